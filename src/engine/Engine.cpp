@@ -1,0 +1,85 @@
+#include "engine/Engine.h"
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace tolvenar {
+namespace {
+
+/// A longer frame slows the game down instead of burying it in physics steps.
+constexpr float longestFrame = 0.25f; // seconds
+
+} // namespace
+
+/// Each layer may rely on those above it in this list.
+struct Engine::Layers {
+    explicit Layers(const EngineOptions& options) : options(options) {}
+
+    EngineOptions options;
+
+    // The machine and its devices
+
+    // Simulation
+
+    // Picture and sound
+
+    // Interface
+};
+
+Engine::Engine(const EngineOptions& options) : layers(std::make_unique<Layers>(options)) {
+    Random::stream = Rng(options.seed);
+    Time::scale = 1;
+    Time::physicsStep = 0.02f;
+    Time::now = Time::unscaledNow = Time::physicsDebt = 0;
+    Time::delta = Time::unscaledDelta = 0;
+}
+
+Engine::~Engine() {
+    Scenes::Clear();
+    World::Clear();
+}
+
+void Engine::Step(float seconds) {
+    AdvanceTime(seconds);
+
+    receiving.Emit();
+    World::RunStarts();
+    RunPhysics();
+
+    World::Run(Step::EarlyFrame, &Component::OnFrame, "OnFrame");
+    World::Run(Step::Frame, &Component::OnFrame, "OnFrame");
+    Scheduler::WakeTimed();
+
+    World::Run(Step::AfterFrame, &Component::OnAfterFrame, "OnAfterFrame");
+    sending.Emit();
+
+    Scheduler::WakeAll(Wait::Kind::EndOfFrame);
+    Scenes::Advance();
+    World::RunDestruction();
+}
+
+void Engine::AdvanceTime(float seconds) {
+    ++Time::frame;
+    Time::unscaledDelta = std::min(seconds, longestFrame);
+    Time::delta = Time::unscaledDelta * Time::scale;
+    Time::unscaledNow += seconds;
+    Time::now += Time::delta;
+    Time::physicsDebt += Time::delta;
+}
+
+void Engine::RunPhysics() {
+    const float frameDelta = Time::delta;
+    while (Time::physicsDebt >= Time::physicsStep) {
+        Time::physicsDebt -= Time::physicsStep;
+        Time::delta = Time::physicsStep;
+        World::Run(Step::Physics, &Component::OnPhysicsStep, "OnPhysicsStep");
+        Scheduler::WakeAll(Wait::Kind::PhysicsStep);
+    }
+    Time::delta = frameDelta;
+}
+
+} // namespace tolvenar

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tolvenar {
+
+struct EngineOptions {
+    std::uint64_t seed = 1;
+};
+
+/// Owns the engine's layers and runs them, one frame at a time. Only one exists at once; destroying it destroys
+/// every scene object.
+class Engine {
+public:
+    /// Where the network client hands over what has arrived, and sends what the frame produced.
+    static inline Signal<> receiving, sending;
+
+    explicit Engine(const EngineOptions& options = {});
+    ~Engine();
+
+    /// Runs one frame, `seconds` after the last.
+    void Step(float seconds);
+
+private:
+    struct Layers;
+
+    void AdvanceTime(float seconds);
+    void RunPhysics();
+
+    std::unique_ptr<Layers> layers;
+};
+
+} // namespace tolvenar

@@ -1,0 +1,58 @@
+#include "engine/render/Picture.h"
+
+#include "engine/core/Assets.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace tolvenar {
+namespace {
+
+constexpr int channels = 4;
+
+Pixels Decode(std::string_view png) {
+    Pixels pixels;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &pixels.width,
+                              &pixels.height, nullptr, channels),
+        &stbi_image_free);
+    if (!bytes) throw std::runtime_error("a built-in picture is damaged");
+    pixels.rgba.assign(bytes.get(), bytes.get() + static_cast<std::ptrdiff_t>(pixels.width) * pixels.height * channels);
+    return pixels;
+}
+
+} // namespace
+
+bool Pixels::SavePng(const std::string& path) const {
+    return stbi_write_png(path.c_str(), width, height, channels, rgba.data(), width * channels) != 0;
+}
+
+struct Picture::Shared {
+    std::function<Pixels()> make;
+    Pixels pixels;
+    std::shared_ptr<void> uploaded;
+};
+
+Picture::Picture(std::function<Pixels()> make) : shared(std::make_shared<Shared>(std::move(make))) {}
+
+Picture Picture::Icon(const std::string& name) {
+    static std::map<std::string, Picture> icons;
+    Picture& icon = icons[name];
+    if (!icon) icon = Picture([png = Assets::Read("icons/" + name + ".png")] { return Decode(png); });
+    return icon;
+}
+
+const Pixels& Picture::GetPixels() const {
+    if (shared->make) {
+        shared->pixels = shared->make();
+        shared->make = nullptr;
+    }
+    return shared->pixels;
+}
+
+std::shared_ptr<void>& Picture::Uploaded() const { return shared->uploaded; }
+
+} // namespace tolvenar

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tolvenar {
+
+/// Red, green, blue and alpha bytes, top row first; alpha is not premultiplied.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    /// False when the file could not be written.
+    bool SavePng(const std::string& path) const;
+};
+
+/// A shared image whose pixels are made when they are first needed, so a game that draws nothing never pays for them.
+/// A default one is absent.
+class Picture {
+public:
+    Picture() = default;
+    explicit Picture(std::function<Pixels()> make);
+    /// "heart" for assets/icons/heart.svg. The same name gives the same picture.
+    static Picture Icon(const std::string& name);
+
+    explicit operator bool() const { return shared != nullptr; }
+    bool operator==(const Picture&) const = default;
+    const Pixels& GetPixels() const;
+    /// Where the renderer keeps its own copy, which thereby lives as long as the picture.
+    std::shared_ptr<void>& Uploaded() const;
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared;
+};
+
+} // namespace tolvenar
