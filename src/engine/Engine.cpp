@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/input/Input.h"
+#include "engine/platform/Machine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -22,6 +24,7 @@ struct Engine::Layers {
     EngineOptions options;
 
     // The machine and its devices
+    Machine machine{options.window};
 
     // Simulation
 
@@ -45,6 +48,8 @@ Engine::~Engine() {
 
 void Engine::Step(float seconds) {
     AdvanceTime(seconds);
+    Window::PumpEvents();
+    Input::BeginFrame();
 
     receiving.Emit();
     World::RunStarts();

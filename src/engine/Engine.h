@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/platform/Window.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace tolvenar {
 
 struct EngineOptions {
+    /// Without a window nothing is drawn, and input comes only from `Input::Post`.
+    std::optional<WindowOptions> window;
     std::uint64_t seed = 1;
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tolvenar {
+
+class Camera;
+
+/// Turns a character and its camera with the look input, keeps a Bixel's camera out of walls, and locks the cursor.
+class MouseLook : public Component {
+public:
+    bool clampVerticalRotation = true;
+    float MinimumX = -90, MaximumX = 90; // degrees of pitch; positive looks down
+    bool isSanta = false;                // the camera is not pulled in by walls
+    bool isRudolph = false;              // the chest follows on its z axis, and the camera copies the pivot
+
+    Ref<SceneObject> character;   // turns with the yaw
+    Ref<SceneObject> cameraPoint; // turns with the pitch
+    Ref<SceneObject> chestBone;   // optional; follows the pitch
+    Ref<Camera> cam;              // when absent, that of the camera point's first child
+
+    bool stopCharacterRot = false; // pauses all look handling
+    bool stopCamMove = false;      // pauses the pull-in
+
+    /// False also frees the cursor at once.
+    void SetCursorLock(bool value);
+    void UpdateCursorLock();
+    void LookRotation();
+
+    /// Narrows the pitch to a crawler's view, and widens it again.
+    Routine SetCrawling();
+    Routine StopCrawling();
+
+    void OnStart() override;
+    void OnFrame() override;
+    void OnAfterFrame() override;
+
+private:
+    Quat ClampPitch(Quat rotation) const;
+    void KeepCameraOutOfWalls();
+    Routine BlendLimits(float minimum, float maximum);
+
+    Quat m_CharacterTargetRot;   // in the world
+    Quat m_CameraPointTargetRot; // local
+    bool lockCursor = true;
+    bool m_cursorIsLocked = true;
+    Vec3 camStartPosition;
+    float prevXMin = 0, prevXMax = 0; // the limits from before crawling
+};
+
+} // namespace tolvenar
