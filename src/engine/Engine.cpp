@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Machine.h"
 #include "engine/scene/Component.h"
@@ -58,6 +59,7 @@ void Engine::Step(float seconds) {
     World::Run(Step::EarlyFrame, &Component::OnFrame, "OnFrame");
     World::Run(Step::Frame, &Component::OnFrame, "OnFrame");
     Scheduler::WakeTimed();
+    Animator::StepAll(true);
 
     World::Run(Step::AfterFrame, &Component::OnAfterFrame, "OnAfterFrame");
     sending.Emit();

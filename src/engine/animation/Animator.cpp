@@ -30,7 +30,8 @@ Animator::Animator(std::shared_ptr<const AnimatorGraph> shared, bool decorative)
 
 Animator::~Animator() {
     // Decorations are not visited in a game that is not drawn, so their list is tidied here.
-    if (awake && decorative) std::erase_if(busyDecorations, [this](const auto& other) { return !other || other == this; });
+    if (awake && decorative)
+        std::erase_if(busyDecorations, [this](const auto& other) { return !other || other == this; });
 }
 
 void Animator::OnCreate() {
@@ -48,7 +49,8 @@ void Animator::OnDisable() {
 
 void Animator::Restart() {
     triggers.clear();
-    for (Playing& layer : layers) layer = {.weight = layer.weight, .entries = static_cast<std::uint8_t>(layer.entries + 1)};
+    for (Playing& layer : layers)
+        layer = {.weight = layer.weight, .entries = static_cast<std::uint8_t>(layer.entries + 1)};
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -69,7 +71,9 @@ void Animator::SetTrigger(std::string_view name) {
     Wake();
 }
 
-void Animator::ResetTrigger(std::string_view name) { std::erase(triggers, AnimatorGraph::IndexOf(graph->triggers, name)); }
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase(triggers, AnimatorGraph::IndexOf(graph->triggers, name));
+}
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (!Within(layer, layers)) return;
@@ -111,7 +115,8 @@ void Animator::OnEvent(std::string event, std::function<void()> handler) {
 
 AnimatorSnapshot Animator::Snapshot() const {
     AnimatorSnapshot snapshot{parameters};
-    for (const Playing& layer : layers) snapshot.layers.push_back({static_cast<std::uint8_t>(layer.state), layer.entries, layer.weight});
+    for (const Playing& layer : layers)
+        snapshot.layers.push_back({static_cast<std::uint8_t>(layer.state), layer.entries, layer.weight});
     return snapshot;
 }
 
@@ -125,7 +130,8 @@ void Animator::Apply(const AnimatorSnapshot& snapshot) {
     for (int i = 0; i < std::ssize(layers); ++i) {
         const AnimatorSnapshot::Layer& theirs = snapshot.layers[i];
         const auto& states = graph->layers[i].states;
-        if (std::isfinite(theirs.weight) && (first || theirs.weight != lastApplied.layers[i].weight)) SetLayerWeight(i, theirs.weight);
+        if (std::isfinite(theirs.weight) && (first || theirs.weight != lastApplied.layers[i].weight))
+            SetLayerWeight(i, theirs.weight);
 
         if (!first && theirs.entries == lastApplied.layers[i].entries) continue;
         if (!Within(theirs.state, states) || theirs.state == layers[i].state) continue;
@@ -169,12 +175,15 @@ void Animator::TakeTrigger(int trigger) {
         const auto& states = graph->layers[layer].states;
         const int current = layers[layer].state;
         const auto starts = [&](const AnimatorGraph::State& state) {
-            return std::ranges::count(state.triggers, trigger) > 0 && (state.onlyFrom == none || state.onlyFrom == current);
+            return std::ranges::count(state.triggers, trigger) > 0 &&
+                   (state.onlyFrom == none || state.onlyFrom == current);
         };
         int next = static_cast<int>(states.size()) - 1;
         while (next >= 0 && !starts(states[next])) --next;
-        if (next >= 0) Enter(layer, next, states[next].fade);
-        else if (states[current].endTrigger == trigger) Enter(layer, RestingState(layer), states[current].fade);
+        if (next >= 0)
+            Enter(layer, next, states[next].fade);
+        else if (states[current].endTrigger == trigger)
+            Enter(layer, RestingState(layer), states[current].fade);
     }
 }
 
@@ -192,7 +201,8 @@ bool Animator::AdvanceLayer(int index, float seconds) {
     if (loops && (state.still || (layer.weight == 0 && state.events.empty()))) return layer.fadeLeft > 0;
 
     const float before = layer.time;
-    const float after = before + seconds / state.seconds * (state.speedParameter == none ? 1 : parameters[state.speedParameter]);
+    const float after =
+        before + seconds / state.seconds * (state.speedParameter == none ? 1 : parameters[state.speedParameter]);
     layer.time = loops ? Repeat(after, 1) : Clamp01(after);
 
     const std::uint8_t entries = layer.entries;
@@ -203,8 +213,10 @@ bool Animator::AdvanceLayer(int index, float seconds) {
     if (loops || layer.time < 1 || layer.entries != entries) return true;
     if (state.ending == Ending::Hold) return layer.fadeLeft > 0;
 
-    if (state.next == none) Enter(index, RestingState(index), state.fade);
-    else Enter(index, state.next, states[state.next].fade);
+    if (state.next == none)
+        Enter(index, RestingState(index), state.fade);
+    else
+        Enter(index, state.next, states[state.next].fade);
     return true;
 }
 

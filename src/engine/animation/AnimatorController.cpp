@@ -19,13 +19,25 @@ Condition Above(std::string parameter, float value) { return {std::move(paramete
 
 Condition Below(std::string parameter, float value) { return {std::move(parameter), -endless, value}; }
 
-AnimatorState& AnimatorState::Fade(float seconds) { fade = seconds; return *this; }
+AnimatorState& AnimatorState::Fade(float seconds) {
+    fade = seconds;
+    return *this;
+}
 
-AnimatorState& AnimatorState::Named(std::string stateName) { name = std::move(stateName); return *this; }
+AnimatorState& AnimatorState::Named(std::string stateName) {
+    name = std::move(stateName);
+    return *this;
+}
 
-AnimatorState& AnimatorState::Hold() { ending = Ending::Hold; return *this; }
+AnimatorState& AnimatorState::Hold() {
+    ending = Ending::Hold;
+    return *this;
+}
 
-AnimatorState& AnimatorState::Loop() { ending = Ending::Loop; return *this; }
+AnimatorState& AnimatorState::Loop() {
+    ending = Ending::Loop;
+    return *this;
+}
 
 AnimatorState& AnimatorState::Then(std::string stateName) {
     next = std::move(stateName);
@@ -33,15 +45,30 @@ AnimatorState& AnimatorState::Then(std::string stateName) {
     return *this;
 }
 
-AnimatorState& AnimatorState::Until(std::string trigger) { endTrigger = std::move(trigger); return *this; }
+AnimatorState& AnimatorState::Until(std::string trigger) {
+    endTrigger = std::move(trigger);
+    return *this;
+}
 
-AnimatorState& AnimatorState::From(std::string stateName) { onlyFrom = std::move(stateName); return *this; }
+AnimatorState& AnimatorState::From(std::string stateName) {
+    onlyFrom = std::move(stateName);
+    return *this;
+}
 
-AnimatorState& AnimatorState::AlsoOn(std::string trigger) { triggers.push_back(std::move(trigger)); return *this; }
+AnimatorState& AnimatorState::AlsoOn(std::string trigger) {
+    triggers.push_back(std::move(trigger));
+    return *this;
+}
 
-AnimatorState& AnimatorState::And(Condition condition) { conditions.push_back(std::move(condition)); return *this; }
+AnimatorState& AnimatorState::And(Condition condition) {
+    conditions.push_back(std::move(condition));
+    return *this;
+}
 
-AnimatorState& AnimatorState::SpeedBy(std::string parameter) { speedParameter = std::move(parameter); return *this; }
+AnimatorState& AnimatorState::SpeedBy(std::string parameter) {
+    speedParameter = std::move(parameter);
+    return *this;
+}
 
 AnimatorLayer::AnimatorLayer() { State("Rest", Clip()).Loop().resting = true; }
 

@@ -83,9 +83,11 @@ void AnimatorGraph::Bake(const Clip& clip, State& state) {
     state.samples.assign(width * (state.intervals + 1), Vec3(0, 0, 0));
     for (int row = 0; row <= state.intervals; ++row) {
         const float at = static_cast<float>(row) / static_cast<float>(state.intervals);
-        for (size_t i = 0; i < columns.size(); ++i) state.samples[row * width + columns[i]] += clip.tracks[i].Sample(at);
+        for (size_t i = 0; i < columns.size(); ++i)
+            state.samples[row * width + columns[i]] += clip.tracks[i].Sample(at);
     }
-    state.still = state.events.empty() && std::equal(state.samples.begin() + width, state.samples.end(), state.samples.begin());
+    state.still =
+        state.events.empty() && std::equal(state.samples.begin() + width, state.samples.end(), state.samples.begin());
 }
 
 } // namespace tolvenar

@@ -19,7 +19,8 @@ void Sample(const AnimatorGraph::State& state, float time, const auto& visit) {
 
 /// The same angles, without the whole turns that would spin a part round as it fades to `target`.
 Vec3 NearestAngles(Vec3 angles, Vec3 target) {
-    return target + Vec3(DeltaAngle(target.x, angles.x), DeltaAngle(target.y, angles.y), DeltaAngle(target.z, angles.z));
+    return target +
+           Vec3(DeltaAngle(target.x, angles.x), DeltaAngle(target.y, angles.y), DeltaAngle(target.z, angles.z));
 }
 
 } // namespace
@@ -31,7 +32,8 @@ void Animator::Enter(int index, int state, float fade) {
         BlendLayer(index, layer.fadingFrom);
         std::vector<Vec3> targets(layer.fadingFrom.size());
         Sample(entered, 0, [&](int channel, Vec3 value) { targets[channel] = value; });
-        for (size_t channel = static_cast<size_t>(Clip::Channel::Rotation); channel < targets.size(); channel += channelsPerPart) {
+        for (size_t channel = static_cast<size_t>(Clip::Channel::Rotation); channel < targets.size();
+             channel += channelsPerPart) {
             Blend& from = layer.fadingFrom[channel];
             if (from.share > 0) from.value = NearestAngles(from.value / from.share, targets[channel]) * from.share;
         }
@@ -73,7 +75,8 @@ void Animator::WritePose() {
             continue;
         }
         BlendLayer(index, fading);
-        for (int channel = 0; channel < std::ssize(fading); ++channel) cover(channel, fading[channel].value, fading[channel].share);
+        for (int channel = 0; channel < std::ssize(fading); ++channel)
+            cover(channel, fading[channel].value, fading[channel].share);
     }
 
     for (size_t i = 0; i < parts.size(); ++i) {

@@ -70,9 +70,7 @@ Clip& Clip::Keep(std::string part, Vec3 offset, Vec3 degrees) {
     return Move(part, {Keyframe(0, offset)}).Turn(part, {Keyframe(0, degrees)});
 }
 
-Clip& Clip::Size(std::string part, Vec3 factor) {
-    return Scale(std::move(part), {Keyframe(0, factor)});
-}
+Clip& Clip::Size(std::string part, Vec3 factor) { return Scale(std::move(part), {Keyframe(0, factor)}); }
 
 Clip& Clip::Bob(std::string part, Vec3 offset, float cycles, float phase) {
     return AddWave(std::move(part), Channel::Position, offset, cycles, phase);
@@ -112,9 +110,7 @@ Clip Clip::Mirrored() const {
     return mirrored;
 }
 
-Clip Clip::Lasting(float newSeconds) const {
-    return Clip(newSeconds).With(*this);
-}
+Clip Clip::Lasting(float newSeconds) const { return Clip(newSeconds).With(*this); }
 
 Clip& Clip::Event(float at, std::string name) {
     events.push_back({at, std::move(name)});
@@ -122,7 +118,7 @@ Clip& Clip::Event(float at, std::string name) {
 }
 
 Clip& Clip::AddKeys(std::string part, Channel channel, Keys keys) {
-    std::ranges::stable_sort(keys, {}, &Keyframe::at);
+    std::ranges::sort(keys, {}, &Keyframe::at);
     if (keys.empty() || keys.front().at > 0) keys.insert(keys.begin(), Keyframe(0, 0, 0, 0));
     if (keys.size() == 1 || keys.back().at < 1) keys.push_back(Keyframe(1, keys.front().value));
     tracks.push_back({std::move(part), channel, Track::Form::Keyed, std::move(keys)});

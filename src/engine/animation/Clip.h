@@ -38,7 +38,7 @@ public:
         std::string part;
         Channel channel;
         Form form;
-        Keys keys;        // offsets from rest (for scale, the factor less 1); a wave or ramp keeps its amount in keys[0]
+        Keys keys; // offsets from rest (for scale, the factor less 1); a wave or ramp keeps its amount in keys[0]
         float cycles = 1; // of a wave
         float phase = 0;  // share of the clip by which the track runs ahead
 

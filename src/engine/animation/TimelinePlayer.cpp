@@ -46,7 +46,8 @@ void TimelinePlayer::Stop() {
 void TimelinePlayer::ShowAt(float seconds) {
     for (const Appearance& appearance : appearances) {
         const auto covers = [&](const Appearance& span) {
-            return span.shown == appearance.shown && seconds >= span.from && (seconds < span.to || span.to >= Duration());
+            return span.shown == appearance.shown && seconds >= span.from &&
+                   (seconds < span.to || span.to >= Duration());
         };
         if (appearance.shown) appearance.shown->SetActive(playing && std::ranges::any_of(appearances, covers));
     }

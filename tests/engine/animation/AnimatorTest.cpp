@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+
 #include "engine/animation/TimelinePlayer.h"
 #include "support/EngineTest.h"
 
