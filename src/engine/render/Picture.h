@@ -13,6 +13,10 @@ struct Pixels {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
 
+    static Pixels Blank(int width, int height) {
+        return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    }
+
     /// False when the file could not be written.
     bool SavePng(const std::string& path) const;
 };

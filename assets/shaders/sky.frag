@@ -1,0 +1,53 @@
+#include "view.glsl"
+
+uniform mat4 rays; // from screen to direction
+uniform vec4 zenith;
+uniform vec4 horizon;
+uniform vec4 cloudColor; // a: cover
+uniform vec4 auroraColor;
+uniform vec4 sunColor; // a: the brightness of its disc
+uniform vec4 toSun;    // w: the brightness of the stars
+uniform sampler2D noise;
+
+in vec2 at;
+out vec4 result;
+
+float Stars(vec3 ray) {
+    vec3 cell = floor(ray * 70.0);
+    vec3 chance = fract(cell * vec3(0.1031, 0.1030, 0.0973));
+    chance += dot(chance, chance.yxz + 33.33);
+    chance = fract((chance.xxy + chance.yxx) * chance.zyx);
+    float spot = max(1.0 - length(ray * 70.0 - cell - 0.25 - chance * 0.5) * (4.0 + 5.0 * chance.y), 0.0);
+    return spot * step(0.6, chance.x) * (1.0 + abs(fract(eye.w * 0.3 + chance.z * 9.0) * 2.0 - 1.0) * 1.5);
+}
+
+void main() {
+    vec3 ray = normalize((rays * vec4(at * 2.0 - 1.0, 1.0, 0.0)).xyz);
+    float up = max(ray.y, 0.0);
+    float low = (1.0 - up) * (1.0 - up);
+    vec3 sky = mix(zenith.rgb, horizon.rgb, low * low);
+    float sunward = max(dot(ray, toSun.xyz), 0.0);
+    sky += sunColor.rgb * sunColor.a * (0.5 * sunward / (30.0 - 29.0 * sunward) + 2.0 * smoothstep(0.9986, 0.999, sunward));
+    vec2 overhead = ray.xz / (up + 0.3);
+#ifdef STARS
+    sky += Stars(ray) * toSun.w * (1.0 - low * low);
+#endif
+#ifdef AURORA
+    vec2 around = normalize(ray.xz + 1e-5);
+    float hem = textureLod(noise, around * 0.11 + eye.w * 0.003, 0.0).r;
+    vec4 folds = textureLod(noise, around * 0.6 + hem * 0.3 - eye.w * 0.006, 0.0);
+    float rise = (up - hem * 0.55 + 0.04) * 3.2;
+    float curtain = smoothstep(0.0, 0.12, rise) * max(1.0 - rise, 0.0) * max(1.0 - rise, 0.0);
+    sky += mix(auroraColor.rgb, auroraColor.gbg * vec3(0.8, 0.4, 1.0), clamp(rise * 1.3, 0.0, 1.0)) * curtain *
+           (0.15 + 1.3 * folds.r) * auroraColor.a;
+#endif
+#ifdef CLOUDS
+    vec2 drift = overhead * 0.22 + eye.w * vec2(0.002, 0.001);
+    float thick = textureLod(noise, drift, 0.0).r;
+    float under = textureLod(noise, drift + ray.xz * 0.012, 0.0).r;
+    float edge = 0.72 - 0.4 * cloudColor.a;
+    vec3 cloud = mix(cloudColor.rgb, mix(cloudColor.rgb, zenith.rgb, 0.35), clamp(0.4 + (thick - under) * 9.0, 0.0, 1.0));
+    sky = mix(sky, cloud, smoothstep(edge, edge + 0.07, thick) * smoothstep(0.02, 0.2, up) * 0.92);
+#endif
+    result = vec4(mix(sky, fogColor.rgb, 1.0 - smoothstep(-0.02, 0.1, ray.y)), 1.0);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tolvenar {
+
+/// A component that is in `T::Live()` while it is enabled on an active object. Joining and leaving are all that it
+/// costs a game that draws nothing.
+template <class T>
+class Enlisted : public Component {
+public:
+    /// In no particular order.
+    static const std::vector<T*>& Live() { return all; }
+
+    void OnEnable() override {
+        place = all.size();
+        all.push_back(static_cast<T*>(this));
+    }
+    void OnDisable() override {
+        static_cast<Enlisted*>(all.back())->place = place;
+        all[place] = all.back();
+        all.pop_back();
+    }
+
+private:
+    static inline std::vector<T*> all;
+    std::size_t place = 0;
+};
+
+} // namespace tolvenar

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/render/Picture.h"
+
+namespace tolvenar {
+
+struct SceneView;
+
+/// Draws the scene and the interface with the OpenGL ES 3 context that is current. A game that draws nothing has none.
+class Renderer {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    /// After a camera's meshes and sky, with their depth: the moment for particles, lines and world-space UI.
+    static inline Signal<const SceneView&> worldPass;
+    /// Last of all, over the screen effects; gives the width and height in pixels, which a capture may have enlarged.
+    static inline Signal<int, int> overlayPass;
+
+    /// Whether moving things cast true shadows. Those of static scenery are baked and always show.
+    static inline bool shadows = true;
+    /// Of the last frame.
+    static Statistics statistics;
+
+    Renderer();
+    ~Renderer();
+
+    /// Null when nothing is drawn.
+    static Renderer* Current() { return current; }
+    /// Saves the screen as a PNG at a multiple of its size. Logs a warning and gives false when it cannot.
+    static bool SaveScreenshot(const std::string& path, int multiplier = 1);
+
+    /// Into the window.
+    void DrawFrame(int width, int height);
+    /// The same picture, at any size.
+    Pixels Capture(int width, int height);
+    /// Waits until all that was asked for has been drawn.
+    void Finish();
+
+private:
+    struct Passes;
+
+    static inline Renderer* current = nullptr;
+    std::unique_ptr<Passes> passes;
+};
+
+inline Renderer::Statistics Renderer::statistics;
+
+} // namespace tolvenar

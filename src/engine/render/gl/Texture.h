@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/render/gl/GpuObject.h"
+
+namespace tolvenar {
+
+/// An image that shaders can sample. The first row of its bytes is at v = 0, so a picture's top is.
+class Texture {
+public:
+    enum class Format {
+        Rgba,
+        Red,    // one byte a pixel
+        Depth,  // read as a number
+        Shadow, // depth, read by comparison
+    };
+    struct Options {
+        Format format = Format::Rgba;
+        bool repeats = false;
+        bool mipmaps = false;
+    };
+
+    /// Making or changing a texture leaves what is bound alone. Null bytes leave its content undefined.
+    Texture(int width, int height, const void* bytes, Options options);
+
+    /// The picture's own texture, made on first use: clamped, with mipmaps, and with its colour multiplied by its
+    /// alpha. Making a photograph draws, but restores the OpenGL state. An absent picture gives white.
+    static Texture& Of(const Picture& picture);
+
+    /// Replaces a rectangle.
+    void Update(int x, int y, int columns, int rows, const void* bytes);
+    void RefreshMipmaps();
+    void Bind(int unit = 0) const;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    unsigned Name() const { return texture.Name(); }
+    bool IsStale() const { return texture.IsStale(); }
+
+private:
+    GpuObject texture{GpuObject::Kind::Texture};
+    int width, height;
+    Options options;
+};
+
+} // namespace tolvenar
