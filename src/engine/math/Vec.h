@@ -63,6 +63,8 @@ struct Vec3 {
         const float length = Length();
         return length > 1e-6f ? *this / length : Vec3{};
     }
+    /// Some unit vector at right angles to this one.
+    Vec3 Perpendicular() const { return (std::abs(x) > std::abs(z) ? Vec3{-y, x, 0} : Vec3{0, -z, y}).Normalized(); }
     bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 };
 
