@@ -9,8 +9,9 @@ namespace tolvenar {
 namespace {
 
 Draft::Point Between(const Draft::Point& a, const Draft::Point& b, float t) {
-    return {Lerp(a.position, b.position, t), Lerp(a.normal, b.normal, t).Normalized(), Lerp(a.around, b.around, t),
-            Lerp(a.along, b.along, t),       Lerp(a.color, b.color, t),              Lerp(a.glow, b.glow, t)};
+    return {Lerp(a.position, b.position, t), Lerp(a.normal, b.normal, t).Normalized(),
+            Lerp(a.around, b.around, t),     Lerp(a.along, b.along, t),
+            Lerp(a.color, b.color, t),       Lerp(a.glow, b.glow, t)};
 }
 
 /// Rebuilds a draft slice by slice; neighbouring triangles of one slice go on sharing their vertices.
@@ -56,7 +57,8 @@ private:
             }
         }
         if (std::ranges::count(polygon, dropped) > 0) return;
-        for (size_t i = 2; i < count; ++i) result.indices.insert(result.indices.end(), {polygon[0], polygon[i - 1], polygon[i]});
+        for (size_t i = 2; i < count; ++i)
+            result.indices.insert(result.indices.end(), {polygon[0], polygon[i - 1], polygon[i]});
     }
 
     /// A corner (`a` = `b`), or the point where an edge passes `level`.
@@ -109,7 +111,8 @@ void Draft::Append(Draft other) {
         *this = std::move(other);
         return;
     }
-    for (const std::uint32_t index : other.indices) indices.push_back(index + static_cast<std::uint32_t>(vertices.size()));
+    for (const std::uint32_t index : other.indices)
+        indices.push_back(index + static_cast<std::uint32_t>(vertices.size()));
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
 }
 
@@ -124,7 +127,8 @@ Mesh Draft::ToMesh() const {
         const Vec3 at = point.position, facing = Abs(point.normal);
         const bool level = facing.y > facing.x && facing.y > facing.z;
         const Vec2 uv = level ? Vec2(at.x, at.z) : Vec2(facing.x > facing.z ? at.z : at.x, at.y);
-        mesh.vertices.push_back({.position = at, .normal = point.normal, .uv = uv, .color = point.color, .glow = point.glow});
+        mesh.vertices.push_back(
+            {.position = at, .normal = point.normal, .uv = uv, .color = point.color, .glow = point.glow});
     }
     return mesh;
 }

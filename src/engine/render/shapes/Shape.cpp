@@ -12,12 +12,14 @@ namespace tolvenar {
 namespace {
 
 /// Moves every vertex, and turns its normal as the surface round it is turned.
-template <class Move> void Warp(Draft& draft, const Move& move) {
+template <class Move>
+void Warp(Draft& draft, const Move& move) {
     constexpr float probe = 0.02f;
     for (Draft::Point& point : draft.vertices) {
         const Vec3 across = point.normal.Perpendicular(), along = Cross(point.normal, across);
         const Vec3 moved = move(point.position);
-        const Vec3 normal = Cross((move(point.position + across * probe) - moved) / probe, (move(point.position + along * probe) - moved) / probe);
+        const Vec3 normal = Cross((move(point.position + across * probe) - moved) / probe,
+                                  (move(point.position + along * probe) - moved) / probe);
         if (Dot(normal, normal) > 1e-8f) point.normal = normal.Normalized();
         point.position = moved;
     }
@@ -47,7 +49,8 @@ Shape Shape::Aimed(Vec3 direction) const { return Turned(Quat::FromTo({0, 1, 0},
 Shape Shape::Scaled(Vec3 factors) const {
     const auto work = [=](Draft& draft) {
         const bool mirrors = factors.x * factors.y * factors.z < 0;
-        const Vec3 forNormals = Vec3(factors.y * factors.z, factors.x * factors.z, factors.x * factors.y) * (mirrors ? -1.f : 1.f);
+        const Vec3 forNormals =
+            Vec3(factors.y * factors.z, factors.x * factors.z, factors.x * factors.y) * (mirrors ? -1.f : 1.f);
         for (Draft::Point& point : draft.vertices) {
             point.position = point.position * factors;
             point.normal = (point.normal * forNormals).Normalized();
@@ -85,7 +88,8 @@ Shape& Shape::operator+=(const Shape& other) {
 
 Shape Shape::Around(int count, Vec3 axis) const {
     Shape all;
-    for (int i = 0; i < count; ++i) all += Turned(Quat::AngleAxis(360.f * static_cast<float>(i) / static_cast<float>(count), axis));
+    for (int i = 0; i < count; ++i)
+        all += Turned(Quat::AngleAxis(360.f * static_cast<float>(i) / static_cast<float>(count), axis));
     return all;
 }
 
@@ -132,7 +136,8 @@ Shape Shape::Cut(float from, float to, Vec3 axis) const {
 Shape Shape::Diced(float size) const {
     return ShapeNode::Step(*this, ShapeKey("diced", size), [=](Draft& draft) {
         for (const Vec3 axis : {Vec3::right, Vec3::up, Vec3::forward})
-            draft.Slice([=](const Draft::Point& point) { return Dot(point.position, axis) / size; }, [](Draft::Point&, int) { return true; });
+            draft.Slice([=](const Draft::Point& point) { return Dot(point.position, axis) / size; },
+                        [](Draft::Point&, int) { return true; });
     });
 }
 
@@ -144,8 +149,10 @@ Shape Shape::Faceted() const {
             index = static_cast<std::uint32_t>(corners.size() - 1);
         }
         for (size_t i = 0; i < corners.size(); i += 3) {
-            const Vec3 face = Cross(corners[i + 1].position - corners[i].position, corners[i + 2].position - corners[i].position);
-            corners[i].normal = corners[i + 1].normal = corners[i + 2].normal = (face * 1000.f).Normalized(); // tiny faces too
+            const Vec3 face =
+                Cross(corners[i + 1].position - corners[i].position, corners[i + 2].position - corners[i].position);
+            corners[i].normal = corners[i + 1].normal = corners[i + 2].normal =
+                (face * 1000.f).Normalized(); // tiny faces too
         }
         draft.vertices = std::move(corners);
     });

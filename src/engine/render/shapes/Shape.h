@@ -15,7 +15,8 @@ struct ShapeNode;
 
 /// A function that a shape is painted, bent or raised by. One without captures is known by its address, so its shape
 /// is built once; one with captures is run afresh whenever the shape is described.
-template <class Result, class... Arguments> struct Formula {
+template <class Result, class... Arguments>
+struct Formula {
     template <class Function>
         requires std::is_invocable_r_v<Result, Function, Arguments...>
     Formula(Function function) : run(function) {
@@ -55,7 +56,10 @@ public:
 
     // Combining
     Shape& operator+=(const Shape& other);
-    friend Shape operator+(Shape first, const Shape& second) { first += second; return first; }
+    friend Shape operator+(Shape first, const Shape& second) {
+        first += second;
+        return first;
+    }
     /// Its mirror image across x = 0.
     [[nodiscard]] Shape Flipped() const { return Scaled(-1, 1, 1); }
     /// Itself and its mirror image: a pair of ears, arms or wings.

@@ -8,7 +8,8 @@ namespace tolvenar {
 namespace {
 
 /// The point at `at` (0 at the first of the points, 1 at the second...) on a smooth curve through them.
-template <class T> T OnCurve(const std::vector<T>& points, float at) {
+template <class T>
+T OnCurve(const std::vector<T>& points, float at) {
     const int last = static_cast<int>(points.size()) - 1;
     if (last == 0) return points[0];
     const int i = std::min(static_cast<int>(at), last - 1);
@@ -46,7 +47,9 @@ std::vector<float> RingPlaces(const std::vector<Vec3>& points, size_t radiusCoun
 std::vector<Ring> Rings(const std::vector<Vec3>& points, const std::vector<float>& radii, float detail) {
     constexpr float probe = 0.01f;
     const auto end = static_cast<float>(points.size() - 1);
-    const auto radiusAt = [&](float at) { return std::max(OnCurve(radii, at / end * static_cast<float>(radii.size() - 1)), 0.f); };
+    const auto radiusAt = [&](float at) {
+        return std::max(OnCurve(radii, at / end * static_cast<float>(radii.size() - 1)), 0.f);
+    };
     std::vector<Ring> rings;
     for (const float at : RingPlaces(points, radii.size(), detail)) {
         const float before = std::max(at - probe, 0.f), after = std::min(at + probe, end);
@@ -71,7 +74,8 @@ void AddRoundEnds(std::vector<Ring>& rings, int steps) {
 }
 
 /// A clockwise outline that starts at the top, `radiusOf(i)` from the centre at point i.
-template <class Radius> Outline2D Radial(int points, Radius radiusOf) {
+template <class Radius>
+Outline2D Radial(int points, Radius radiusOf) {
     Outline2D outline;
     for (int i = 0; i < points; ++i) {
         const float angle = Radians(360.f) * static_cast<float>(i) / static_cast<float>(points);
@@ -110,7 +114,8 @@ Shape Tube(std::vector<Vec3> points, std::vector<float> radii, Color color) {
             }
             const float around = static_cast<float>(column) / static_cast<float>(sides);
             const Vec3 out = Quat::AngleAxis(column == sides ? 0 : around * 360, ring.heading) * across;
-            return Draft::Point{ring.centre + out * ring.radius, out * std::cos(ring.lean) + ring.heading * std::sin(ring.lean), around, along};
+            return Draft::Point{ring.centre + out * ring.radius,
+                                out * std::cos(ring.lean) + ring.heading * std::sin(ring.lean), around, along};
         });
     });
 }
@@ -124,7 +129,14 @@ Outline2D StarOutline(float radius, int points, float inner) {
 }
 
 Outline2D HeartOutline(float radius) {
-    Outline2D outline = SymmetricOutline({{0, 0.5f}, {0.2f, 0.8f}, {0.5f, 0.9f}, {0.8f, 0.78f}, {0.98f, 0.5f}, {0.97f, 0.15f}, {0.7f, -0.3f}, {0, -0.92f}});
+    Outline2D outline = SymmetricOutline({{0, 0.5f},
+                                          {0.2f, 0.8f},
+                                          {0.5f, 0.9f},
+                                          {0.8f, 0.78f},
+                                          {0.98f, 0.5f},
+                                          {0.97f, 0.15f},
+                                          {0.7f, -0.3f},
+                                          {0, -0.92f}});
     for (Vec2& point : outline) point *= radius;
     return outline;
 }
@@ -159,13 +171,16 @@ std::vector<Vec3> ArcPoints(float radius, float fromDegrees, float toDegrees, fl
     const float steps = std::max(2.f, std::ceil(std::abs(toDegrees - fromDegrees) / degreesPerPoint));
     std::vector<Vec3> points;
     for (float step = 0; step <= steps; ++step)
-        points.push_back(Quat::Euler(0, Lerp(fromDegrees, toDegrees, step / steps), 0) * Vec3(0, rise * step / steps, radius));
+        points.push_back(Quat::Euler(0, Lerp(fromDegrees, toDegrees, step / steps), 0) *
+                         Vec3(0, rise * step / steps, radius));
     return points;
 }
 
 float Noise(Vec3 point) {
     const Vec3 cell{std::floor(point.x), std::floor(point.y), std::floor(point.z)}, within = point - cell;
-    const auto onEdge = [&](Vec3 from) { return Lerp(LatticeValue(from), LatticeValue(from + Vec3::right), SmoothStep(within.x)); };
+    const auto onEdge = [&](Vec3 from) {
+        return Lerp(LatticeValue(from), LatticeValue(from + Vec3::right), SmoothStep(within.x));
+    };
     const auto onFace = [&](Vec3 from) { return Lerp(onEdge(from), onEdge(from + Vec3::up), SmoothStep(within.y)); };
     return Lerp(onFace(cell), onFace(cell + Vec3::forward), SmoothStep(within.z));
 }

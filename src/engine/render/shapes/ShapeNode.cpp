@@ -13,7 +13,8 @@ int Fineness::Segments(float radius) const {
 
 void ShapeKey::AddBytes(const void* bytes, size_t count) {
     constexpr std::uint64_t oddMixer = 0x9e3779b97f4a7c15;
-    value = (value ^ (value >> 29)) * oddMixer + std::hash<std::string_view>()({static_cast<const char*>(bytes), count});
+    value =
+        (value ^ (value >> 29)) * oddMixer + std::hash<std::string_view>()({static_cast<const char*>(bytes), count});
 }
 
 Draft ShapeNode::Build(Fineness outer) const {

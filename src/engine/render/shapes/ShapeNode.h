@@ -19,16 +19,24 @@ struct Fineness {
 struct ShapeKey {
     std::uint64_t value = 0;
 
-    template <class... Values> explicit ShapeKey(std::string_view step, const Values&... values) {
+    template <class... Values>
+    explicit ShapeKey(std::string_view step, const Values&... values) {
         AddBytes(step.data(), step.size());
         (Add(values), ...);
     }
-    template <class T> void Add(const T& plain) {
+    template <class T>
+    void Add(const T& plain) {
         static_assert(std::is_trivially_copyable_v<T>);
         AddBytes(&plain, sizeof(T));
     }
-    template <class T> void Add(const std::vector<T>& list) { AddBytes(list.data(), list.size() * sizeof(T)); }
-    template <class... Signature> void Add(const Formula<Signature...>& formula) { Add(formula.identity); }
+    template <class T>
+    void Add(const std::vector<T>& list) {
+        AddBytes(list.data(), list.size() * sizeof(T));
+    }
+    template <class... Signature>
+    void Add(const Formula<Signature...>& formula) {
+        Add(formula.identity);
+    }
     void AddBytes(const void* bytes, size_t count);
 };
 

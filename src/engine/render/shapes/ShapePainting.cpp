@@ -11,7 +11,8 @@ using Point = Draft::Point;
 float SoftStep(float value) { return SmoothStep(InverseLerp(0.35f, 0.75f, value)); }
 
 /// Blends each vertex towards `color` by the share that `weight` gives it.
-template <class Weight> Shape Blend(const Shape& shape, ShapeKey key, Color color, Weight weight) {
+template <class Weight>
+Shape Blend(const Shape& shape, ShapeKey key, Color color, Weight weight) {
     key.Add(color);
     return ShapeNode::Step(shape, key, [=](Draft& draft) {
         for (Point& point : draft.vertices) point.color = Lerp(point.color, color, weight(point));
@@ -46,30 +47,35 @@ Shape Shape::Banded(Color color, float from, float to, Vec3 axis) const {
 
 Shape Shape::Striped(Color color, float width, Vec3 axis) const {
     const Vec3 rate = axis.Normalized() / width;
-    return Alternate(*this, ShapeKey("striped", rate), color, [=](const Point& point) { return Dot(point.position, rate); });
+    return Alternate(*this, ShapeKey("striped", rate), color,
+                     [=](const Point& point) { return Dot(point.position, rate); });
 }
 
 Shape Shape::Checkered(Color color, float size) const {
     return ShapeNode::Step(*this, ShapeKey("checkered", color, size), [=](Draft& draft) {
         // Between the two passes `along` remembers the column.
-        draft.Slice([=](const Point& point) { return point.position.x / size; }, [](Point& point, int column) {
-            point.along = static_cast<float>(column);
-            return true;
-        });
-        draft.Slice([=](const Point& point) { return point.position.z / size; }, [=](Point& point, int row) {
-            if ((std::lround(point.along) + row) % 2 != 0) point.color = color;
-            return true;
-        });
+        draft.Slice([=](const Point& point) { return point.position.x / size; },
+                    [](Point& point, int column) {
+                        point.along = static_cast<float>(column);
+                        return true;
+                    });
+        draft.Slice([=](const Point& point) { return point.position.z / size; },
+                    [=](Point& point, int row) {
+                        if ((std::lround(point.along) + row) % 2 != 0) point.color = color;
+                        return true;
+                    });
     });
 }
 
 Shape Shape::Swirled(Color color, float width, int twist) const {
-    return Alternate(*this, ShapeKey("swirled", width, twist), color,
-                     [=](const Point& point) { return point.along / width + point.around * static_cast<float>(2 * twist); });
+    return Alternate(*this, ShapeKey("swirled", width, twist), color, [=](const Point& point) {
+        return point.along / width + point.around * static_cast<float>(2 * twist);
+    });
 }
 
 Shape Shape::Wedged(Color color, int count) const {
-    return Alternate(*this, ShapeKey("wedged", count), color, [=](const Point& point) { return point.around * static_cast<float>(2 * count); });
+    return Alternate(*this, ShapeKey("wedged", count), color,
+                     [=](const Point& point) { return point.around * static_cast<float>(2 * count); });
 }
 
 Shape Shape::Dipped(Color color, Formula<float, Vec3> depth) const {

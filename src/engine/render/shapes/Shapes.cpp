@@ -72,20 +72,24 @@ void Revolve(Draft& draft, const std::vector<Corner>& profile, int sides) {
         const float radius = profile[row].position.x < 1e-5f ? 0 : profile[row].position.x;
         const Vec2 normal = profile[row].normal;
         return Point{{out.y * radius, profile[row].position.y, out.x * radius},
-                     {out.y * normal.x, normal.y, out.x * normal.x}, Share(column, sides), along};
+                     {out.y * normal.x, normal.y, out.x * normal.x},
+                     Share(column, sides),
+                     along};
     });
 }
 
 /// Fills a counter-clockwise ring of vertices, which lies in an x-y plane, by clipping its ears.
 void FillRing(Draft& draft, std::vector<std::uint32_t> ring) {
-    const auto flat = [&](std::uint32_t index) { return Vec2(draft.vertices[index].position.x, draft.vertices[index].position.y); };
+    const auto flat = [&](std::uint32_t index) {
+        return Vec2(draft.vertices[index].position.x, draft.vertices[index].position.y);
+    };
     for (size_t at = 0, misses = 0; ring.size() >= 3; at = (at + 1) % ring.size()) {
         const size_t tip = (at + 1) % ring.size();
         const std::uint32_t a = ring[at], b = ring[tip], c = ring[(at + 2) % ring.size()];
         const bool blocked = Turn(flat(a), flat(b), flat(c)) <= 0 || std::ranges::any_of(ring, [&](std::uint32_t p) {
-            return p != a && p != b && p != c && Turn(flat(a), flat(b), flat(p)) >= 0 &&
-                   Turn(flat(b), flat(c), flat(p)) >= 0 && Turn(flat(c), flat(a), flat(p)) >= 0;
-        });
+                                 return p != a && p != b && p != c && Turn(flat(a), flat(b), flat(p)) >= 0 &&
+                                        Turn(flat(b), flat(c), flat(p)) >= 0 && Turn(flat(c), flat(a), flat(p)) >= 0;
+                             });
         if (blocked && ++misses <= ring.size()) continue; // an outline that crosses itself may have no ear left
         draft.AddTriangle(a, b, c);
         ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(tip));
