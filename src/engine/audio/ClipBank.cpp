@@ -1,0 +1,52 @@
+#include "engine/audio/ClipBank.h"
+
+#include "engine/audio/Wave.h"
+
+#include <AL/al.h>
+
+#include <utility>
+
+namespace tolvenar {
+
+ClipBank::~ClipBank() {
+    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+}
+
+unsigned ClipBank::Buffer(const AudioClip& clip) {
+    const auto [entry, isNew] = buffers.try_emplace(&clip, 0);
+    if (isNew) (clip.kind == AudioClip::Kind::Music ? music : effects).waiting.push_back(&clip);
+    return entry->second;
+}
+
+void ClipBank::Update() {
+    Advance(effects);
+    Advance(music);
+}
+
+void ClipBank::Finish() {
+    for (Queue* queue : {&effects, &music})
+        for (Advance(*queue); queue->job.valid(); Advance(*queue)) queue->job.wait();
+}
+
+void ClipBank::Advance(Queue& queue) {
+    if (queue.job.valid()) {
+        if (queue.job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        auto clip = queue.inHand.begin();
+        for (const Samples& samples : queue.job.get()) {
+            unsigned& buffer = buffers[*clip];
+            alGenBuffers(1, &buffer);
+            alBufferData(buffer, (*clip)->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                         static_cast<ALsizei>(samples.size() * sizeof(samples[0])), Wave::SampleRate);
+            ++clip;
+        }
+    }
+    if (queue.waiting.empty()) return;
+    queue.inHand = std::exchange(queue.waiting, {});
+    queue.job = std::async(std::launch::async, [clips = queue.inHand] {
+        std::vector<Samples> made;
+        for (const AudioClip* clip : clips) made.push_back(clip->Synthesise());
+        return made;
+    });
+}
+
+} // namespace tolvenar
