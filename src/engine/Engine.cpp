@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Machine.h"
 #include "engine/scene/Component.h"
@@ -30,6 +31,7 @@ struct Engine::Layers {
     // Simulation
 
     // Picture and sound
+    Mixer mixer{options.sound};
 
     // Interface
 };
@@ -63,6 +65,7 @@ void Engine::Step(float seconds) {
 
     World::Run(Step::AfterFrame, &Component::OnAfterFrame, "OnAfterFrame");
     sending.Emit();
+    layers->mixer.Update();
 
     Scheduler::WakeAll(Wait::Kind::EndOfFrame);
     Scenes::Advance();

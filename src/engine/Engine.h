@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundOutput.h"
 #include "engine/core/Signal.h"
 #include "engine/platform/Window.h"
 
@@ -13,6 +14,7 @@ struct EngineOptions {
     /// Without a window nothing is drawn, and input comes only from `Input::Post`.
     std::optional<WindowOptions> window;
     std::uint64_t seed = 1;
+    SoundOutput sound = SoundOutput::None;
 };
 
 /// Owns the engine's layers and runs them, one frame at a time. Only one exists at once; destroying it destroys

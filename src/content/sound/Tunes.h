@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/audio/AudioClip.h"
+
+#include <vector>
 
 namespace tolvenar::tunes {
 
@@ -12,8 +12,6 @@ extern const AudioClip Menu, ChristmasHome, NorthPole, BixelCove, CastleWar, Eas
 std::vector<const AudioClip*> InGame();
 
 /// A map's `mapSoundId`.
-constexpr int SoundIdOfMap(int mapIndex) {
-    return mapIndex + 1;
-}
+constexpr int SoundIdOfMap(int mapIndex) { return mapIndex + 1; }
 
 } // namespace tolvenar::tunes

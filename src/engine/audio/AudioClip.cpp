@@ -1,9 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/Wave.h"
+
 #include <algorithm>
 #include <limits>
-
-#include "engine/audio/Wave.h"
 
 namespace tolvenar {
 
@@ -13,12 +13,10 @@ std::vector<std::int16_t> AudioClip::Synthesise() const {
     constexpr float lowestAudible = 30; // hertz
 
     Wave wave(length);
-    if (kind != Kind::Effect)
-        wave.Looped();
+    if (kind != Kind::Effect) wave.Looped();
     recipe(wave);
     wave.HighPass(lowestAudible);
-    if (kind == Kind::Effect)
-        wave.Fade(0.0005f, length * 0.15f); // whatever still rings ends without a click
+    if (kind == Kind::Effect) wave.Fade(0.0005f, length * 0.15f); // whatever still rings ends without a click
 
     std::vector<Wave> channels(static_cast<size_t>(Channels()), wave);
     if (kind == Kind::Music) {

@@ -37,8 +37,13 @@ ALCdevice* OpenDevice(SoundOutput output) {
 
 struct Mixer::Device {
     Device(ALCdevice* handle, SoundOutput output) : handle(handle) {
-        constexpr ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, Wave::SampleRate, 0};
+        constexpr ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                             ALC_STEREO_SOFT,
+                                             ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT,
+                                             ALC_FREQUENCY,
+                                             Wave::SampleRate,
+                                             0};
         context = alcCreateContext(handle, output == SoundOutput::Loopback ? loopbackFormat : nullptr);
         if (!context) return;
         alcMakeContextCurrent(context);
@@ -106,7 +111,8 @@ void Mixer::Playback::FollowSource() {
 void Mixer::Update() {
     if (!instance) return;
     device->clips->Update();
-    if (const auto listener = AudioListener::Current()) ears = {listener->object.Position(), listener->object.Rotation()};
+    if (const auto listener = AudioListener::Current())
+        ears = {listener->object.Position(), listener->object.Rotation()};
 
     for (Playback& playback : playbacks) {
         if (playback.source && playback.source->IsPlaying())
@@ -114,7 +120,8 @@ void Mixer::Update() {
         else
             playback.loop = false;
         playback.gain = playback.volume * (playback.ignoreListenerVolume ? 1 : Clamp01(AudioListener::volume));
-        if (playback.positional) playback.gain *= Attenuation(Distance(ears.position, playback.position), playback.range);
+        if (playback.positional)
+            playback.gain *= Attenuation(Distance(ears.position, playback.position), playback.range);
         playback.played += Time::UnscaledDelta() * playback.pitch;
     }
 
@@ -128,7 +135,8 @@ void Mixer::Update() {
 
 void Mixer::AssignVoices() {
     // Music and menu sounds come first, however quiet.
-    std::ranges::stable_sort(playbacks, std::greater(), [](const Playback& each) { return std::pair(!each.positional, each.gain); });
+    std::ranges::stable_sort(playbacks, std::greater(),
+                             [](const Playback& each) { return std::pair(!each.positional, each.gain); });
     const auto deservesVoice = [&](const Playback& each) {
         return &each - playbacks.data() < voiceCount && (each.gain > inaudible || !each.positional);
     };

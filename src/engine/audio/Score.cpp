@@ -17,16 +17,13 @@ struct Stroke {
     int steps;
 };
 
-[[noreturn]] void Refuse(std::string_view text) {
-    throw std::invalid_argument("bad notation: " + std::string(text));
-}
+[[noreturn]] void Refuse(std::string_view text) { throw std::invalid_argument("bad notation: " + std::string(text)); }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> words;
     while (!text.empty()) {
         const size_t end = std::min(text.find(separator), text.size());
-        if (end > 0)
-            words.push_back(text.substr(0, end));
+        if (end > 0) words.push_back(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     return words;
@@ -37,8 +34,7 @@ std::vector<Stroke> ReadStrokes(std::string_view notation, int stepsPerBar) {
     int step = 0;
     for (const std::string_view bar : Split(notation, '|')) {
         const std::vector<std::string_view> words = Split(bar, ' ');
-        if (stepsPerBar > 0 && std::ssize(words) != stepsPerBar)
-            Refuse(bar);
+        if (stepsPerBar > 0 && std::ssize(words) != stepsPerBar) Refuse(bar);
         for (const std::string_view word : words) {
             if (word == "." && !strokes.empty())
                 ++strokes.back().steps;
@@ -54,8 +50,7 @@ std::vector<Stroke> ReadStrokes(std::string_view notation, int stepsPerBar) {
 /// Takes a note's letter and accidental off the front of `word`, as semitones above C.
 int TakePitchClass(std::string_view& word) {
     const size_t natural = word.empty() ? std::string_view::npos : std::string_view("C.D.EF.G.A.B").find(word[0]);
-    if (natural == std::string_view::npos)
-        Refuse(word);
+    if (natural == std::string_view::npos) Refuse(word);
     word.remove_prefix(1);
     const int accidental = word.starts_with('#') ? 1 : word.starts_with('b') ? -1 : 0;
     word.remove_prefix(accidental == 0 ? 0 : 1);
@@ -65,8 +60,7 @@ int TakePitchClass(std::string_view& word) {
 /// In semitones above C0, as are all pitches here.
 int ReadNote(std::string_view word) {
     const int pitchClass = TakePitchClass(word);
-    if (word.size() != 1 || word[0] < '0' || word[0] > '8')
-        Refuse(word);
+    if (word.size() != 1 || word[0] < '0' || word[0] > '8') Refuse(word);
     return pitchClass + 12 * (word[0] - '0');
 }
 
@@ -75,11 +69,10 @@ int ChordTone(std::string_view chord, std::string_view tone, int octave) {
     const int pitchClass = TakePitchClass(chord);
     const int third = chord.starts_with('m') ? 3 : 4;
     const std::pair<std::string_view, int> intervals[] = {
-        {"v", -5}, {"1", 0}, {"3", third}, {"5", 7}, {"7", chord.ends_with('7') ? 10 : 12},
+        {"v", -5}, {"1", 0},           {"3", third}, {"5", 7}, {"7", chord.ends_with('7') ? 10 : 12},
         {"8", 12}, {"10", 12 + third}, {"12", 19}};
     for (const auto& [name, interval] : intervals)
-        if (name == tone)
-            return pitchClass + 12 * (pitchClass >= lowestRoot ? octave - 1 : octave) + interval;
+        if (name == tone) return pitchClass + 12 * (pitchClass >= lowestRoot ? octave - 1 : octave) + interval;
     Refuse(tone);
 }
 
@@ -94,7 +87,8 @@ public:
         auto note = notes.find({pitch, steps});
         if (note == notes.end()) {
             const float hertz = 440 * std::exp2(static_cast<float>(pitch - concertA) / 12);
-            note = notes.emplace(std::pair(pitch, steps), instrument(hertz, static_cast<float>(steps) * stepSeconds)).first;
+            note = notes.emplace(std::pair(pitch, steps), instrument(hertz, static_cast<float>(steps) * stepSeconds))
+                       .first;
         }
         const float accent = step % 2 == 0 ? 1 : 0.8f; // lighter off the beat, as a person would play
         wave.Mix(note->second, gain * accent, static_cast<float>(step) * stepSeconds);

@@ -21,14 +21,14 @@ private:
 };
 
 /// Runs `form(phase, phaseStep)` along a glide; a phase goes from 0 to 1.
-template <class Form> Wave Oscillate(const Glide& hertz, float seconds, Form form) {
+template <class Form>
+Wave Oscillate(const Glide& hertz, float seconds, Form form) {
     constexpr size_t retuneEvery = 8; // samples
     Wave wave(seconds);
     double phase = 0;
     float step = 0;
     for (size_t i = 0; i < wave.samples.size(); ++i) {
-        if (i % retuneEvery == 0)
-            step = hertz.At(static_cast<float>(i) / Wave::SampleRate, seconds) / Wave::SampleRate;
+        if (i % retuneEvery == 0) step = hertz.At(static_cast<float>(i) / Wave::SampleRate, seconds) / Wave::SampleRate;
         wave.samples[i] = form(static_cast<float>(phase), step);
         phase += step;
         phase -= std::floor(phase);
@@ -49,7 +49,8 @@ float Ramp(float phase, float step) {
 } // namespace
 
 Wave Sine(const Glide& hertz, float seconds) {
-    return Oscillate(hertz, seconds, [](float phase, float) { return std::sin(2 * std::numbers::pi_v<float> * phase); });
+    return Oscillate(hertz, seconds,
+                     [](float phase, float) { return std::sin(2 * std::numbers::pi_v<float> * phase); });
 }
 
 Wave Triangle(const Glide& hertz, float seconds) {
@@ -62,9 +63,7 @@ Wave Square(const Glide& hertz, float seconds) {
     });
 }
 
-Wave Saw(const Glide& hertz, float seconds) {
-    return Oscillate(hertz, seconds, Ramp);
-}
+Wave Saw(const Glide& hertz, float seconds) { return Oscillate(hertz, seconds, Ramp); }
 
 Wave Noise(float seconds) {
     Wave wave(seconds);
@@ -96,8 +95,13 @@ Wave Struck(float hertz, float seconds, std::initializer_list<Overtone> overtone
 }
 
 Wave Bell(float hertz, float seconds) {
-    return Struck(hertz, seconds, {{1, 1, 1}, {1.003f, 0.3f, 0.9f}, {2, 0.35f, 0.7f}, {3.01f, 0.2f, 0.45f},
-                                   {4.17f, 0.16f, 0.25f}, {5.43f, 0.1f, 0.15f}});
+    return Struck(hertz, seconds,
+                  {{1, 1, 1},
+                   {1.003f, 0.3f, 0.9f},
+                   {2, 0.35f, 0.7f},
+                   {3.01f, 0.2f, 0.45f},
+                   {4.17f, 0.16f, 0.25f},
+                   {5.43f, 0.1f, 0.15f}});
 }
 
 // A string's harmonics, plucked near one end. The higher they are, the sooner they die.
@@ -106,8 +110,7 @@ Wave Pluck(float hertz, float seconds, float brightness) {
     Wave wave(seconds);
     for (int harmonic = 1; harmonic <= 10; ++harmonic) {
         const auto n = static_cast<float>(harmonic);
-        if (hertz * n > Wave::SampleRate * 0.45f)
-            break;
+        if (hertz * n > Wave::SampleRate * 0.45f) break;
         const float gain = std::sin(std::numbers::pi_v<float> * n * pluckedAt) / std::pow(n, 2.3f - 1.5f * brightness);
         wave.Mix(Sine(hertz * n, seconds / (0.7f + 0.3f * n)).Decay(), gain);
     }

@@ -17,9 +17,7 @@ size_t SampleCount(float seconds) {
     return static_cast<size_t>(std::lround(std::max(seconds, 0.0f) * Wave::SampleRate));
 }
 
-float SecondsAt(size_t sample) {
-    return static_cast<float>(sample) / Wave::SampleRate;
-}
+float SecondsAt(size_t sample) { return static_cast<float>(sample) / Wave::SampleRate; }
 
 class DelayLine {
 public:
@@ -58,29 +56,26 @@ float Glide::At(float seconds, float length) const {
 Wave::Wave(float seconds) : samples(SampleCount(seconds)) {}
 
 /// Feeds every sample through a stateful `step(sample, index)`. A loop first primes that state with its own end.
-template <class Step> void Wave::RunThrough(Step step) {
+template <class Step>
+void Wave::RunThrough(Step step) {
     constexpr float primingSeconds = 3;
     if (looped)
         for (size_t i = samples.size() - std::min(samples.size(), SampleCount(primingSeconds)); i < samples.size(); ++i)
             step(samples[i], i);
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = step(samples[i], i);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = step(samples[i], i);
 }
 
-template <class Level> Wave& Wave::Shape(Level level) {
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] *= level(SecondsAt(i));
+template <class Level>
+Wave& Wave::Shape(Level level) {
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] *= level(SecondsAt(i));
     return *this;
 }
 
-float Wave::Seconds() const {
-    return SecondsAt(samples.size());
-}
+float Wave::Seconds() const { return SecondsAt(samples.size()); }
 
 float Wave::Peak() const {
     float peak = 0;
-    for (const float sample : samples)
-        peak = std::max(peak, std::abs(sample));
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
 }
 
@@ -90,8 +85,7 @@ float Wave::Loudness() const {
     double most = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
         energy += samples[i] * samples[i];
-        if (i >= window)
-            energy -= samples[i - window] * samples[i - window];
+        if (i >= window) energy -= samples[i - window] * samples[i - window];
         most = std::max(most, energy);
     }
     return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
@@ -106,8 +100,7 @@ Wave& Wave::Mix(const Wave& other, float gain, float at) {
     size_t target = SampleCount(at);
     for (const float sample : other.samples) {
         if (target >= samples.size()) {
-            if (!looped || samples.empty())
-                break;
+            if (!looped || samples.empty()) break;
             target %= samples.size();
         }
         samples[target++] += sample * gain;
@@ -144,17 +137,11 @@ Wave& Wave::Tremolo(float hertz, float depth) {
     return Shape([=](float time) { return 1 - depth * (0.5f - 0.5f * std::cos(turn * hertz * time)); });
 }
 
-Wave& Wave::LowPass(const Glide& hertz, float resonance) {
-    return Filter(Band::Low, hertz, resonance);
-}
+Wave& Wave::LowPass(const Glide& hertz, float resonance) { return Filter(Band::Low, hertz, resonance); }
 
-Wave& Wave::HighPass(const Glide& hertz, float resonance) {
-    return Filter(Band::High, hertz, resonance);
-}
+Wave& Wave::HighPass(const Glide& hertz, float resonance) { return Filter(Band::High, hertz, resonance); }
 
-Wave& Wave::BandPass(const Glide& hertz, float resonance) {
-    return Filter(Band::Middle, hertz, resonance);
-}
+Wave& Wave::BandPass(const Glide& hertz, float resonance) { return Filter(Band::Middle, hertz, resonance); }
 
 // A trapezoidal state-variable filter, which stays stable however fast it is swept.
 Wave& Wave::Filter(Band band, const Glide& hertz, float resonance) {
@@ -171,8 +158,7 @@ Wave& Wave::Filter(Band band, const Glide& hertz, float resonance) {
         const float low = lowState + slope * middle;
         middleState = 2 * middle - middleState;
         lowState = 2 * low - lowState;
-        if (band == Band::Low)
-            return low;
+        if (band == Band::Low) return low;
         return band == Band::Middle ? middle * damping : sample - damping * middle - low;
     });
     return *this;
@@ -180,8 +166,7 @@ Wave& Wave::Filter(Band band, const Glide& hertz, float resonance) {
 
 Wave& Wave::Distort(float drive) {
     Normalise();
-    for (float& sample : samples)
-        sample = std::tanh(sample * drive) / std::tanh(drive);
+    for (float& sample : samples) sample = std::tanh(sample * drive) / std::tanh(drive);
     return *this;
 }
 

@@ -62,8 +62,10 @@ public:
 private:
     enum class Band { Low, High, Middle };
     Wave& Filter(Band band, const Glide& hertz, float resonance);
-    template <class Step> void RunThrough(Step step);
-    template <class Level> Wave& Shape(Level level);
+    template <class Step>
+    void RunThrough(Step step);
+    template <class Level>
+    Wave& Shape(Level level);
 
     bool looped = false;
 };

@@ -6,7 +6,32 @@
 namespace tolvenar {
 
 /// The shapes of particles and decals. They are white, to be tinted.
-enum class Speck { Glow, Dot, Puff, Smoke, Flame, Spark, Twinkle, Star, Flash, Ring, Bubble, Flake, Heart, Plus, Crumb, Shard, Confetti, Drop, Feather, Note, Bolt, Splat, Scorch, Swirl };
+enum class Speck {
+    Glow,
+    Dot,
+    Puff,
+    Smoke,
+    Flame,
+    Spark,
+    Twinkle,
+    Star,
+    Flash,
+    Ring,
+    Bubble,
+    Flake,
+    Heart,
+    Plus,
+    Crumb,
+    Shard,
+    Confetti,
+    Drop,
+    Feather,
+    Note,
+    Bolt,
+    Splat,
+    Scorch,
+    Swirl
+};
 
 /// The patterns that repeat along lines and trails.
 enum class Stripe { Soft, Solid, Pulse, Rope, Chain, Lightning };

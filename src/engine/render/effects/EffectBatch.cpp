@@ -6,7 +6,9 @@ namespace tolvenar {
 namespace {
 
 std::array<std::uint8_t, 4> Premultiply(Color color, float glow) {
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * Clamp01(color.a) * 255); };
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(Clamp01(channel) * Clamp01(color.a) * 255);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1 - glow)};
 }
 

@@ -13,7 +13,8 @@ struct Emitter {
         float low, high;
 
         constexpr Range(Number auto value) : Range(value, value) {}
-        constexpr Range(Number auto low, Number auto high) : low(static_cast<float>(low)), high(static_cast<float>(high)) {}
+        constexpr Range(Number auto low, Number auto high)
+            : low(static_cast<float>(low)), high(static_cast<float>(high)) {}
     };
 
     enum class Facing {

@@ -17,7 +17,8 @@ float Roll(Emitter::Range range) { return rng.Range(range.low, range.high); }
 /// Evenly over the band of a sphere that lies at `angle` from `axis`.
 Vec3 RollHeading(Vec3 axis, Emitter::Range angle) {
     const float along = rng.Range(CosDegrees(angle.low), CosDegrees(angle.high));
-    return axis * along + ProjectOnPlane(rng.OnUnitSphere(), axis).Normalized() * std::sqrt(std::max(1 - along * along, 0.f));
+    return axis * along +
+           ProjectOnPlane(rng.OnUnitSphere(), axis).Normalized() * std::sqrt(std::max(1 - along * along, 0.f));
 }
 
 Vec3 WrapInto(Vec3 offset, Vec3 halfSize) {
@@ -74,7 +75,8 @@ void ParticleSystem::EmitDue(int emitterIndex, float from, float to) {
         for (int i = 0; i < emitter.burst; ++i) Emit(emitterIndex, startTime + round, object.Position());
 
     const float first = std::max(from, to - emitter.life.high), last = effect.loop ? to : std::min(to, effect.duration);
-    for (auto count = static_cast<int>(first * emitter.rate) + 1; count <= static_cast<int>(last * emitter.rate); ++count) {
+    for (auto count = static_cast<int>(first * emitter.rate) + 1; count <= static_cast<int>(last * emitter.rate);
+         ++count) {
         const float due = static_cast<float>(count) / emitter.rate;
         Emit(emitterIndex, startTime + due, Lerp(lastOrigin, object.Position(), InverseLerp(from, to, due)));
     }
@@ -110,9 +112,11 @@ void ParticleSystem::DrawParticle(EffectBatch& batch, const Particle& particle) 
     const float speedLeft = std::exp(-emitter.drag * age);
     const float coasted = emitter.drag > 0 ? (1 - speedLeft) / emitter.drag : age;
     const float fallen = emitter.drag > 0 ? (age - coasted) / emitter.drag : age * age / 2;
-    Vec3 position = frame.ToWorld(particle.start + particle.velocity * coasted) + Vec3::down * (emitter.gravity * fallen);
+    Vec3 position =
+        frame.ToWorld(particle.start + particle.velocity * coasted) + Vec3::down * (emitter.gravity * fallen);
     if (emitter.sway > 0)
-        position += Vec3{std::sin(age * 2.3f + particle.turn), 0, std::sin(age * 1.7f - particle.turn)} * (emitter.sway * Clamp01(age * 2));
+        position += Vec3{std::sin(age * 2.3f + particle.turn), 0, std::sin(age * 1.7f - particle.turn)} *
+                    (emitter.sway * Clamp01(age * 2));
 
     float fade = 1;
     if (emitter.aroundCamera) {

@@ -10,7 +10,8 @@ bool TrailRenderer::Advance() {
     const float expired = Time::Now() - time;
     while (!marks.empty() && marks[marks.size() > 1 ? 1 : 0].time <= expired) marks.erase(marks.begin());
     if (marks.size() > 1 && marks[0].time < expired) // the tail slides, instead of jumping from mark to mark
-        marks[0] = {Lerp(marks[0].position, marks[1].position, InverseLerp(marks[0].time, marks[1].time, expired)), expired};
+        marks[0] = {Lerp(marks[0].position, marks[1].position, InverseLerp(marks[0].time, marks[1].time, expired)),
+                    expired};
     if (!emitting) return true;
 
     const Vec3 head = object.Position();

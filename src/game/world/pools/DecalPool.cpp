@@ -6,7 +6,8 @@ namespace tolvenar {
 
 DecalHelper& DecalPool::GetPooledObject(int specificId) {
     pool->RemoveIf([](const auto& decal) { return !decal; });
-    const auto found = std::ranges::find_if(*pool, [&](const auto& decal) { return specificId == anyKind || decal->id == specificId; });
+    const auto found = std::ranges::find_if(
+        *pool, [&](const auto& decal) { return specificId == anyKind || decal->id == specificId; });
     if (found == pool->end()) return *toPool.Create().Get<DecalHelper>();
     DecalHelper& decal = **found;
     pool->erase(found);
