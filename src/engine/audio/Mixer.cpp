@@ -135,8 +135,8 @@ void Mixer::Update() {
 
 void Mixer::AssignVoices() {
     // Music and menu sounds come first, however quiet.
-    std::ranges::stable_sort(playbacks, std::greater(),
-                             [](const Playback& each) { return std::pair(!each.positional, each.gain); });
+    std::ranges::sort(playbacks, std::greater(),
+                      [](const Playback& each) { return std::tuple(!each.positional, each.gain, each.voice); });
     const auto deservesVoice = [&](const Playback& each) {
         return &each - playbacks.data() < voiceCount && (each.gain > inaudible || !each.positional);
     };
