@@ -47,6 +47,7 @@ Engine::Engine(const EngineOptions& options) : layers(std::make_unique<Layers>(o
 Engine::~Engine() {
     Scenes::Clear();
     World::Clear();
+    stopped.Emit();
 }
 
 void Engine::Step(float seconds) {

@@ -23,6 +23,8 @@ class Engine {
 public:
     /// Where the network client hands over what has arrived, and sends what the frame produced.
     static inline Signal<> receiving, sending;
+    /// The engine is being destroyed, and every scene object is gone.
+    static inline Signal<> stopped;
 
     explicit Engine(const EngineOptions& options = {});
     ~Engine();

@@ -1,0 +1,48 @@
+#include "net/client/NetworkView.h"
+
+#include "net/client/detail/Client.h"
+#include "net/protocol/ViewIds.h"
+
+namespace tolvenar {
+
+Ref<NetworkView> NetworkView::Find(int id) { return Client::Get().views.Find(id); }
+
+bool NetworkView::IsFreeId(int id) { return viewIds::IsAllocated(id) && !Find(id); }
+
+void NetworkView::SetId(int newId) { Client::Get().views.Assign(*this, newId); }
+
+Player NetworkView::Controller() const { return owner ? owner : Network::Master(); }
+
+void NetworkView::TakeOver() { Client::Get().TakeOver(*this); }
+
+void NetworkView::Send(std::string_view name, To to, std::span<const CallValue> arguments) {
+    Client::Get().calls.Send(*this, name, to, {}, arguments);
+}
+
+void NetworkView::Send(std::string_view name, const Player& to, std::span<const CallValue> arguments) {
+    if (to.IsInRoom()) Client::Get().calls.Send(*this, name, To::Others, to, arguments);
+}
+
+List<CallDeclaration> NetworkView::CallsOnObject() const {
+    List<CallDeclaration> all;
+    for (const Ref<Component>& component : object.GetAll<Component>()) {
+        if (!component->DeclaredCalls()) continue;
+        for (const CallDeclaration& declaration : component->DeclaredCalls()->Declarations())
+            if (declaration.invoke) all.Add(declaration);
+    }
+    return all;
+}
+
+bool NetworkView::IsMineWithoutId() { return Network::IsMaster(); }
+
+void NetworkView::Observe(Component& component, Serializer serialize) {
+    if (std::ranges::none_of(observed, [&](const Observed& entry) { return entry.component == &component; }))
+        observed.push_back({component, serialize});
+}
+
+void NetworkView::Serialize(StateStream& stream) {
+    for (std::size_t i = 0; i < observed.size(); ++i) // by index: a reader may observe more
+        if (Component* component = observed[i].component.Get()) observed[i].serialize(*component, stream);
+}
+
+} // namespace tolvenar

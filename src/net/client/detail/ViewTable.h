@@ -1,0 +1,54 @@
+#pragma once
+
+#include "net/client/NetworkView.h"
+#include "net/client/detail/Roster.h"
+#include "net/protocol/Ownership.h"
+
+#include <unordered_map>
+
+namespace tolvenar {
+
+class Scene;
+
+/// This machine's views by id, and who owns each.
+class ViewTable {
+public:
+    explicit ViewTable(const Roster& roster) : roster(roster) {}
+
+    Ref<NetworkView> Find(int id) const;
+    List<Ref<NetworkView>> All() const;
+    /// The player who decides for that id, whether the view exists here or not.
+    int ControllerOf(int id) const;
+    /// Changes whenever a view or a scene has appeared.
+    int Revision() const { return revision; }
+
+    void Assign(NetworkView& view, int id);
+    void AssignSceneIds(const Scene& scene, std::string_view sceneName);
+    int Allocate(bool forRoom);
+
+    // The roster has changed already when these are called.
+    void EnterRoom(const std::vector<messages::OwnerChanged>& transfers);
+    void ExitRoom();
+    void AddPlayer(const Player& player) { ownership.AddPlayer(player.Id()); }
+    void RemovePlayer(const Player& player, bool wasMaster);
+
+    /// Ahead of the service, whose `OwnerChanged` confirms it.
+    void Claim(int id);
+    void Apply(const messages::OwnerChanged& change);
+    void ForgetTransfers();
+    void DestroyAllocated();
+
+private:
+    /// Whether the owner, or this machine's standing, has changed.
+    bool Refresh(NetworkView& view) const;
+    void Transfer(int id, int owner);
+
+    const Roster& roster;
+    std::unordered_map<int, Ref<NetworkView>> views;
+    Ownership ownership;
+    std::map<int, int> unconfirmedClaims; // by view id
+    int nextOffset[2] = {};               // in the local player's two blocks of ids
+    int revision = 0;
+};
+
+} // namespace tolvenar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "net/protocol/Wire.h"
+
+#include <optional>
+
+namespace tolvenar {
+
+/// The most that one packet carries: with its headers it fits any ordinary path unsplit.
+inline constexpr std::size_t longestPacket = 1200;
+
+/// Whether a raw ENet datagram holds only what our transport sends. ENet would reserve memory for any fragment or
+/// early unreliable packet that a peer announces, so these never reach it.
+bool IsAcceptableDatagram(ByteView datagram);
+
+/// The slot of the peer that the datagram claims to come from.
+std::optional<std::size_t> ClaimedPeer(ByteView datagram);
+
+} // namespace tolvenar

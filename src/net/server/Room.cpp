@@ -1,0 +1,126 @@
+#include "net/server/Room.h"
+
+#include "net/protocol/ViewIds.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tolvenar {
+
+using namespace messages;
+
+Room::Room(Outlet& outlet, std::string name, LobbyKey lobby, RoomOptions options, std::optional<PasswordHash> password)
+    : name(std::move(name)), lobby(std::move(lobby)), password(password), outlet(outlet), options(std::move(options)) {
+    this->options.properties.Apply(std::exchange(this->options.properties, {}));
+}
+
+std::optional<JoinFailure> Room::Obstacle() const {
+    if (!options.open || lastPlayer == viewIds::lastPlayer) return JoinFailure::RoomClosed;
+    if (std::ssize(members) >= options.capacity) return JoinFailure::RoomFull;
+    return std::nullopt;
+}
+
+ListedRoom Room::Listing() const {
+    std::vector<Property> listed;
+    for (const std::string& key : options.listedKeys)
+        if (const Property* property = options.properties.Find(key)) listed.push_back(*property);
+    return {{name, static_cast<int>(members.size()), options.capacity, options.open, password.has_value(),
+             Properties(std::move(listed))}};
+}
+
+void Room::Admit(Guest& guest, int ticket) {
+    guest.room = this;
+    guest.player = ++lastPlayer;
+    Broadcast(EncodeServerMessage(PlayerJoined{guest.player, guest.profile}));
+    members.push_back(&guest);
+    ownership.AddPlayer(guest.player);
+
+    RoomJoined joined{ticket, name, options.capacity, options.open, options.properties};
+    for (const Guest* member : members) joined.players.push_back({member->player, member->profile});
+    for (const auto [view, owner] : ownership.Transfers()) joined.transfers.push_back({view, owner});
+    outlet.Send(guest.connection, EncodeServerMessage(std::move(joined)), Delivery::Reliable);
+    for (const BufferedCall& call : buffer) outlet.Send(guest.connection, call.message, Delivery::Reliable);
+}
+
+void Room::Remove(Guest& guest) {
+    guest.room = nullptr;
+    std::erase(members, &guest);
+    ownership.RemovePlayer(guest.player);
+    Broadcast(EncodeServerMessage(PlayerLeft{guest.player}));
+}
+
+void Room::Handle(Guest& sender, UpdateProfile& message) {
+    Broadcast(EncodeServerMessage(PlayerUpdated{sender.player, std::move(message.changes)}), &sender);
+}
+
+void Room::Handle(Guest& sender, UpdateRoom& message) {
+    RequireMaster(sender);
+    options.properties.Apply(message.changes);
+    options.open = message.open;
+    Broadcast(EncodeServerMessage(std::move(message)), &sender);
+}
+
+void Room::Handle(Guest& sender, TakeOver& message) {
+    if (viewIds::IsFixed(message.view)) throw ProtocolError("it tried to take over a fixed view");
+    const bool grows = !ownership.Transfers().contains(message.view);
+    if (ownership.CountTakenBy(sender.player) >= limits::takenViewsPerPlayer ||
+        (grows && ownership.Transfers().size() >= limits::takenViewsPerRoom))
+        throw ProtocolError("it took over too many views");
+    ownership.Transfer(message.view, sender.player);
+    Broadcast(EncodeServerMessage(OwnerChanged{message.view, sender.player}));
+}
+
+void Room::Handle(Guest& sender, SendCall& message) {
+    const bool fromMaster = &sender == &Master();
+    const int owner = ownership.OwnerOf(message.view);
+    const bool fromOwner = owner == viewIds::room ? fromMaster : owner == sender.player;
+    const bool buffered = message.player == 0 && message.to == To::AllBuffered;
+    const int flags = fromMaster * Call::FromMaster | fromOwner * Call::FromOwner | buffered * Call::Buffered;
+    Bytes call = EncodeServerMessage(Call{sender.player, flags, message.view, std::move(message.payload)});
+
+    if (message.player != 0) {
+        const auto receiver = std::ranges::find(members, message.player, &Guest::player);
+        if (receiver != members.end()) outlet.Send((*receiver)->connection, call, Delivery::Reliable);
+    } else if (message.to == To::Master) {
+        outlet.Send(Master().connection, call, Delivery::Reliable);
+    } else {
+        Broadcast(call, message.to == To::AllThroughServer ? nullptr : &sender);
+    }
+    if (buffered) Buffer(sender.player, std::move(call));
+}
+
+void Room::Handle(Guest& sender, SendStates& message) {
+    const Delivery delivery = message.settled ? Delivery::Reliable : Delivery::Unreliable;
+    Broadcast(EncodeServerMessage(States{sender.player, std::move(message)}), &sender, delivery);
+}
+
+void Room::Handle(Guest& sender, DestroyAll&) {
+    RequireMaster(sender);
+    ownership.ForgetTransfers();
+    buffer.clear();
+    bufferedBytes = 0;
+    Broadcast(EncodeServerMessage(AllDestroyed{sender.player}));
+}
+
+void Room::RequireMaster(const Guest& sender) const {
+    if (&sender != &Master()) throw ProtocolError("it did what only the master may");
+}
+
+void Room::Broadcast(ByteView message, const Guest* except, Delivery delivery) {
+    for (const Guest* member : members)
+        if (member != except) outlet.Send(member->connection, message, delivery);
+}
+
+void Room::Buffer(int sender, Bytes message) {
+    // The sender's own oldest calls make way first, so that nobody can push out everyone else's.
+    while (bufferedBytes + message.capacity() > limits::bufferedBytes) {
+        auto oldest = std::ranges::find(buffer, sender, &BufferedCall::sender);
+        if (oldest == buffer.end()) oldest = buffer.begin();
+        bufferedBytes -= oldest->message.capacity();
+        buffer.erase(oldest);
+    }
+    bufferedBytes += message.capacity();
+    buffer.push_back({sender, std::move(message)});
+}
+
+} // namespace tolvenar

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "net/protocol/Ownership.h"
+#include "net/server/Guest.h"
+
+#include <deque>
+
+namespace tolvenar {
+
+/// The players of one game and what they share. It relays, and never looks inside a call or a state.
+/// The handlers throw ProtocolError for what the sender may not do.
+class Room {
+public:
+    Room(Outlet& outlet, std::string name, LobbyKey lobby, RoomOptions options, std::optional<PasswordHash> password);
+
+    const std::string name;
+    const LobbyKey lobby;
+    const std::optional<PasswordHash> password;
+
+    /// Why one more player cannot come in, the password aside.
+    std::optional<JoinFailure> Obstacle() const;
+    bool IsEmpty() const { return members.empty(); }
+    bool IsVisible() const { return options.visible; }
+    messages::ListedRoom Listing() const;
+
+    void Admit(Guest& guest, int ticket);
+    void Remove(Guest& guest);
+
+    void Handle(Guest& sender, messages::UpdateProfile& message);
+    void Handle(Guest& sender, messages::UpdateRoom& message);
+    void Handle(Guest& sender, messages::TakeOver& message);
+    void Handle(Guest& sender, messages::SendCall& message);
+    void Handle(Guest& sender, messages::SendStates& message);
+    void Handle(Guest& sender, messages::DestroyAll& message);
+
+private:
+    struct BufferedCall {
+        int sender;
+        Bytes message;
+    };
+
+    /// The player who has been here longest.
+    Guest& Master() const { return *members.front(); }
+    void RequireMaster(const Guest& sender) const;
+    void Broadcast(ByteView message, const Guest* except = nullptr, Delivery delivery = Delivery::Reliable);
+    void Buffer(int sender, Bytes message);
+
+    Outlet& outlet;
+    RoomOptions options;
+    std::vector<Guest*> members;
+    int lastPlayer = 0;
+    Ownership ownership;
+    std::deque<BufferedCall> buffer;
+    std::size_t bufferedBytes = 0;
+};
+
+} // namespace tolvenar
