@@ -60,6 +60,7 @@ private:
 
     Holds held;
     bool freeze = false;
+    std::int64_t thawFrame = -1;
     bool usingController = false;
 };
 

@@ -36,7 +36,7 @@ public:
     void OnAfterFrame() override;
 
 private:
-    Quat ClampPitch(Quat rotation) const;
+    Quat Pitched(Quat rotation, float degrees) const;
     void KeepCameraOutOfWalls();
     Routine BlendLimits(float minimum, float maximum);
 

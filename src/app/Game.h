@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "net/client/NetworkSettings.h"
+
+namespace tolvenar {
+
+struct GameOptions {
+    EngineOptions engine;
+    NetworkSettings network;
+};
+
+/// The whole game, assembled the same way for the player, the tests and the benchmarks: engine, network client and
+/// content, starting on the first scene. Only one exists at once.
+class Game {
+public:
+    /// Throws `WindowError` when a window is asked for and cannot be had.
+    explicit Game(const GameOptions& options = {});
+    ~Game();
+
+    /// Runs one frame, `seconds` after the last.
+    void Step(float seconds) { engine.Step(seconds); }
+    /// Runs in real time until the player quits.
+    void Run();
+
+private:
+    Engine engine;
+};
+
+} // namespace tolvenar
