@@ -15,19 +15,20 @@ protected:
 
     static void DefineActions() {
         using Kind = TouchControl::Kind;
-        InputActions::Define({.buttons = {"Jump", "Fire", "Pause"},
-                              .axes = {"Move", "Look"},
-                              .defaults = {.bindings = {{"Jump", Key::Space},
-                                                        {"Jump", GamepadButton::A},
-                                                        {"Jump", TouchControl{Kind::Button, "Hop"}},
-                                                        {"Fire", MouseButton::Left},
-                                                        {"Fire", GamepadAxis::RightTrigger},
-                                                        {.action = "Pause", .element = Key::Escape, .isProtected = true},
-                                                        {"Move", Key::W, Positive},
-                                                        {"Move", Key::S, Negative},
-                                                        {"Move", GamepadAxis::LeftY, Full},
-                                                        {"Look", MouseAxis::Y, Full},
-                                                        {"Look", TouchControl{Kind::Motion, "Drag"}, Full}}}});
+        InputActions::Define(
+            {.buttons = {"Jump", "Fire", "Pause"},
+             .axes = {"Move", "Look"},
+             .defaults = {.bindings = {{"Jump", Key::Space},
+                                       {"Jump", GamepadButton::A},
+                                       {"Jump", TouchControl{Kind::Button, "Hop"}},
+                                       {"Fire", MouseButton::Left},
+                                       {"Fire", GamepadAxis::RightTrigger},
+                                       {.action = "Pause", .element = Key::Escape, .isProtected = true},
+                                       {"Move", Key::W, Positive},
+                                       {"Move", Key::S, Negative},
+                                       {"Move", GamepadAxis::LeftY, Full},
+                                       {"Look", MouseAxis::Y, Full},
+                                       {"Look", TouchControl{Kind::Motion, "Drag"}, Full}}}});
     }
 
     static std::string NameOf(Device device, const char* action, AxisRange range = Full) {

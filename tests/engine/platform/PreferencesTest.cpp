@@ -44,7 +44,8 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossARestart) {
 }
 
 TEST_F(PreferencesTest, EveryDamagedFileIsKeptAndReported) {
-    const std::string damaged[] = {R"({"xp": 3, "Stars)", "", "[1]", R"({"a": 1, "xp": [3]})", R"({"xp": 99999999999})"};
+    const std::string damaged[] = {R"({"xp": 3, "Stars)", "", "[1]", R"({"a": 1, "xp": [3]})",
+                                   R"({"xp": 99999999999})"};
     for (const std::string& text : damaged) {
         folder.Write("preferences.json", text);
         Preferences::Load();
