@@ -190,4 +190,9 @@ void SceneObject::SetLayer(Layer value) {
         if (component->live) component->OnLayerChanged();
 }
 
+void SetAllActive(const List<Ref<SceneObject>>& objects, bool active) {
+    for (const auto& object : objects)
+        if (object) object->SetActive(active);
+}
+
 } // namespace tolvenar

@@ -220,4 +220,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
 };
 
+/// Switches each of the objects that exists.
+void SetAllActive(const List<Ref<SceneObject>>& objects, bool active);
+
 } // namespace tolvenar

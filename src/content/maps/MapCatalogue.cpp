@@ -1,0 +1,7 @@
+#include "content/maps/MapCatalogue.h"
+
+namespace tolvenar {
+
+List<MapEntry> MapCatalogue() { return {}; }
+
+} // namespace tolvenar

@@ -1,0 +1,11 @@
+#include "content/match/SpawnLists.h"
+
+namespace tolvenar {
+
+List<Template> SpawnedItems() { return {}; }
+
+List<Template> SpawnedPowerUps() { return {}; }
+
+List<Template> SpawnedCreatures() { return {}; }
+
+} // namespace tolvenar

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+
+namespace tolvenar {
+
+// What can be created during a match. A spawn call carries only an index into one of these lists.
+
+/// By `itemSpawnId`.
+List<Template> SpawnedItems();
+List<Template> SpawnedPowerUps();
+/// By `aiSpawnId`.
+List<Template> SpawnedCreatures();
+
+} // namespace tolvenar

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/math/Color.h"
+#include "engine/render/Picture.h"
+#include "engine/render/ScreenEffects.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "game/match/lobby/GameLobby.h"
+#include "game/world/pools/ObjectPool.h"
+#include "net/client/Calls.h"
+
+namespace tolvenar {
+
+class Character;
+class GameMode;
+class Image;
+class Map;
+class OnScreenNotification;
+class Text;
+
+/// Takes every machine from the menus into a match and back: loading, spawning, the clock, the win check, the end.
+class GameManager : public Component, public NetworkListener {
+public:
+    static inline Ref<GameManager> instance;
+
+    static constexpr const char* MENU_SCENE = "BixelCoveMENU";
+    static constexpr const char* TUTORIAL_SCENE = "Tutorial";
+    /// Player properties.
+    static constexpr const char *KILLS = "K", *DEATHS = "D", *SCORE = "S";
+    /// Players and bots in one match.
+    static constexpr int SEATS = 8;
+
+    std::string USEDECALS = "Off";
+
+    // The playable variants of each side, by variant number.
+    List<Template> bixelChars, santaChars;
+    List<Picture> bixelIcons, santaIcons;
+    List<Color> bixelIconBGs, santaIconBGs;
+    List<std::string> bixelNames, santaNames;
+    int selectedBixel = 0, selectedSanta = 0;
+    /// Bixel bots draw their variant from `botMin` up to, not including, `botAmount`.
+    int botMin = 0, botAmount = 7;
+
+    Ref<NetworkView> netView;
+    /// The menu camera.
+    Ref<SceneObject> uiCam;
+    Template spectateCam;
+    /// For scenes without a map record.
+    SharedEffectsProfile mainMapEffects;
+
+    /// By map id; scenes that are not maps show the first.
+    List<Picture> loadingBackgrounds;
+    Ref<Image> loadingBg;
+    Ref<Text> loadMap, loadMode;
+    Ref<Text> debugText, inGameTimeText, inGameDebug, inGameDebugSmall;
+    /// Carries an `OnScreenNotification`.
+    Template notifiction;
+    Ref<SceneObject> notificationParent;
+
+    bool inGame = false, inEndGameScreen = false;
+    /// The local player only looks on and gets no character.
+    bool watching = false;
+    float inGameTimer = 0; // seconds
+    /// The kind of offline game.
+    int gameMode = 0;
+    /// Holds the dead too, and some more than once.
+    List<Ref<Character>> curCharacters;
+    /// The lobby's own list, indexed by bot id; null outside lobby matches.
+    List<GameLobby::Bot>* curBots = nullptr;
+
+    /// The match has ended; carries the winning team.
+    Signal<int> gameEnded;
+
+    static void DeclareCalls(Calls<GameManager>& calls);
+
+    // Characters
+
+    void UpdatePreferredCharacters();
+    void ChangeSelectedBixel(int variant);
+    void ChangeSelectedSanta(int variant);
+    int GetSelectedBixel() const { return selectedBixel; }
+    int GetSelectedSanta() const { return selectedSanta; }
+    const std::string& GetSelectedBixelName() const { return bixelNames[selectedBixel]; }
+    const std::string& GetSelectedSantaName() const { return santaNames[selectedSanta]; }
+    const Picture& GetSelectedBixelImg() const { return bixelIcons[selectedBixel]; }
+    const Picture& GetSelectedSantaImg() const { return santaIcons[selectedSanta]; }
+    /// Empties the ultimate bar when the player has changed variant.
+    void SetPreviousPlayedBixel();
+
+    void AddCharacter(Ref<Character> character) { curCharacters.Add(character); }
+    /// Notes a death. The character stays listed, as its body comes back from the pool without being added again.
+    void RemoveCharacter(Ref<Character> character);
+    const List<Ref<Character>>& GetCharacters() const { return curCharacters; }
+    /// Each living character once.
+    List<Ref<Character>> LivingCharacters() const;
+    /// The bot's line on the scoreboard; null when it has no seat, as in a challenge.
+    GameLobby::Bot* FindBot(int botId) const;
+
+    // The running match
+
+    /// Absent before the first match, and in challenges and tutorials.
+    Ref<GameMode> GetCurrentMode() const { return currentMode; }
+    Ref<Map> GetMap() const { return _currentMap; }
+    void SetMapHard(Ref<Map> map) { _currentMap = map; }
+    Ref<GameLobby> GetCurrentLobby() const { return curLobby; }
+    SharedEffectsProfile GetMapEffectsProfile() const;
+    /// A match runs and its end screen is not up yet.
+    bool IsPlaying() const { return inGame && !inEndGameScreen; }
+
+    // Start and spawning
+
+    /// The lobby's bots play, and its page opens again afterwards.
+    void StartGameMode(GameMode& mode, Map& map, GameLobby& lobby);
+    Vec3 GetSpawnPos(int team) const;
+    void SpawnBixel(int team);
+    void SpawnSanta(int team);
+    void SpawnBixelBot(int team, int botId);
+    void SpawnSantaBot(int team, int botId);
+    /// Replaces a dead Bixel bot after a while, if its match and its seat still exist then.
+    void SpawnBixelBotTimed(int team, int botId);
+    void RespawnCharacter();
+    bool ShouldRespawnBot() const { return LivingCharacters().Count() < SEATS; }
+    void MakeSpectateCam() const { spectateCam.Create({}, Quat::identity); }
+
+    // End
+
+    void LoseTeamLife(int team);
+    /// On the master, ends the match when a team has won.
+    void CheckGameOver();
+    void GameOver(int winner);
+    /// Shows the end screen for `seconds`, then returns to the lobby. Replaces a countdown that is running.
+    void EndGameCountdown(float seconds);
+    void ResumeGame();
+    void QuitGame();
+    /// Drops the match on this machine, with any start or end that is under way, and brings the menu scene back.
+    /// Which page opens is up to the caller.
+    void ReturnToMenuScene();
+
+    // Coming and going
+
+    void PlayerConnectedMidGame(Player player);
+    void PlayerDisconnectedMidGame(Player player);
+    /// The lobby has taken that seat out of `curBots`, so later bots have moved down one id.
+    void BotSeatRemoved(int botId);
+    /// Brings a joiner up to date: runs `replay` `delay` seconds after its map has loaded, provided that the joiner,
+    /// `sender` and the match still exist then. Does nothing unless a match is being played.
+    void WaitForPlayerToLoad(Player joiner, Ref<Component> sender, float delay, std::function<void()> replay);
+
+    // Passing text
+
+    void SpawnNotification(Picture icon, Color background, Color foreground, const std::string& message);
+    /// The oldest notification has finished.
+    void RemoveNotification();
+    /// The kill-feed line for the local player's own kills.
+    void InGameDebug(const std::string& text, bool ally);
+    /// The kill-feed line for everybody else's.
+    void InGameSmallDebug(const std::string& text, bool ally);
+    /// A notice that shows for a few seconds.
+    void DebugText(const std::string& text);
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnLeftRoom() override;
+    void OnMasterChanged() override;
+
+private:
+    /// A dead Bixel bot that is about to come back.
+    struct BotRespawn {
+        int team, botId;
+        float due; // on the match clock
+    };
+
+    /// Runs one of the long sequences (a start, an end, a way back), of which there is only ever one.
+    void BeginTransition(Routine routine);
+    Routine LoadSceneWithScreen(std::string sceneName);
+    void DressLoadingScreen(const std::string& sceneName);
+    Routine EnterMatch();
+    void StartOfGame();
+    void ResetOnGameStart();
+    void SpawnBots();
+    void RespawnDueBots();
+    bool HasLivingBody(int botId) const;
+    void RunClock();
+
+    void FreezeCharacters() const;
+    void PositionWinners(int winner);
+    void LeavePlay();
+    void UpdateWinStats(int winner);
+    Routine LeaveEndScreen(float seconds);
+
+    void SyncGameMode(List<int> info);
+    void SyncTeams(List<int> players);
+    void MakeRoomForJoiner();
+    void RenumberBotBodies(int removedId) const;
+    Routine ReplayOnceLoaded(Player joiner, Ref<Component> sender, float delay, std::function<void()> replay);
+
+    Routine SlideNotifications();
+    void RunKillFeed();
+
+    Ref<GameMode> currentMode;
+    Ref<Map> _currentMap;
+    Ref<GameLobby> curLobby;
+    int lobbyId = 0;
+    int prevBixel = -1;
+    int shownSeconds = -1;
+    RoutineHandle transition;
+    List<BotRespawn> botRespawns;
+
+    ComponentPool<OnScreenNotification> onScreenNotifications;
+    List<Ref<OnScreenNotification>> notifications; // oldest first
+    RoutineHandle skrt;                            // the slide of the notifications
+    float debugKillTime = 0, debugKillTime2 = 0;   // seconds that the two kill-feed lines have left
+};
+
+} // namespace tolvenar

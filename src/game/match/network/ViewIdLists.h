@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace tolvenar {
+
+/// Whom new views belong to: the local player, or the room, for which the master acts.
+enum class ViewHolder { LocalPlayer, Room };
+
+// A spawned object's view ids travel as a list, in the order of its hierarchy.
+
+List<int> ViewIdsOf(SceneObject& spawned);
+/// Gives each view a new id, and returns them.
+List<int> AllocateViewIds(SceneObject& spawned, ViewHolder holder);
+/// Surplus ids, or views, are left alone.
+void AssignViewIds(SceneObject& spawned, const List<int>& ids);
+/// Whether a received list can name a new object: it has ids, and none is in use or listed twice.
+bool AreFreeViewIds(const List<int>& ids);
+
+} // namespace tolvenar
