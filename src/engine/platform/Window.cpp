@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <string_view>
 
 namespace tolvenar {
 namespace {
@@ -31,24 +30,17 @@ void Close() {
     throw WindowError(sentence);
 }
 
-/// Without a display SDL quietly falls back to a driver that shows nothing.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
-}
-
 void StartVideo(bool offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself, SDL would quietly fall back to a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_APP_NAME, "Tolvenar");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    // The display libraries complain on their own about this one being unset, which would bury our sentence.
-    const bool anyDisplay = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr ||
-                            SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!anyDisplay || SDL_Init(SDL_INIT_VIDEO) != 0 || FellBackToNoDisplay())
-        Fail("Tolvenar needs a graphical display, and none could be opened.");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Tolvenar needs a graphical display, and none could be opened.");
     if (!offscreen) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); // the game is playable without
 }
 
