@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "content/Content.h"
 #include "content/match/DefaultControls.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -17,6 +18,7 @@ Game::Game(const GameOptions& options) : engine(options.engine) {
     layers::SetUpCollisionMatrix();
     InputActions::Define(DefaultControls());
     InputActions::Load();
+    StartGame();
 }
 
 Game::~Game() { Preferences::Save(); }
