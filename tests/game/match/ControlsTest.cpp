@@ -4,6 +4,7 @@
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
 #include "game/Layers.h"
 #include "game/match/MenuManager.h"
 #include "game/match/input/ActionNames.h"
