@@ -206,8 +206,4 @@ const AudioClip EasterIslands = Recording<easterIslands>();
 const AudioClip SantaShip = Recording<santaShip>();
 const AudioClip Tutorial = Recording<tutorial>();
 
-std::vector<const AudioClip*> InGame() {
-    return {&Tutorial, &ChristmasHome, &NorthPole, &BixelCove, &CastleWar, &EasterIslands, &SantaShip};
-}
-
 } // namespace tolvenar::tunes

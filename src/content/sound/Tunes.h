@@ -2,16 +2,22 @@
 
 #include "engine/audio/AudioClip.h"
 
-#include <vector>
+
+namespace tolvenar {
+
+class MusicManager;
+class SceneObject;
+
+/// Gives the managers their music. The audio page supplies the sliders.
+MusicManager& AddMusic(SceneObject& managers);
+
+} // namespace tolvenar
 
 namespace tolvenar::tunes {
 
 extern const AudioClip Menu, ChristmasHome, NorthPole, BixelCove, CastleWar, EasterIslands, SantaShip, Tutorial;
 
-/// The music of matches by sound id: the tutorial's at 0, then the maps' in their order.
-std::vector<const AudioClip*> InGame();
-
-/// A map's `mapSoundId`.
+/// A map's `mapSoundId`; 0 is the tutorial's.
 constexpr int SoundIdOfMap(int mapIndex) { return mapIndex + 1; }
 
 } // namespace tolvenar::tunes

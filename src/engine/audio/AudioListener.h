@@ -4,7 +4,7 @@
 
 namespace tolvenar {
 
-/// The player's ears. Of those that are live, the one enabled last hears.
+/// The player's ears. Of those that are live, the one enabled last hears; with none, the camera does.
 class AudioListener : public Component {
 public:
     /// The master volume, from 0 to 1.

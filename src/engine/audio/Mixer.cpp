@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipBank.h"
 #include "engine/audio/Wave.h"
+#include "engine/render/Camera.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -111,7 +112,9 @@ void Mixer::Playback::FollowSource() {
 void Mixer::Update() {
     if (!instance) return;
     device->clips->Update();
-    if (const auto listener = AudioListener::Current())
+    Ref<Component> listener = AudioListener::Current();
+    if (!listener) listener = Camera::Showing();
+    if (listener)
         ears = {listener->object.Position(), listener->object.Rotation()};
 
     for (Playback& playback : playbacks) {

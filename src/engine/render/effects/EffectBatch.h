@@ -8,15 +8,16 @@
 
 namespace tolvenar {
 
+struct SceneView;
+
 /// The quads of every effect that one camera sees, gathered for a single draw call.
 class EffectBatch {
 public:
     struct Vertex {
         Vec3 position;
         Vec2 uv;
-        std::array<std::uint8_t, 4> color; // premultiplied, so that paint and light blend alike
+        Color color; // premultiplied, so that paint and light blend alike
     };
-    using Quad = std::array<Vertex, 4>; // corners in order round the edge
 
     /// One side of a ribbon's segment.
     struct Rung {
@@ -25,7 +26,9 @@ public:
         Color color;
     };
 
-    void Begin(Vec3 eyePosition, Quat eyeRotation);
+    void Begin(const SceneView& view);
+    /// False for portraits and previews, which have no weather.
+    bool HasSky() const { return hasSky; }
     Vec3 Eye() const { return eye; }
     Vec3 Right() const { return right; }
     Vec3 Up() const { return up; }
@@ -34,14 +37,18 @@ public:
 
     void AddSpeck(Speck speck, Vec3 middle, Vec3 halfRight, Vec3 halfUp, Color color, float glow);
     void AddSegment(Stripe stripe, const Rung& from, const Rung& to, float glow);
-    /// The farthest first.
-    const std::vector<Quad>& Sorted();
+    /// Four to a quad, the farthest quad first.
+    const std::vector<Vertex>& Sorted();
 
 private:
+    using Quad = std::array<Vertex, 4>; // corners in order round the edge
+
     void Add(Vec3 middle, const Quad& quad);
 
     Vec3 eye, right, up, forward;
-    std::vector<Quad> quads, sorted;
+    bool hasSky = true;
+    std::vector<Quad> quads;
+    std::vector<Vertex> sorted;
     std::vector<std::pair<float, std::size_t>> order; // nearness, and index in `quads`
 };
 

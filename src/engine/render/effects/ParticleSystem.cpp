@@ -120,6 +120,7 @@ void ParticleSystem::DrawParticle(EffectBatch& batch, const Particle& particle) 
 
     float fade = 1;
     if (emitter.aroundCamera) {
+        if (!batch.HasSky()) return;
         const Vec3 offset = WrapInto(position - batch.Eye(), emitter.area);
         position = batch.Eye() + offset;
         fade = Clamp01(4 * (1 - Unscale(offset, emitter.area).Length()));

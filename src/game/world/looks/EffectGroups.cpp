@@ -1,5 +1,6 @@
 #include "game/world/looks/EffectGroups.h"
 
+#include "engine/render/Outline.h"
 #include "engine/render/effects/ParticleSystem.h"
 
 namespace tolvenar {
@@ -18,6 +19,14 @@ void StopAll(const List<Ref<ParticleSystem>>& systems) {
 void BixelExtensions::ParticleArray::Play() const { PlayAll(particles); }
 
 void BixelExtensions::ParticleArray::Stop() const { StopAll(particles); }
+
+void BixelExtensions::Outlines::Enable() const {
+    for (const auto& outline : outlines) outline->SetEnabled(true);
+}
+
+void BixelExtensions::Outlines::Disable() const {
+    for (const auto& outline : outlines) outline->SetEnabled(false);
+}
 
 void ExtensionMethods::ParticleSystemArray::Play() const { PlayAll(particleSystems); }
 

@@ -25,11 +25,11 @@ public:
     /// For the sliders' handlers: stores and applies what they show.
     void ChangedVolumes();
 
-    void OnStart() override;
+    void OnCreate() override;
+    void OnStart() override { Initialize(); }
 
 private:
     void Initialize();
-    void ReadSliders();
     void Play(const AudioClip* clip, float volume);
 
     float menuVol = 0, gameMusicVol = 0, gameSoundsVol = 0;
