@@ -4,6 +4,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Machine.h"
+#include "engine/render/effects/EffectPass.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -31,6 +32,7 @@ struct Engine::Layers {
     // Simulation
 
     // Picture and sound
+    std::unique_ptr<EffectPass> effects = options.window ? std::make_unique<EffectPass>() : nullptr;
     Mixer mixer{options.sound};
 
     // Interface
@@ -67,6 +69,7 @@ void Engine::Step(float seconds) {
     World::Run(Step::AfterFrame, &Component::OnAfterFrame, "OnAfterFrame");
     sending.Emit();
     layers->mixer.Update();
+    if (layers->effects) layers->effects->Advance();
 
     Scheduler::WakeAll(Wait::Kind::EndOfFrame);
     Scenes::Advance();

@@ -12,10 +12,13 @@ inline List<Color> Shades(Color color) { return {color, color * 0.85f, Lerp(colo
 inline List<Color> PartyColors() { return {rose, gold, mint, water, violet, ember}; }
 
 inline Gradient FadingOut(Color color) { return {{0, color}, {0.5f, color}, {1, color.WithAlpha(0)}}; }
-inline Gradient Passing(Color color) { return {{0, color.WithAlpha(0)}, {0.2f, color}, {0.6f, color}, {1, color.WithAlpha(0)}}; }
+inline Gradient Passing(Color color) {
+    return {{0, color.WithAlpha(0)}, {0.2f, color}, {0.6f, color}, {1, color.WithAlpha(0)}};
+}
 /// From white heat through `color` to embers.
 inline Gradient Burning(Color color) {
-    const Color hot{color.r * 1.3f, color.g * 1.8f, color.b * 1.8f}, cool{color.r * 0.9f, color.g * 0.5f, color.b * 0.9f};
+    const Color hot{color.r * 1.3f, color.g * 1.8f, color.b * 1.8f},
+        cool{color.r * 0.9f, color.g * 0.5f, color.b * 0.9f};
     return {{0, Pale(hot)}, {0.2f, hot}, {0.5f, color}, {0.8f, cool}, {1, cool.WithAlpha(0)}};
 }
 

@@ -10,7 +10,8 @@ MusicManager& AddMusic(SceneObject& managers) {
     auto& manager = managers.Add<MusicManager>();
     manager.music = AddSound(managers, Menu, {.positional = false});
     manager.mainMenuClip = &Menu;
-    manager.clips = {&tunes::Tutorial, &ChristmasHome, &NorthPole, &BixelCove, &CastleWar, &EasterIslands, &tunes::SantaShip};
+    manager.clips = {&tunes::Tutorial, &ChristmasHome, &NorthPole,       &BixelCove,
+                     &CastleWar,       &EasterIslands, &tunes::SantaShip};
     managers.Add<CustomAudioSources>();
     return manager;
 }

@@ -12,6 +12,7 @@ AudioSource& AddSound(SceneObject& object, const AudioClip& clip, const SoundOpt
     source.playOnEnable = options.playOnEnable;
     source.positional = options.positional;
     source.pitchVariety = options.positional && !source.loop ? repeatVariety : 0;
+    if (options.playOnEnable) source.Play(); // for an object that is active already
     return source;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioClip.h"
 
-
 namespace tolvenar {
 
 class MusicManager;

@@ -1,12 +1,26 @@
 #include "engine/audio/ClipBank.h"
 
 #include "engine/audio/Wave.h"
+#include "engine/core/Log.h"
 
 #include <AL/al.h>
 
 #include <utility>
 
 namespace tolvenar {
+namespace {
+
+/// A faulty recipe is worth an error line, not the end of the game.
+std::vector<std::int16_t> SynthesiseOrSilence(const AudioClip& clip) {
+    try {
+        return clip.Synthesise();
+    } catch (const std::exception& failure) {
+        Log::Error("A sound could not be made: {}", failure.what());
+        return std::vector<std::int16_t>(static_cast<std::size_t>(clip.Channels()));
+    }
+}
+
+} // namespace
 
 ClipBank::~ClipBank() {
     for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
@@ -44,7 +58,7 @@ void ClipBank::Advance(Queue& queue) {
     queue.inHand = std::exchange(queue.waiting, {});
     queue.job = std::async(std::launch::async, [clips = queue.inHand] {
         std::vector<Samples> made;
-        for (const AudioClip* clip : clips) made.push_back(clip->Synthesise());
+        for (const AudioClip* clip : clips) made.push_back(SynthesiseOrSilence(*clip));
         return made;
     });
 }

@@ -114,8 +114,7 @@ void Mixer::Update() {
     device->clips->Update();
     Ref<Component> listener = AudioListener::Current();
     if (!listener) listener = Camera::Showing();
-    if (listener)
-        ears = {listener->object.Position(), listener->object.Rotation()};
+    if (listener) ears = {listener->object.Position(), listener->object.Rotation()};
 
     for (Playback& playback : playbacks) {
         if (playback.source && playback.source->IsPlaying())

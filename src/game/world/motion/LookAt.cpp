@@ -34,7 +34,8 @@ void LookAtCamera::OnFrame() {
     if (!camera) return;
     const Vec3 viewer = ClampLength(camera->object.Position(), reach);
     if (object.Position().z + leastLead >= viewer.z) return;
-    object.SetRotation(Lerp(object.Rotation(), Quat::LookRotation(viewer - object.Position()), Time::Delta() * turnRate));
+    object.SetRotation(
+        Lerp(object.Rotation(), Quat::LookRotation(viewer - object.Position()), Time::Delta() * turnRate));
 }
 
 } // namespace tolvenar

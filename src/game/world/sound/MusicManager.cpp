@@ -25,7 +25,8 @@ struct StoredVolume {
     }
 };
 
-constexpr StoredVolume storedMenuMusic{"MenuMusic", 0.5f}, storedGameMusic{"GameMusic", 0.1f}, storedGameSounds{"GameSounds", 0.5f};
+constexpr StoredVolume storedMenuMusic{"MenuMusic", 0.5f}, storedGameMusic{"GameMusic", 0.1f},
+    storedGameSounds{"GameSounds", 0.5f};
 
 } // namespace
 

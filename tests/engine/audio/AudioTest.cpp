@@ -1,0 +1,136 @@
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Score.h"
+#include "engine/audio/Synth.h"
+#include "support/EngineTest.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr AudioClip beep{1, 1, [](Wave& wave) { wave.Mix(synth::Sine(440, 1)); }};
+
+AudioSource& AddBeep(Vec3 position = {}) {
+    auto& source = SceneObject::Create("Beep", position).Add<AudioSource>();
+    source.clip = &beep;
+    return source;
+}
+
+using SilentAudioTest = EngineTest;
+
+TEST_F(SilentAudioTest, ASourceKeepsTimeWithoutEverSynthesising) {
+    static constexpr AudioClip unheard{1, 1, [](Wave&) { ADD_FAILURE() << "synthesised without a device"; }};
+    AudioSource& source = AddBeep();
+    source.clip = &unheard;
+    Time::scale = 0;
+    source.Play();
+    RunFor(0.5f);
+    source.SetPitch(2);
+    RunFor(0.2f);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.loop = true;
+    source.Play();
+    RunFor(3);
+    EXPECT_TRUE(source.IsPlaying());
+    source.object.SetActive(false);
+    source.Play();
+    source.object.SetActive(true);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+class MixerTest : public SteppedTest {
+protected:
+    struct Heard {
+        float left = 0, right = 0;
+    };
+
+    void StepOnce() override { engine.Step(frameTime); }
+
+    /// The peaks, once any change has settled.
+    Heard Listen() {
+        RunFrames(1);
+        Mixer::instance->Record(0.1f);
+        const std::vector<float> samples = Mixer::instance->Record(0.05f);
+        Heard heard;
+        for (std::size_t i = 0; i < samples.size(); i += 2)
+            heard = {std::max(heard.left, samples[i]), std::max(heard.right, samples[i + 1])};
+        return heard;
+    }
+
+    static constexpr float audible = 0.01f;
+    Engine engine{{.sound = SoundOutput::Loopback}};
+    SceneObject& head = SceneObject::Create("Head").Add<AudioListener>().object;
+};
+
+TEST_F(MixerTest, ASoundComesFromItsSideAndFadesAcrossAMap) {
+    AudioSource& source = AddBeep({40, 0, 0});
+    source.loop = true;
+    source.Play();
+    const Heard near = Listen();
+    EXPECT_GT(near.right, near.left * 2);
+
+    head.SetRotation(Quat::Yaw(180));
+    source.object.SetPosition({200, 0, 0});
+    const Heard far = Listen();
+    EXPECT_GT(far.left, std::max(far.right * 2, audible));
+    EXPECT_LT(far.left, near.right / 2);
+
+    source.object.SetPosition({0, -10000, 0});
+    EXPECT_LT(Listen().left, audible);
+    source.object.SetPosition({});
+    EXPECT_GT(Listen().left, audible);
+}
+
+TEST_F(MixerTest, OnlyMusicIgnoresTheListenersVolume) {
+    AudioSource& source = AddBeep();
+    source.Play();
+    AudioListener::volume = 0;
+    EXPECT_LT(Listen().left, audible);
+    source.ignoreListenerVolume = true;
+    EXPECT_GT(Listen().left, audible);
+    source.Stop();
+    EXPECT_LT(Listen().left, audible);
+}
+
+TEST_F(MixerTest, AnEffectOutlivesItsObjectButALoopDoesNot) {
+    for (const bool loop : {true, false}) {
+        AudioSource& source = AddBeep();
+        source.loop = loop;
+        source.Play();
+        source.object.DestroyNow();
+        EXPECT_EQ(Listen().left > audible, !loop);
+    }
+}
+
+TEST_F(MixerTest, ANearSoundTakesAVoiceFromACrowdOfFaintOnes) {
+    for (int i = 0; i < Mixer::voiceCount * 2; ++i) {
+        AudioSource& faint = AddBeep({-40, 0, 0});
+        faint.volume = 0.005f;
+        faint.Play();
+    }
+    const Heard crowd = Listen();
+    AddBeep({40, 0, 0}).Play();
+    EXPECT_GT(Listen().right, crowd.right + 0.1f);
+}
+
+TEST(ScoreTest, ReadsNotesHoldsAndChords) {
+    using Note = std::pair<long, float>; // hertz and seconds
+    static std::vector<Note> played;
+    const Instrument recorder = [](float hertz, float seconds) {
+        played.emplace_back(std::lround(hertz), seconds);
+        return Wave(0);
+    };
+    Wave wave(4);
+    Score score(wave, 0.5f, 4);
+    score.Melody(recorder, 1, "A4 . - Bb3+C#5").Accompany(recorder, 1, 4, "Am/C7", "3 . 7 -");
+    EXPECT_EQ(played, (std::vector<Note>{{440, 1}, {233, 0.5f}, {554, 0.5f}, {262, 1}, {466, 0.5f}}));
+
+    for (const char* bad : {"A4 A4 A4 | A4", "H4 - - -", "A - - -", ". - - -"})
+        EXPECT_THROW(score.Melody(recorder, 1, bad), std::invalid_argument) << bad;
+}
+
+} // namespace
+} // namespace tolvenar
