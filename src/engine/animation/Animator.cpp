@@ -24,7 +24,7 @@ Animator& Decorate(SceneObject& object, AnimatorRecipe recipe, AnimatorRecipe va
 }
 
 Animator::Animator(std::shared_ptr<const AnimatorGraph> shared, bool decorative)
-    : graph(std::move(shared)), parameters(graph->parameters.size()), decorative(decorative) {
+    : graph(std::move(shared)), parameters(graph->initialValues), decorative(decorative) {
     for (const AnimatorGraph::Layer& layer : graph->layers) layers.push_back({.weight = layer.weight});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Clip.h"
 
 #include <deque>
+#include <map>
 
 namespace tolvenar {
 
@@ -84,6 +85,8 @@ public:
 ///     });
 class AnimatorController : public AnimatorLayer {
 public:
+    std::map<std::string, float> initialValues; // of the parameters that do not start at 0
+
     AnimatorLayer& Layer(int index);
     int LayerCount() const { return 1 + static_cast<int>(upperLayers.size()); }
 

@@ -32,6 +32,7 @@ AnimatorGraph::AnimatorGraph(AnimatorController& controller) {
         Layer& layer = layers.emplace_back(Layer{{}, source.weight, source.additive});
         for (const AnimatorState& state : source.states) layer.states.push_back(Compile(state, source));
     }
+    for (const std::string& name : parameters) initialValues.push_back(controller.initialValues[name]);
 }
 
 std::shared_ptr<const AnimatorGraph> AnimatorGraph::Shared(AnimatorRecipe recipe, AnimatorRecipe variant) {

@@ -46,6 +46,7 @@ struct AnimatorGraph {
     static int IndexOf(const std::vector<std::string>& names, std::string_view name);
 
     std::vector<std::string> parts, parameters, triggers;
+    std::vector<float> initialValues;
     std::vector<Layer> layers;
 
 private:

@@ -55,6 +55,10 @@ public:
     Clip& Keep(std::string part, Vec3 offset, Vec3 degrees = {0, 0, 0});
     Clip& Size(std::string part, Vec3 factor);
 
+    /// A part whose rest scale is zero stays unseen until a clip shows it, or scales it (from a size of 1).
+    Clip& Show(std::string part) { return Size(std::move(part), Vec3::one); }
+    Clip& Hide(std::string part) { return Size(std::move(part), Vec3::zero); }
+
     /// Sine waves of position, angle and scale, `cycles` times a clip; `phase` is in cycles.
     Clip& Bob(std::string part, Vec3 offset, float cycles = 1, float phase = 0);
     Clip& Sway(std::string part, Vec3 degrees, float cycles = 1, float phase = 0);
