@@ -64,7 +64,7 @@ void Engine::Step(float seconds) {
     World::Run(Step::EarlyFrame, &Component::OnFrame, "OnFrame");
     World::Run(Step::Frame, &Component::OnFrame, "OnFrame");
     Scheduler::WakeTimed();
-    Animator::StepAll(true);
+    Animator::StepAll(layers->options.window.has_value());
 
     World::Run(Step::AfterFrame, &Component::OnAfterFrame, "OnAfterFrame");
     sending.Emit();

@@ -12,7 +12,8 @@ SceneObject& AddPart(SceneObject& parent, std::string name, Vec3 pivot, const Sh
     return part;
 }
 
-void AddPartPair(SceneObject& parent, const std::string& name, Vec3 rightPivot, const Shape& rightShape, SharedMaterial material) {
+void AddPartPair(SceneObject& parent, const std::string& name, Vec3 rightPivot, const Shape& rightShape,
+                 SharedMaterial material) {
     AddPart(parent, "Right" + name, rightPivot, rightShape, material);
     AddPart(parent, "Left" + name, rightPivot.WithX(-rightPivot.x), rightShape.Flipped(), material);
 }

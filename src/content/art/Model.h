@@ -10,10 +10,12 @@ MeshRenderer& AddModel(SceneObject& object, const Shape& shape, SharedMaterial m
 
 /// A child with a model of its own, for whatever moves or hides by itself. The shape is given round `pivot`, which is
 /// what the part turns about. Everything else belongs in its parent's one shape.
-SceneObject& AddPart(SceneObject& parent, std::string name, Vec3 pivot, const Shape& shape, SharedMaterial material = {});
+SceneObject& AddPart(SceneObject& parent, std::string name, Vec3 pivot, const Shape& shape,
+                     SharedMaterial material = {});
 
 /// Adds "Right" + `name` as given and "Left" + `name` as its mirror image, as `Clip::BothSides` expects them.
-void AddPartPair(SceneObject& parent, const std::string& name, Vec3 rightPivot, const Shape& rightShape, SharedMaterial material = {});
+void AddPartPair(SceneObject& parent, const std::string& name, Vec3 rightPivot, const Shape& rightShape,
+                 SharedMaterial material = {});
 
 /// Shared finishes; they keep a shape's own colours. Without one a model is matt.
 namespace finish {

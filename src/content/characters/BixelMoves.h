@@ -7,14 +7,14 @@
 namespace tolvenar::bixelMoves {
 
 enum Layers {
-    walking,  // "Walking" and "isGrounded"; triggers "Jump" and "DoubleJump"
+    walking, // "Walking" and "isGrounded"; triggers "Jump" and "DoubleJump"
     blinking,
-    acting,   // the whole body: "Panic", "Death", and "Dance", "Cheer", "Wave" and "Sulk" until "Rest"
+    acting,    // the whole body: "Panic", "Death", and "Dance", "Cheer", "Wave" and "Sulk" until "Rest"
     flinching, // "Hit"; added on top
-    handling, // free for a variant's holds and reloads
+    handling,  // free for a variant's holds and reloads
     attacking, // "AttackRight", "AttackLeft", "SwordSwingRight", "StarRight" and "StarLeft"
-    dying,    // by its weight
-    sitting,  // by its weight
+    dying,     // by its weight
+    sitting,   // by its weight
 };
 
 void Shared(AnimatorController& moves);

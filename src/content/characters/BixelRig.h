@@ -63,7 +63,8 @@ struct BixelRig {
     List<Ref<MeshRenderer>> shoes;
 
     /// A prop that changes with the skin: one shape for each.
-    MeshRenderer& AddProp(SceneObject& parent, std::string name, Vec3 pivot, const std::vector<Shape>& shapes, SharedMaterial material = {}) const;
+    MeshRenderer& AddProp(SceneObject& parent, std::string name, Vec3 pivot, const std::vector<Shape>& shapes,
+                          SharedMaterial material = {}) const;
 };
 
 /// Builds the model, in skin 0, below `bixel`, and puts the skin component on `bixel` itself.

@@ -7,7 +7,7 @@
 namespace tolvenar::santaMoves {
 
 enum Layers {
-    walking,   // "Walking" or "Speed", and "isGrounded"; trigger "Jump"; event "Step"
+    walking, // "Walking" or "Speed", and "isGrounded"; trigger "Jump"; event "Step"
     blinking,
     holding,   // how the arms are carried; "HoldingObject"
     handling,  // "CanGrab"; free for a variant's shots, reloads and throws

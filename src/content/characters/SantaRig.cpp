@@ -40,7 +40,8 @@ public:
 SceneObject& AddHead(SceneObject& chest, const SantaLook& look) {
     SceneObject& head = AddPart(chest, "Head", look.neck - look.waist, look.head);
     AddPart(head, "Jaw", look.mouth - look.neck, look.jaw);
-    AddPart(head, "Maw", look.mouth - look.neck, Gasp(look.mouthWidth).At(0, -0.3f * look.mouthWidth, 0)).SetLocalScale(0);
+    AddPart(head, "Maw", look.mouth - look.neck, Gasp(look.mouthWidth).At(0, -0.3f * look.mouthWidth, 0))
+        .SetLocalScale(0);
     AddPart(head, "Eyes", look.face - look.neck, look.eyes, finish::satin);
     AddPart(head, "Brows", look.face - look.neck, look.brows);
     AddPart(head, "Crosses", look.face - look.neck, CrossedEyes(0.6f, 0.85f)).SetLocalScale(0);
@@ -59,16 +60,19 @@ SantaPosture::Arm AddArm(SceneObject& arms, const std::string& side, float sign,
 } // namespace
 
 Shape SantaForearm(Color sleeve, Color mitten, Color fur) {
-    const Shape arm = Tube({{0, 0, 0}, {0, 0, 1.6f}}, {1.08f, 1}, sleeve) + FurRing(0.95f, 0.48f, fur).Turned(90, 0, 0).At(0, 0, 2.1f);
+    const Shape arm = Tube({{0, 0, 0}, {0, 0, 1.6f}}, {1.08f, 1}, sleeve) +
+                      FurRing(0.95f, 0.48f, fur).Turned(90, 0, 0).At(0, 0, 2.1f);
     const Shape fingers = Ellipsoid({0.85f, 1.15f, 1.3f}, mitten).Turned(0, -14, 0).At(palm + Vec3(0.1f, 0, 0));
     const Shape thumb = Capsule({-0.2f, 0.5f, 3}, {-0.7f, 1.15f, 3.6f}, 0.46f, mitten);
     return arm + (fingers + thumb).Dusted(mitten * 1.15f);
 }
 
 Shape SantaLeg(Color trousers, Color boot, Color fur) {
-    const Shape shoe = Dome(1.3f, boot).Scaled(1, 1.15f, 1.5f).At(0, 0.3f, 0.7f) + Capsule(1.1f, 2.4f, boot).At(0, 1.3f, 0);
+    const Shape shoe =
+        Dome(1.3f, boot).Scaled(1, 1.15f, 1.5f).At(0, 0.3f, 0.7f) + Capsule(1.1f, 2.4f, boot).At(0, 1.3f, 0);
     const Shape sole = Cylinder(1.36f, 0.4f, darkWood).Scaled(1, 1, 1.52f).At(0, 0.2f, 0.65f);
-    return Ball(1.4f, trousers).At(0, -0.5f, 0) + (shoe + sole + FurRing(1.05f, 0.42f, fur).At(0, 2.05f, 0)).Turned(0, 14, 0).At(0, -3.8f, 0);
+    return Ball(1.4f, trousers).At(0, -0.5f, 0) +
+           (shoe + sole + FurRing(1.05f, 0.42f, fur).At(0, 2.05f, 0)).Turned(0, 14, 0).At(0, -3.8f, 0);
 }
 
 SantaRig AddSantaRig(SceneObject& santa, const SantaLook& look) {
@@ -100,10 +104,20 @@ SantaRig AddSantaRig(SceneObject& santa, const SantaLook& look) {
     posture.left = AddArm(arms, "Left", -1, look);
 
     const Quat caughtAngle = Quat::Euler(-205, 30, 0); // a caught Bixel's, in the hand
-    SceneObject& rightHand = posture.right.forearm->AddChild("RightHand", palm + Vec3(-0.7f, 1.7f, 1.1f), Quat::Yaw(180) * caughtAngle.Inverse());
-    return {.model = model, .cameraPoint = cameraPoint, .headful = headful, .headless = headless, .chest = chest, .headBone = head, .arms = arms,
-            .forearmBone = *posture.right.forearm, .leftForearm = *posture.left.forearm, .rightHand = rightHand,
-            .leftHand = posture.left.forearm->AddChild("LeftHand", palm), .anim = Animate(model, santaMoves::Shared, look.moves)};
+    SceneObject& rightHand = posture.right.forearm->AddChild("RightHand", palm + Vec3(-0.7f, 1.7f, 1.1f),
+                                                             Quat::Yaw(180) * caughtAngle.Inverse());
+    return {.model = model,
+            .cameraPoint = cameraPoint,
+            .headful = headful,
+            .headless = headless,
+            .chest = chest,
+            .headBone = head,
+            .arms = arms,
+            .forearmBone = *posture.right.forearm,
+            .leftForearm = *posture.left.forearm,
+            .rightHand = rightHand,
+            .leftHand = posture.left.forearm->AddChild("LeftHand", palm),
+            .anim = Animate(model, santaMoves::Shared, look.moves)};
 }
 
 } // namespace tolvenar

@@ -11,12 +11,12 @@ Shape SantaLeg(Color trousers, Color boot, Color fur = palette::white);
 /// All that sets one Santa's model apart from another's. Each shape is given round its own joint, and every joint
 /// from the Santa's origin, which is between its feet.
 struct SantaLook {
-    Shape belly; // round `waist`; stays upright
-    Shape chest; // round `waist`; bends with the aim
-    Shape head;  // round `neck`
-    Shape jaw;   // round `mouth`; drops to show the open mouth behind it
-    Shape eyes;  // round `face`
-    Shape brows; // round `face`
+    Shape belly;                                               // round `waist`; stays upright
+    Shape chest;                                               // round `waist`; bends with the aim
+    Shape head;                                                // round `neck`
+    Shape jaw;                                                 // round `mouth`; drops to show the open mouth behind it
+    Shape eyes;                                                // round `face`
+    Shape brows;                                               // round `face`
     Shape forearm = SantaForearm(palette::red, palette::pine); // the right one; the left is its mirror image
     Shape leg = SantaLeg(palette::red, palette::coal);
     Color sleeve = palette::red;
@@ -48,7 +48,7 @@ struct SantaRig {
     SceneObject& arms;        // what a two-handed weapon hangs from; at the Santa's origin when at rest
     SceneObject& forearmBone; // the right one; the sleeve stretches after it, however far it goes
     SceneObject& leftForearm;
-    SceneObject& rightHand;   // turned so that a caught Bixel sits upright in the fist, facing the Santa
+    SceneObject& rightHand; // turned so that a caught Bixel sits upright in the fist, facing the Santa
     SceneObject& leftHand;
     Animator& anim;
 };

@@ -68,7 +68,8 @@ void Animator::WritePose() {
         const float hiding = graph->layers[index].additive ? 0 : layer.weight;
         const auto cover = [&](int channel, Vec3 value, float share = 1) {
             Blend& below = pose[channel];
-            below = {below.value * (1 - share * hiding) + value * layer.weight, below.share + (1 - below.share) * share * layer.weight};
+            below = {below.value * (1 - share * hiding) + value * layer.weight,
+                     below.share + (1 - below.share) * share * layer.weight};
         };
         if (layer.fadeLeft == 0) {
             Sample(graph->layers[index].states[layer.state], layer.time, cover);
@@ -89,7 +90,8 @@ void Animator::WritePose() {
         if (due & 1) local.position = part.rest.position + position.value;
         if (due & 2) local.rotation = part.rest.rotation * Quat::Euler(rotation.value);
         if (due & 4)
-            local.scale = part.rest.scale == Vec3::zero ? Vec3::one * scale.share + scale.value : part.rest.scale * (Vec3::one + scale.value);
+            local.scale = part.rest.scale == Vec3::zero ? Vec3::one * scale.share + scale.value
+                                                        : part.rest.scale * (Vec3::one + scale.value);
         part.object->SetLocalPose(local);
     }
 }
