@@ -37,7 +37,7 @@ private:
     static void NoteChange();
     static void SetEditing(Ref<InputField> field);
 
-    std::unique_ptr<State> state;
+    static std::unique_ptr<State> state;
 };
 
 } // namespace tolvenar

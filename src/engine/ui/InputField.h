@@ -19,7 +19,7 @@ public:
     int characterLimit = 32;
     Ref<Text> display;
     Ref<SceneObject> placeholder; // shown while empty
-    Ref<UiRect> caret;            // a child of `display`
+    Ref<UiRect> caret;            // a child of `display`, pinned to its left
 
     const std::string& GetText() const { return text; }
     /// Drops control characters, broken UTF-8 and whatever is over the limit.

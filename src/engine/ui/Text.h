@@ -18,6 +18,8 @@ struct TextStyle {
     float outline = 0; // width, up to a sixth of the font size
     Color outlineColor = Color::black;
     float shadow = 0; // how far it drops
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// Plain UTF-8 text, never markup; "\n" breaks a line.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace tolvenar {
 
 class Button;
@@ -21,6 +23,8 @@ public:
     Ref<Selectable> firstSelected;
     Ref<Button> back; // clicked by Escape and the gamepad's B
     bool backByEscape = true;
+
+    std::optional<Vec2> lastSpot; // of the selection, which returns there from a dialogue or a control that went
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,118 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Keyboard.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Utf8.h"
+
+#include <algorithm>
+
+namespace tolvenar {
+namespace {
+
+constexpr float blinkTime = 1; // seconds
+
+bool IsControl(char32_t character) { return character < ' ' || (character >= 0x7f && character < 0xa0); }
+
+float WidthOf(std::u32string_view characters, TextStyle style) {
+    style.shrinkToFit = false;
+    TextLayout layout;
+    layout.Set(EncodeUtf8(characters), style, {});
+    return layout.extent.x;
+}
+
+} // namespace
+
+void InputField::SetText(std::string_view value) {
+    std::u32string characters = DecodeUtf8(value);
+    std::erase_if(characters, IsControl);
+    characters.resize(std::min(characters.size(), static_cast<std::size_t>(characterLimit)));
+    if (std::string kept = EncodeUtf8(characters); kept != text) {
+        text = std::move(kept);
+        cursor = static_cast<int>(characters.size());
+    }
+    Show();
+}
+
+bool InputField::IsEditing() const { return EventSystem::Editing() == this; }
+
+void InputField::BeginEditing() {
+    if (IsEditing() || !IsUsable()) return;
+    EventSystem::SetEditing(this);
+    cursor = static_cast<int>(DecodeUtf8(text).size());
+    Show();
+}
+
+void InputField::EndEditing() {
+    if (!IsEditing()) return;
+    EventSystem::SetEditing(nullptr);
+    Show();
+    onEndEdit.Invoke(std::string(text));
+}
+
+void InputField::Submit() {
+    onUsed.Invoke();
+    BeginEditing();
+}
+
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    EndEditing();
+}
+
+void InputField::Insert(std::string_view typed) {
+    std::u32string characters = DecodeUtf8(text);
+    for (const char32_t character : DecodeUtf8(typed)) {
+        const bool fitsInteger = (character >= '0' && character <= '9') || (character == '-' && characters.empty());
+        if (IsControl(character) || (content == Content::Integer && !fitsInteger)) continue;
+        if (std::ssize(characters) < characterLimit) characters.insert(cursor++, 1, character);
+    }
+    text = EncodeUtf8(characters);
+}
+
+void InputField::Edit() {
+    const std::string before = text;
+    std::u32string characters = DecodeUtf8(text);
+    if (Input::Repeated(Key::Backspace) && cursor > 0) characters.erase(--cursor, 1);
+    if (Input::Repeated(Key::Delete)) characters.erase(cursor, 1);
+    const int length = static_cast<int>(characters.size());
+    cursor = std::clamp(cursor + Input::Repeated(Key::Right) - Input::Repeated(Key::Left), 0, length);
+    if (Input::Pressed(Key::Home)) cursor = 0;
+    if (Input::Pressed(Key::End)) cursor = length;
+    text = EncodeUtf8(characters);
+
+    Insert(Input::TypedText());
+    if (Input::Pressed(Key::V) && (Input::Held(Key::LeftControl) || Input::Held(Key::RightControl)))
+        Insert(Keyboard::ClipboardText());
+    Show();
+    if (text != before) onChanged.Invoke(std::string(text));
+
+    if (Input::Pressed(Key::Enter) || Input::Pressed(Key::KeypadEnter)) {
+        EndEditing();
+        onSubmit.Invoke(std::string(text));
+    }
+}
+
+void InputField::Show() {
+    if (placeholder) placeholder->SetActive(text.empty() && !IsEditing());
+    if (caret) caret->object.SetActive(IsEditing() && Repeat(Time::UnscaledNow(), blinkTime) < blinkTime * 0.6f);
+    if (!display) return;
+    std::u32string shown = DecodeUtf8(text);
+    if (content == Content::Password) std::ranges::fill(shown, U'•');
+    if (IsEditing()) {
+        // A text too long for the field shows the part round the cursor.
+        const float room = UiRect::FrameOf(display->object).size.x;
+        auto before = static_cast<std::size_t>(cursor);
+        while (!shown.empty() && WidthOf(shown, *display) > room) {
+            if (shown.size() > before) shown.pop_back();
+            else shown.erase(0, 1), --before;
+        }
+        const float start = (room - WidthOf(shown, *display)) * display->align.x;
+        if (caret) caret->position.x = start + WidthOf(shown.substr(0, before), *display);
+    }
+    display->text = EncodeUtf8(shown);
+}
+
+} // namespace tolvenar
