@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiPass.h"
 
 #include <algorithm>
 
@@ -36,6 +38,8 @@ struct Engine::Layers {
     Mixer mixer{options.sound};
 
     // Interface
+    EventSystem events;
+    std::unique_ptr<UiPass> uiPass = options.window ? std::make_unique<UiPass>() : nullptr;
 };
 
 Engine::Engine(const EngineOptions& options) : layers(std::make_unique<Layers>(options)) {
@@ -56,6 +60,7 @@ void Engine::Step(float seconds) {
     AdvanceTime(seconds);
     Window::PumpEvents();
     Input::BeginFrame();
+    layers->events.Step();
 
     receiving.Emit();
     World::RunStarts();

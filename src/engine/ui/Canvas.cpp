@@ -12,15 +12,17 @@ List<Ref<WorldCanvas>> worldCanvases;
 
 } // namespace
 
-UiFrame Canvas::WindowFrame() {
-    const Vec2 pixels{std::max(Screen::Width(), 1), std::max(Screen::Height(), 1)};
+UiFrame Canvas::WindowFrame() { return FrameFor(Screen::Width(), Screen::Height()); }
+
+UiFrame Canvas::FrameFor(int width, int height) {
+    const Vec2 pixels{std::max(width, 1), std::max(height, 1)};
     const float scale = std::min(pixels.x / referenceSize.x, pixels.y / referenceSize.y);
     return {.size = pixels / scale, .axis = {scale, 0}};
 }
 
 List<Ref<Canvas>> Canvas::All() {
     auto sorted = canvases;
-    std::ranges::stable_sort(sorted, {}, [](const Ref<Canvas>& canvas) { return canvas->order; });
+    std::ranges::sort(sorted, {}, [](const Ref<Canvas>& canvas) { return std::pair(canvas->order, canvas.Serial()); });
     return sorted;
 }
 

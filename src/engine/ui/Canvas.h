@@ -13,6 +13,8 @@ public:
     int order = 0; // higher ones are drawn later
 
     static UiFrame WindowFrame();
+    /// For a picture of that many pixels.
+    static UiFrame FrameFor(int width, int height);
     /// The live ones, in drawing order.
     static List<Ref<Canvas>> All();
 

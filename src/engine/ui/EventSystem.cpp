@@ -5,6 +5,7 @@
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FloatingText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Reach.h"
@@ -159,7 +160,10 @@ std::unique_ptr<EventSystem::State> EventSystem::state;
 
 EventSystem::EventSystem() { state = std::make_unique<State>(); }
 
-EventSystem::~EventSystem() { state.reset(); }
+EventSystem::~EventSystem() {
+    state.reset();
+    FloatingText::Clear();
+}
 
 void EventSystem::Step() {
     const bool changed = std::exchange(state->changed, false);
@@ -170,7 +174,7 @@ void EventSystem::Step() {
     state->StepKeys();
 }
 
-Ref<Selectable> EventSystem::Selected() { return state->selected; }
+Ref<Selectable> EventSystem::Selected() { return state ? state->selected : nullptr; }
 
 void EventSystem::Select(Ref<SceneObject> object) {
     state->navigating = static_cast<bool>(object);
@@ -179,7 +183,7 @@ void EventSystem::Select(Ref<SceneObject> object) {
     NoteChange();
 }
 
-Ref<InputField> EventSystem::Editing() { return state->editing; }
+Ref<InputField> EventSystem::Editing() { return state ? state->editing : nullptr; }
 
 void EventSystem::SetEditing(Ref<InputField> field) {
     if (field) state->SetSelected(field);

@@ -8,6 +8,7 @@
 #include "engine/ui/Utf8.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tolvenar {
 namespace {
@@ -113,6 +114,14 @@ void InputField::Show() {
         if (caret) caret->position.x = start + WidthOf(shown.substr(0, before), *display);
     }
     display->text = EncodeUtf8(shown);
+}
+
+std::optional<int> ParseInteger(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    int value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && stop == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 } // namespace tolvenar

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Selectable.h"
 
+#include <optional>
+
 namespace tolvenar {
 
 class Text;
@@ -45,5 +47,8 @@ private:
     std::string text;
     int cursor = 0; // in characters
 };
+
+/// The whole number that a text spells, blanks aside; nothing when it spells none.
+std::optional<int> ParseInteger(std::string_view text);
 
 } // namespace tolvenar

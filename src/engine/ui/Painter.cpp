@@ -17,6 +17,10 @@ void Painter::Clear() {
     plane = {};
 }
 
+void Painter::PaintCanvases(int width, int height) {
+    WalkCanvases([this](SceneObject& object, const UiNode& where) { Paint(object, where); }, Canvas::FrameFor(width, height));
+}
+
 void Painter::Paint(SceneObject& object, const UiNode& where) {
     const auto graphic = object.Get<Graphic>();
     if (!graphic || !graphic->IsEnabled() || where.tint.a <= 0) return;
@@ -69,7 +73,7 @@ UiVertex Painter::VertexAt(const UiShape& shape, Vec2 point) const {
                     .border = shape.border * scale,
                     .glyphRange = shape.glyphRange * scale,
                     .sharpness = 1 / std::max(shape.softness * scale, 1.f)};
-    vertex.edge = shape.border > 0 ? Premultiplied(shape.borderColor * node.tint) : vertex.fill;
+    vertex.edge = Premultiplied(shape.borderColor * node.tint);
     if (shape.glyphRange == 0) {
         vertex.radius = std::min({shape.radius, size.x / 2, size.y / 2}) * scale;
         vertex.fromCenter = (point - shape.area.Center()) * scale;

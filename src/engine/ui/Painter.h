@@ -49,6 +49,8 @@ public:
     Plane plane;
 
     void Clear();
+    /// Paints the canvases of a window of that many pixels.
+    void PaintCanvases(int width, int height);
     /// Paints the object's own graphic, if it has one.
     void Paint(SceneObject& object, const UiNode& where);
     void SetNode(const UiNode& where) { node = where; }

@@ -1,6 +1,5 @@
 #include "engine/ui/UiWalk.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Selectable.h"
@@ -23,8 +22,8 @@ void WalkUi(SceneObject& root, const UiNode& around, const UiVisitor& visit) {
         if (root.Child(i).IsActive()) WalkUi(root.Child(i), node, visit);
 }
 
-void WalkCanvases(const UiVisitor& visit) {
-    for (const auto& canvas : Canvas::All()) WalkUi(canvas->object, {.frame = Canvas::WindowFrame()}, visit);
+void WalkCanvases(const UiVisitor& visit, const UiFrame& window) {
+    for (const auto& canvas : Canvas::All()) WalkUi(canvas->object, {.frame = window}, visit);
 }
 
 } // namespace tolvenar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/UiRect.h"
+#include "engine/ui/Canvas.h"
 
 namespace tolvenar {
 
@@ -16,6 +16,6 @@ using UiVisitor = std::function<void(SceneObject&, const UiNode&)>;
 /// Lays out and visits `root` and the active objects below it, in drawing order. Hidden ones cost nothing.
 void WalkUi(SceneObject& root, const UiNode& around, const UiVisitor& visit);
 /// The same for every live canvas of the window.
-void WalkCanvases(const UiVisitor& visit);
+void WalkCanvases(const UiVisitor& visit, const UiFrame& window = Canvas::WindowFrame());
 
 } // namespace tolvenar

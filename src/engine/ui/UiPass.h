@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/render/gl/VertexStream.h"
+#include "engine/ui/Painter.h"
+
+namespace tolvenar {
+
+struct Mat4;
+struct SceneView;
+
+/// Draws the window's canvases over each frame, and world canvases and floating texts into each camera's view.
+class UiPass {
+public:
+    UiPass();
+
+private:
+    void DrawOverlay(int width, int height);
+    void DrawWorld(const SceneView& view);
+    void Draw(const Painter& painter, const Mat4& projection, bool depthTest);
+
+    Painter overlay;
+    VertexStream stream{3, 2, 4, 4, 4, 4};
+    std::optional<Texture> glyphs;
+    int glyphVersion = 0;
+    Subscription overlayPass, worldPass;
+};
+
+} // namespace tolvenar

@@ -1,0 +1,37 @@
+#include "game/screens/statistics/StatsMenu.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/match/GameManager.h"
+#include "game/match/modes/Map.h"
+
+namespace tolvenar {
+
+void StatsMenuPlayerSlot::OnCreate() { defaultColor = background->color.WithAlpha(82 / 255.f); }
+
+void StatsMenuPlayerSlot::SetName(std::string value) { name->text = std::move(value); }
+
+void StatsMenuPlayerSlot::SetSlot(int id, std::string value) { infoSlots[id]->text = std::move(value); }
+
+void StatsMenuPlayerSlot::SetIcon(Picture sprite) { characterIcon->picture = std::move(sprite); }
+
+void StatsMenuPlayerSlot::SetColor(Color color) { background->color = color.WithAlpha(defaultColor.a); }
+
+void StatsMenuPlayerSlot::Reset() {
+    name->text.clear();
+    for (const auto& column : infoSlots) column->text.clear();
+    characterIcon->picture = {};
+    characterIcon->SetAlpha(0);
+    background->color = defaultColor;
+}
+
+void StatsMenu::UpdateMenu() {
+    // Challenges have no mode, and the tutorials not even a map.
+    const auto map = GameManager::instance->GetMap();
+    title->text = map ? map->displayName : "";
+    if (const auto mode = GameManager::instance->GetCurrentMode()) return mode->UpdateStatsMenu(*this);
+    gameMode->text.clear();
+    for (const auto& slot : playerSlots) slot->Reset();
+}
+
+} // namespace tolvenar

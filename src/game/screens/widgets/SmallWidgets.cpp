@@ -1,0 +1,39 @@
+#include "game/screens/widgets/SmallWidgets.h"
+
+#include "engine/platform/Browser.h"
+#include "engine/platform/Cursor.h"
+#include "engine/ui/Text.h"
+#include "net/client/Network.h"
+
+namespace tolvenar {
+
+void Dots::OnFrame() {
+    constexpr float dotTime = 0.35f; // seconds
+    constexpr int mostDots = 3;
+    timer += Time::Delta();
+    if (timer <= dotTime) return;
+    timer = 0;
+    std::string& text = object.Get<Text>()->text;
+    if (++dots <= mostDots) {
+        text += '.';
+        return;
+    }
+    for (; --dots > 0;)
+        if (text.ends_with('.')) text.pop_back();
+}
+
+Routine AdShot::Cycle() {
+    for (;; curAd = (curAd + 1) % ads.Count()) {
+        SetAllActive(ads[curAd].toActivate, true);
+        co_await Seconds(timeInterval);
+        SetAllActive(ads[curAd].toActivate, false);
+    }
+}
+
+void LoadUrl::OpenSpecificURl(std::string_view toOpen) { Browser::Open(toOpen); }
+
+void CursorChanger::OnStart() { Cursor::SetPicture(cursor); }
+
+void SetToPlayerName::OnEnable() { toSet->text = Network::LocalPlayer().NickName(); }
+
+} // namespace tolvenar

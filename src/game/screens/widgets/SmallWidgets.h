@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/scene/Component.h"
+
+namespace tolvenar {
+
+class Text;
+
+/// Cycles its object's text through none to three trailing dots.
+class Dots : public Component {
+public:
+    void OnFrame() override;
+
+private:
+    int dots = 0;
+    float timer = 0; // seconds
+};
+
+/// A slideshow of groups of objects. It ends for good when its own object is hidden.
+class AdShot : public Component {
+public:
+    struct Ad {
+        List<Ref<SceneObject>> toActivate;
+    };
+
+    List<Ad> ads;
+    float timeInterval = 5; // seconds
+
+    void OnStart() override { Start(Cycle()); }
+
+private:
+    Routine Cycle();
+
+    int curAd = 0;
+};
+
+/// For a button that opens a web page.
+class LoadUrl : public Component {
+public:
+    static void OpenSpecificURl(std::string_view toOpen);
+};
+
+/// Gives the system's pointer the game's own picture.
+class CursorChanger : public Component {
+public:
+    Picture cursor;
+
+    void OnStart() override;
+};
+
+/// Shows the local player's name each time it appears.
+class SetToPlayerName : public Component {
+public:
+    Ref<Text> toSet;
+
+    void OnEnable() override;
+};
+
+} // namespace tolvenar

@@ -1,0 +1,201 @@
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiGroup.h"
+#include "support/EngineTest.h"
+
+namespace tolvenar {
+namespace {
+
+class UiTest : public EngineTest {
+protected:
+    UiTest() { Screen::SetSize(1920, 1080); }
+
+    template <class T = Button>
+    T& Control(SceneObject& parent, const std::string& name, Vec2 position = {}) {
+        T& control = AddRect(parent, name, place::At(place::center, position, {200, 100})).object.Add<T>();
+        control.onUsed = [this, name] { used += name; };
+        return control;
+    }
+    static Vec2 Middle(const Component& control) { return UiRect::FrameOf(control.object).Center(); }
+    static std::string Selected() { return EventSystem::Selected() ? EventSystem::Selected()->object.name : ""; }
+
+    SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().object;
+    std::string used;
+};
+
+TEST_F(UiTest, RectanglesKeepTheirCornerAndScaleWithTheWindow) {
+    UiRect& rect = AddRect(canvas, "", place::At(place::topRight, {-20, -10}, {100, 50}));
+    const std::pair<Vec2, Vec2> cases[] = {{{1920, 1080}, {1850, 1045}}, {{3840, 2160}, {3700, 2090}}, {{960, 1000}, {925, 982.5}}};
+    for (const auto& [window, middle] : cases) {
+        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        EXPECT_LT((rect.Frame().Center() - middle).Length(), 0.01f) << window.x;
+    }
+    rect.SetScreenPosition({300, 200});
+    EXPECT_LT((rect.Frame().OnScreen().max - Vec2{300, 200}).Length(), 0.01f);
+}
+
+TEST_F(UiTest, GridClosesUpRoundHiddenChildren) {
+    SceneObject& grid = AddGrid(canvas, place::Fill(), 2, 10, place::topLeft);
+    Button &a = Control(grid, "a"), &b = Control(grid, "b"), &c = Control(grid, "c");
+    EXPECT_EQ(Middle(b), Vec2(310, 1030));
+    EXPECT_EQ(Middle(c), Vec2(100, 920));
+    a.object.SetActive(false);
+    EXPECT_EQ(Middle(c), Vec2(310, 1030));
+}
+
+TEST_F(UiTest, OnlyAWholeClickOnTheTopmostUsableControlCounts) {
+    Control(canvas, "under");
+    Button& over = Control(canvas, "over");
+    Time::scale = 0;
+    ClickAt(Middle(over));
+    EXPECT_EQ(used, "over");
+
+    Hold(MouseButton::Left);
+    MoveMouseTo({5, 5});
+    Release(MouseButton::Left);
+    over.SetInteractable(false);
+    ClickAt(Middle(over));
+    EXPECT_EQ(used, "over");
+}
+
+TEST_F(UiTest, FingersWorkControlsIndependentlyAndCodeFiresNoHandler) {
+    auto& slider = Control<Slider>(canvas, "", {-500, 0});
+    auto& toggle = Control<Toggle>(canvas, "", {500, 0});
+    int changes = 0;
+    slider.onChanged = [&](float) { ++changes; };
+    toggle.onChanged = [&](bool) { ++changes; };
+    slider.SetValue(7);
+    toggle.SetOn(true);
+    EXPECT_EQ(slider.Value(), 1);
+    EXPECT_EQ(changes, 0);
+
+    TouchDown(Middle(slider), 0);
+    TouchDown(Middle(toggle), 1);
+    TouchMove(Middle(slider) + Vec2{-50, 300}, 0);
+    TouchUp(Middle(toggle), 1);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(UiTest, SelectionMovesByPositionAndSkipsWhatIsDisabled) {
+    Control(canvas, "far", {600, 0});
+    Control(canvas, "off", {300, 0}).SetInteractable(false);
+    Control(canvas, "low", {250, -200});
+    canvas.Add<FocusScope>().firstSelected = Control(canvas, "first");
+    Press(Key::Right);
+    EXPECT_EQ(Selected(), "first");
+    Press(GamepadButton::Right);
+    EXPECT_EQ(Selected(), "far");
+    Tilt(GamepadAxis::LeftY, -1);
+    Tilt(GamepadAxis::LeftY, 0);
+    Press(GamepadButton::A);
+    EXPECT_EQ(used, "low");
+}
+
+TEST_F(UiTest, ModalPageTakesTheSelectionAndGivesItBack) {
+    canvas.Add<FocusScope>();
+    Button& behind = Control(canvas, "behind", {0, 300});
+    EventSystem::Select(Control(canvas, "opener", {0, -300}).object);
+    auto& dialogue = canvas.AddChild("Dialogue").Add<FocusScope>();
+    dialogue.modal = true;
+    dialogue.back = Control(dialogue.object, "close");
+    dialogue.back->onClick = [&] { dialogue.object.SetActive(false); };
+
+    Press(GamepadButton::Up);
+    EXPECT_EQ(Selected(), "close");
+    Press(GamepadButton::B);
+    EXPECT_EQ(Selected(), "opener");
+
+    dialogue.object.SetActive(true);
+    ClickAt(Middle(behind));
+    EXPECT_EQ(used, "close");
+}
+
+TEST_F(UiTest, ListScrollsWithAHeldKeyAndADragAndHidesWhatIsOutside) {
+    ScrollList& list = AddScrollList(canvas, place::Sized({200, 300}));
+    list.content->object.Add<Layout>().fitHeight = true;
+    Button& first = Control(list.content->object, "0");
+    for (int i = 1; i < 10; ++i) Control(list.content->object, std::to_string(i));
+
+    Hold(Key::Down);
+    RunFor(2);
+    Release(Key::Down);
+    EXPECT_EQ(Selected(), "9");
+    EXPECT_FLOAT_EQ(list.Offset(), 700);
+
+    TouchDown(Middle(list));
+    TouchMove(Middle(list) - Vec2{0, 600});
+    TouchUp(Middle(list) - Vec2{0, 600});
+    EXPECT_FLOAT_EQ(list.Offset(), 100);
+    ClickAt(Middle(first));
+    EXPECT_EQ(used, "");
+}
+
+TEST_F(UiTest, DropdownOffersItsOptionsOnTopAndClosesOnAChoice) {
+    auto& dropdown = Control<Dropdown>(canvas, "");
+    dropdown.options = {"a", "b", "c"};
+    dropdown.addRow = [this](SceneObject& list, const std::string& option, Vec2, bool) -> Button& { return Control(list, option); };
+    int chosen = -1;
+    dropdown.onChanged = [&](int index) { chosen = index; };
+    ClickAt(Middle(dropdown));
+    ClickAt(Middle(*EventSystem::FindControl("c")));
+    EXPECT_EQ(chosen, 2);
+    EXPECT_FALSE(dropdown.IsOpen());
+}
+
+TEST_F(UiTest, FieldEditsWholeCharactersWithinItsLimitAndMasksAPassword) {
+    auto& field = Control<InputField>(canvas, "");
+    field.display = AddText(field.object, "", place::Fill());
+    field.content = InputField::Content::Password;
+    field.characterLimit = 4;
+    std::string submitted;
+    field.onSubmit = [&](const std::string& text) { submitted = text; };
+
+    ClickAt(Middle(field));
+    Type("a\n\xff\xc0\x80é😀∞xyz");
+    EXPECT_EQ(field.display->text, "••••");
+    Press(Key::Left);
+    Press(Key::Backspace);
+    Type("b");
+    Press(Key::Enter);
+    EXPECT_EQ(submitted, "aéb∞");
+    EXPECT_FALSE(field.IsEditing());
+}
+
+TEST(TextLayoutTest, WrapsAndShrinksIntoItsRoom) {
+    const std::string text = "<b>one</b> two three Unbreakablylongwordthatgoeson ∞";
+    for (const bool wrap : {false, true}) {
+        TextLayout layout;
+        layout.Set(text, {.wrap = wrap}, {300, 200});
+        EXPECT_EQ(layout.letters.size(), 48u) << "markup stays as it was typed";
+        EXPECT_EQ(layout.fontSize == 32, wrap);
+        for (const auto& letter : layout.letters) EXPECT_TRUE((Area{{}, {300, 200}}).Contains(letter.pen));
+    }
+}
+
+TEST_F(UiTest, PanelsAndTextsShareABatchAndFillsCutThem) {
+    Image& bar = AddPanel(canvas, "", place::At(place::bottomLeft, {}, {400, 40}), Color::red);
+    AddText(canvas, "Hi", place::Fill());
+    bar.SetFill(0.25f);
+    Painter painter;
+    painter.PaintCanvases(1920, 1080);
+    EXPECT_EQ(painter.batches.size(), 1u);
+    EXPECT_FLOAT_EQ(painter.vertices.at(2).position.x, 100);
+
+    bar.SetFill(NAN);
+    EXPECT_EQ(bar.Fill(), 0);
+}
+
+} // namespace
+} // namespace tolvenar
