@@ -90,7 +90,8 @@ struct EventSystem::State {
         const bool down = Input::Pressed(MouseButton::Left), up = Input::Released(MouseButton::Left);
         if (!moved && !down && !up && !uiChanged && Input::ScrollNotches() == 0) return;
 
-        const bool pointing = !Cursor::Locked() && (down || up || (!navigating && Input::LastActiveDevice() != Device::Touch));
+        const bool pointing =
+            !Cursor::Locked() && (down || up || (!navigating && Input::LastActiveDevice() != Device::Touch));
         const Ref<SceneObject> under = pointing ? Reach().At(position) : nullptr;
         mouse.MoveTo(position, under);
         if (Input::ScrollNotches() != 0) mouse.Scroll(Input::ScrollNotches());
@@ -138,7 +139,9 @@ struct EventSystem::State {
         if (scope && scope->back && (scope->backByEscape || !byEscape)) Use(*scope->back);
     }
 
-    static void Use(Selectable& control) { control.Guarded("a UI event", [&] { control.OnPointerClick(); }); }
+    static void Use(Selectable& control) {
+        control.Guarded("a UI event", [&] { control.OnPointerClick(); });
+    }
 
     void StepKeys() {
         const bool escape = Input::Pressed(Key::Escape), back = escape || Input::Pressed(GamepadButton::B);

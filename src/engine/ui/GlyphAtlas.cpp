@@ -77,7 +77,8 @@ struct GlyphAtlas::Faces {
     FT_Face Open(std::string_view name) const {
         const std::string_view bytes = Assets::Read(name);
         FT_Face face = nullptr;
-        if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
+        if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                               static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
             throw std::runtime_error("a built-in font is damaged");
         FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
         return face;
@@ -151,7 +152,8 @@ GlyphAtlas::Glyph GlyphAtlas::Draw(Font font, char32_t character) {
         for (int x = 0; x < width; ++x) {
             const int pixel = ((y * oversampling + oversampling / 2) * width + x) * oversampling + oversampling / 2;
             const float ems = (std::sqrt(outside[pixel]) - std::sqrt(inside[pixel])) / pixelsPerEm;
-            texels[(penY + y) * side + penX + x] = static_cast<std::uint8_t>(std::lround(255 * Clamp01(0.5f - ems / (2 * reach))));
+            texels[(penY + y) * side + penX + x] =
+                static_cast<std::uint8_t>(std::lround(255 * Clamp01(0.5f - ems / (2 * reach))));
         }
     }
     const Vec2 topLeft = Vec2{slot.bitmap_left, slot.bitmap_top} / pixelsPerEm + Vec2{-reach, reach};

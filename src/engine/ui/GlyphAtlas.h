@@ -10,7 +10,7 @@ namespace tolvenar {
 /// one sheet serves every size and outline.
 class GlyphAtlas {
 public:
-    static constexpr int side = 2048;      // texels
+    static constexpr int side = 2048;       // texels
     static constexpr float reach = 0.1875f; // ems from the edge at which the field ends
 
     struct Glyph {

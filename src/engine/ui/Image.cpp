@@ -27,8 +27,14 @@ void FitPicture(UiShape& shape, Image::Fit fit) {
 
 void Image::Paint(Painter& painter, Vec2 size) const {
     if (fill <= 0 || (color.a <= 0 && border <= 0) || (hiddenWithoutPicture && !picture)) return;
-    UiShape shape{.area = {{}, size}, .picture = picture, .top = color, .bottom = color * shade.value_or(Color::white),
-                  .borderColor = borderColor, .radius = cornerRadius, .border = border, .softness = softness};
+    UiShape shape{.area = {{}, size},
+                  .picture = picture,
+                  .top = color,
+                  .bottom = color * shade.value_or(Color::white),
+                  .borderColor = borderColor,
+                  .radius = cornerRadius,
+                  .border = border,
+                  .softness = softness};
     if (shape.area.IsEmpty()) return;
     if (picture) FitPicture(shape, fit);
     if (fillMode == FillMode::Radial) {

@@ -107,8 +107,10 @@ void InputField::Show() {
         const float room = UiRect::FrameOf(display->object).size.x;
         auto before = static_cast<std::size_t>(cursor);
         while (!shown.empty() && WidthOf(shown, *display) > room) {
-            if (shown.size() > before) shown.pop_back();
-            else shown.erase(0, 1), --before;
+            if (shown.size() > before)
+                shown.pop_back();
+            else
+                shown.erase(0, 1), --before;
         }
         const float start = (room - WidthOf(shown, *display)) * display->align.x;
         if (caret) caret->position.x = start + WidthOf(shown.substr(0, before), *display);

@@ -14,7 +14,8 @@ Vec2 SizeOf(Line line, float spacing) {
     return size;
 }
 
-SceneObject& AddLayout(SceneObject& parent, std::string name, const Placement& placement, int columns, float spacing, Vec2 align) {
+SceneObject& AddLayout(SceneObject& parent, std::string name, const Placement& placement, int columns, float spacing,
+                       Vec2 align) {
     auto& layout = AddRect(parent, std::move(name), placement).object.Add<Layout>();
     layout.columns = columns;
     layout.spacing = spacing;
@@ -27,7 +28,8 @@ SceneObject& AddLayout(SceneObject& parent, std::string name, const Placement& p
 void Layout::Arrange() {
     std::vector<UiRect*> rects;
     for (int i = 0; i < object.ChildCount(); ++i)
-        if (const auto rect = object.Child(i).Get<UiRect>(); rect && rect->object.IsActive()) rects.push_back(rect.Get());
+        if (const auto rect = object.Child(i).Get<UiRect>(); rect && rect->object.IsActive())
+            rects.push_back(rect.Get());
 
     std::vector<Line> lines;
     const std::size_t perLine = columns > 0 ? static_cast<std::size_t>(columns) : rects.size();

@@ -18,7 +18,8 @@ void Painter::Clear() {
 }
 
 void Painter::PaintCanvases(int width, int height) {
-    WalkCanvases([this](SceneObject& object, const UiNode& where) { Paint(object, where); }, Canvas::FrameFor(width, height));
+    WalkCanvases([this](SceneObject& object, const UiNode& where) { Paint(object, where); },
+                 Canvas::FrameFor(width, height));
 }
 
 void Painter::Paint(SceneObject& object, const UiNode& where) {
@@ -43,7 +44,8 @@ void Painter::Add(const UiShape& shape) {
         AddSweep(shape, area);
     } else {
         const UiVertex a = VertexAt(shape, area.min), c = VertexAt(shape, area.max);
-        vertices.insert(vertices.end(), {a, VertexAt(shape, {area.min.x, area.max.y}), c, a, c, VertexAt(shape, {area.max.x, area.min.y})});
+        vertices.insert(vertices.end(), {a, VertexAt(shape, {area.min.x, area.max.y}), c, a, c,
+                                         VertexAt(shape, {area.max.x, area.min.y})});
     }
     if (batches.empty() || batches.back().picture != shape.picture) batches.push_back({shape.picture, first});
     batches.back().count += static_cast<int>(vertices.size()) - first;
@@ -58,7 +60,8 @@ void Painter::AddSweep(const UiShape& shape, const Area& area) {
     constexpr float eighth = 0.125f; // each wedge ends at a corner or at the middle of a side
     for (int wedge = 0; static_cast<float>(wedge) * eighth < shape.sweep; ++wedge) {
         const float from = static_cast<float>(wedge) * eighth;
-        vertices.insert(vertices.end(), {VertexAt(shape, area.Center()), rim(from), rim(std::min(from + eighth, shape.sweep))});
+        vertices.insert(vertices.end(),
+                        {VertexAt(shape, area.Center()), rim(from), rim(std::min(from + eighth, shape.sweep))});
     }
 }
 

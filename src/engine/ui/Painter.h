@@ -11,8 +11,8 @@ namespace tolvenar {
 struct UiVertex {
     Vec3 position;
     Vec2 uv;
-    Vec2 fromCenter, halfCore; // of the rounded box, whose core is the box less its radius; pixels
-    Color fill, edge;          // premultiplied
+    Vec2 fromCenter, halfCore;    // of the rounded box, whose core is the box less its radius; pixels
+    Color fill, edge;             // premultiplied
     float radius = 0, border = 0; // pixels
     float glyphRange = 0;         // pixels that the atlas's values span; 0 when this is no glyph
     float sharpness = 1;          // change of opacity per pixel
@@ -26,9 +26,9 @@ struct UiShape {
     Color top, bottom;
     Color borderColor;
     float radius = 0, border = 0, softness = 0;
-    float glyphRange = 0; // for a glyph, `radius` thickens it
+    float glyphRange = 0;      // for a glyph, `radius` thickens it
     std::optional<Area> shown; // when it is partly filled
-    float sweep = 1; // share of a full turn, clockwise from the top
+    float sweep = 1;           // share of a full turn, clockwise from the top
 };
 
 /// Collects UI as triangles, in as few batches as its pictures allow. It needs no renderer.

@@ -23,7 +23,8 @@ Reach::Reach() {
             scope = found;
             if (scope->modal) targets.clear();
         }
-        if (object.Get<UiHandler>()) targets.push_back({object, object.Get<Selectable>(), node.frame.OnScreen(), node.clip});
+        if (object.Get<UiHandler>())
+            targets.push_back({object, object.Get<Selectable>(), node.frame.OnScreen(), node.clip});
     });
 }
 

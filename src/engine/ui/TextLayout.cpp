@@ -11,7 +11,7 @@ namespace {
 
 constexpr float lineHeight = 1.2f; // ems
 constexpr float shrinkStep = 0.92f;
-constexpr float smallestShare = 0.2f; // of the font size
+constexpr float smallestShare = 0.2f;                      // of the font size
 constexpr float widestOutline = GlyphAtlas::reach * 0.85f; // ems; the rest of the field smooths the edge
 
 } // namespace
@@ -36,8 +36,10 @@ void TextLayout::Break(const std::u32string& characters) {
             wordStart = letters.size();
         } else {
             if (x + advance > limit && x > 0) {
-                if (beforeWord == 0) wordStart = letters.size(); // a word wider than the line breaks anywhere
-                else lineWidths.back() = std::exchange(beforeWord, 0);
+                if (beforeWord == 0)
+                    wordStart = letters.size(); // a word wider than the line breaks anywhere
+                else
+                    lineWidths.back() = std::exchange(beforeWord, 0);
                 const float shift = wordStart < letters.size() ? letters[wordStart].pen.x : x;
                 for (std::size_t k = wordStart; k < letters.size(); ++k) letters[k].pen += Vec2{-shift, 1};
                 x -= shift;
@@ -65,7 +67,8 @@ void TextLayout::Set(const std::string& text, const TextStyle& style, Vec2 room)
     const float firstBaseline = top - fontSize * (1 + GlyphAtlas::CapHeight(style.font)) / 2;
     for (Letter& letter : letters) {
         const float slack = room.x - lineWidths[static_cast<std::size_t>(letter.pen.y)] * fontSize;
-        letter.pen = {letter.pen.x * fontSize + slack * style.align.x, firstBaseline - letter.pen.y * lineHeight * fontSize};
+        letter.pen = {letter.pen.x * fontSize + slack * style.align.x,
+                      firstBaseline - letter.pen.y * lineHeight * fontSize};
     }
 }
 
@@ -74,8 +77,12 @@ void TextLayout::Paint(Painter& painter, Color top, Color bottom) const {
         for (const Letter& letter : letters) {
             const GlyphAtlas::Glyph glyph = GlyphAtlas::Get().Find(setIn.font, letter.character);
             const Vec2 pen = letter.pen - Vec2{0, drop};
-            painter.Add({.area = {pen + glyph.box.min * fontSize, pen + glyph.box.max * fontSize}, .uv = glyph.uv,
-                         .top = upper, .bottom = lower, .radius = thickening, .glyphRange = 2 * GlyphAtlas::reach * fontSize});
+            painter.Add({.area = {pen + glyph.box.min * fontSize, pen + glyph.box.max * fontSize},
+                         .uv = glyph.uv,
+                         .top = upper,
+                         .bottom = lower,
+                         .radius = thickening,
+                         .glyphRange = 2 * GlyphAtlas::reach * fontSize});
         }
     };
     // All outlines go first, or each would cut into the letter before it.

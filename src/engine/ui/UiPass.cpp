@@ -26,7 +26,8 @@ void PaintCanvas(Painter& painter, const SceneView& view, WorldCanvas& canvas) {
     const Quat facing = canvas.faceCamera ? view.rotation : pose.rotation;
     painter.plane = {pose.position, facing * Vec3::right / pixels, facing * Vec3::up / pixels};
     const UiFrame frame{.size = canvas.size, .origin = canvas.size * (-scale / 2), .axis = {scale, 0}};
-    WalkUi(canvas.object, {.frame = frame}, [&](SceneObject& object, const UiNode& node) { painter.Paint(object, node); });
+    WalkUi(canvas.object, {.frame = frame},
+           [&](SceneObject& object, const UiNode& node) { painter.Paint(object, node); });
 }
 
 void PaintCanvases(Painter& painter, const SceneView& view) {
@@ -49,7 +50,8 @@ void PaintFloating(Painter& painter, const SceneView& view, const FloatingText& 
     const float pixels = PixelsPerUnit(view, start), t = (Time::Now() - floating.shownAt) / FloatingText::lifetime;
     if (pixels <= 0) return;
     const float scale = Canvas::FrameFor(view.width, view.height).axis.x;
-    const float rise = floating.speed * risePerSpeed * floating.verticalFactorScale * t * (1 - floating.verticalAcceleration * t);
+    const float rise =
+        floating.speed * risePerSpeed * floating.verticalFactorScale * t * (1 - floating.verticalAcceleration * t);
     const float sway = std::sin(floating.speed) * swayPerSpeed * (1 + t); // parts the numbers of a burst
     const float pop = Lerp(1.6f, 1, t / popTime);
     painter.plane = {start, view.Right() / pixels, view.Up() / pixels};
@@ -57,8 +59,13 @@ void PaintFloating(Painter& painter, const SceneView& view, const FloatingText& 
                      .tint = Color::white.WithAlpha(InverseLerp(1, fadeFrom, t))});
     const float fontSize = floating.size * unitsPerSize;
     TextLayout layout;
-    layout.Set(floating.text, {.font = Font::Title, .fontSize = fontSize, .shrinkToFit = false, .outline = fontSize / 9,
-                               .outlineColor = Lerp(floating.color, Color::black, 0.8f)}, {});
+    layout.Set(floating.text,
+               {.font = Font::Title,
+                .fontSize = fontSize,
+                .shrinkToFit = false,
+                .outline = fontSize / 9,
+                .outlineColor = Lerp(floating.color, Color::black, 0.8f)},
+               {});
     layout.Paint(painter, Lerp(floating.color, Color::white, 0.6f), floating.color);
 }
 
@@ -86,7 +93,8 @@ void UiPass::DrawWorld(const SceneView& view) {
 
 void UiPass::Draw(const Painter& painter, const Mat4& projection, bool depthTest) {
     if (painter.batches.empty()) return;
-    if (!glyphs) glyphs.emplace(GlyphAtlas::side, GlyphAtlas::side, nullptr, Texture::Options{.format = Texture::Format::Red});
+    if (!glyphs)
+        glyphs.emplace(GlyphAtlas::side, GlyphAtlas::side, nullptr, Texture::Options{.format = Texture::Format::Red});
     if (const GlyphAtlas& atlas = GlyphAtlas::Get(); std::exchange(glyphVersion, atlas.Version()) != atlas.Version())
         glyphs->Update(0, 0, GlyphAtlas::side, atlas.RowsInUse(), atlas.Texels().data());
 

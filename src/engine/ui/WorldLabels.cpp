@@ -6,7 +6,8 @@ namespace tolvenar {
 namespace {
 
 constexpr Color ink = Color::Hex(0x1b1433);
-constexpr TextStyle labelStyle{.font = Font::Title, .fontSize = 50, .shrinkToFit = false, .outline = 6, .outlineColor = ink};
+constexpr TextStyle labelStyle{
+    .font = Font::Title, .fontSize = 50, .shrinkToFit = false, .outline = 6, .outlineColor = ink};
 
 } // namespace
 

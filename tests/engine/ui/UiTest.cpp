@@ -35,7 +35,8 @@ protected:
 
 TEST_F(UiTest, RectanglesKeepTheirCornerAndScaleWithTheWindow) {
     UiRect& rect = AddRect(canvas, "", place::At(place::topRight, {-20, -10}, {100, 50}));
-    const std::pair<Vec2, Vec2> cases[] = {{{1920, 1080}, {1850, 1045}}, {{3840, 2160}, {3700, 2090}}, {{960, 1000}, {925, 982.5}}};
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{1920, 1080}, {1850, 1045}}, {{3840, 2160}, {3700, 2090}}, {{960, 1000}, {925, 982.5}}};
     for (const auto& [window, middle] : cases) {
         Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
         EXPECT_LT((rect.Frame().Center() - middle).Length(), 0.01f) << window.x;
@@ -145,7 +146,9 @@ TEST_F(UiTest, ListScrollsWithAHeldKeyAndADragAndHidesWhatIsOutside) {
 TEST_F(UiTest, DropdownOffersItsOptionsOnTopAndClosesOnAChoice) {
     auto& dropdown = Control<Dropdown>(canvas, "");
     dropdown.options = {"a", "b", "c"};
-    dropdown.addRow = [this](SceneObject& list, const std::string& option, Vec2, bool) -> Button& { return Control(list, option); };
+    dropdown.addRow = [this](SceneObject& list, const std::string& option, Vec2, bool) -> Button& {
+        return Control(list, option);
+    };
     int chosen = -1;
     dropdown.onChanged = [&](int index) { chosen = index; };
     ClickAt(Middle(dropdown));

@@ -6,8 +6,10 @@
 namespace tolvenar {
 
 void BuffIcons::ActivateBuff(BUFFICONS kind) {
-    if (activeBuffs.AddOnce(kind)) ReSortIcons();
-    else Icon(kind).curTime = Icon(kind).duration;
+    if (activeBuffs.AddOnce(kind))
+        ReSortIcons();
+    else
+        Icon(kind).curTime = Icon(kind).duration;
 }
 
 void BuffIcons::DeactivateBuff(BUFFICONS kind) {

@@ -7,7 +7,8 @@ namespace tolvenar {
 Routine FPSCounter::Refresh() {
     while (true) {
         co_await UnscaledSeconds(1 / static_cast<float>(updatePerSec));
-        if (Time::UnscaledDelta() > 0) object.Get<Text>()->SetNumber(static_cast<int>(std::lround(1 / Time::UnscaledDelta())));
+        if (Time::UnscaledDelta() > 0)
+            object.Get<Text>()->SetNumber(static_cast<int>(std::lround(1 / Time::UnscaledDelta())));
     }
 }
 

@@ -16,8 +16,10 @@ void SpectateCam::OnStart() { Cursor::Lock(); }
 
 void SpectateCam::OnFrame() {
     const Controls& input = *InputManager::instance->myInput;
-    if (input.Froze()) Cursor::Unlock();
-    else Cursor::Lock();
+    if (input.Froze())
+        Cursor::Unlock();
+    else
+        Cursor::Lock();
 
     const Vec3 heading = (object.Forward() * input.forward + object.Right() * input.right).Normalized();
     const Vec3 velocity = heading * (goFast ? 2 * speed : speed);

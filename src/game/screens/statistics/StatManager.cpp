@@ -21,12 +21,19 @@ std::string KnockOutsPerDeath(const std::string& prefix) {
 
 void StatManager::UpdateStats() const {
     const std::pair<const Ref<Text>&, const char*> counters[] = {
-        {classicBixelWin, "ClassicBixelWins"}, {classicBixelLosses, "ClassicBixelLosses"},
-        {classicSantaKOs, "ClassicSantaKOs"}, {classicSantaWins, "ClassicSantaWins"},
-        {classicSantaLosses, "ClassicSantaLosses"}, {classicBixelKOs, "ClassicBixelKOs"},
-        {bixelsEaten, "BixelsEaten"}, {bixelBattleWins, "BixelBattleBixelWins"},
-        {bixelBattlesLosses, "BixelBattleBixelLosses"}, {bixelsBattleKOs, "BixelBattleBixelKOs"},
-        {stars, "Stars"}, {ffaWins, "BixelFFABixelWins"}, {ffaKills, "BixelFFABixelKOs"},
+        {classicBixelWin, "ClassicBixelWins"},
+        {classicBixelLosses, "ClassicBixelLosses"},
+        {classicSantaKOs, "ClassicSantaKOs"},
+        {classicSantaWins, "ClassicSantaWins"},
+        {classicSantaLosses, "ClassicSantaLosses"},
+        {classicBixelKOs, "ClassicBixelKOs"},
+        {bixelsEaten, "BixelsEaten"},
+        {bixelBattleWins, "BixelBattleBixelWins"},
+        {bixelBattlesLosses, "BixelBattleBixelLosses"},
+        {bixelsBattleKOs, "BixelBattleBixelKOs"},
+        {stars, "Stars"},
+        {ffaWins, "BixelFFABixelWins"},
+        {ffaKills, "BixelFFABixelKOs"},
     };
     for (const auto& [text, key] : counters) text->SetNumber(Preferences::GetInt(key));
 
