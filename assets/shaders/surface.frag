@@ -3,7 +3,7 @@
 layout(std140) uniform Lighting { // mirrors LightingBlock in SurfacePass.cpp
     mat4 sceneryShadowMatrix;
     mat4 movingShadowMatrix;
-    vec4 toSun;
+    vec4 toSun; // w: 1 while alpha marks what glows
     vec4 sunColor;
     vec4 skyLight;
     vec4 groundLight;
@@ -30,7 +30,7 @@ uniform vec4 blobs[MostBlobs * 2]; // (position, 1 / radius squared), (darkness,
 uniform vec4 lamps[MostLamps * 2]; // (position, 1 / range squared), (colour)
 
 in vec3 worldPosition;
-in vec3 worldNormal;
+in vec4 worldNormal; // w: glow
 in vec4 albedo;
 #ifdef PATTERN
 in vec3 patternAt;
@@ -81,12 +81,13 @@ void main() {
     vec3 toEye = eye.xyz - worldPosition;
     float away = length(toEye);
     toEye /= away;
-    vec3 n = normalize(gl_FrontFacing ? worldNormal : -worldNormal);
+    vec3 n = normalize(gl_FrontFacing ? worldNormal.xyz : -worldNormal.xyz);
     vec4 base = albedo;
     float glint = 0.0;
 
 #ifdef PICTURE
-    base *= texture(pattern, pictureAt);
+    vec4 premultiplied = textureGrad(pattern, fract(pictureAt), dFdx(pictureAt), dFdy(pictureAt));
+    base *= vec4(premultiplied.rgb / max(premultiplied.a, 0.004), premultiplied.a);
 #endif
 #ifdef PATTERN
     // Projected along the nearest axis; the uneven weights keep a wall at 45 degrees from flickering between two.
@@ -140,7 +141,8 @@ void main() {
     lit += over / (1.0 + over * 3.2) - over;
 #endif
 
-    float fog = FogAt(away) * (1.0 - 0.6 * emission.a);
-    lit = mix(lit + emission.rgb, fogColor.rgb * finish.w, fog);
-    result = vec4(lit, mix(base.a, 1.0 - emission.a * toSun.w, finish.z));
+    float glow = max(emission.a, worldNormal.w);
+    float fog = FogAt(away) * (1.0 - 0.6 * glow);
+    lit = mix(mix(lit, base.rgb * 1.08, worldNormal.w) + emission.rgb, fogColor.rgb * finish.w, fog);
+    result = vec4(lit, mix(base.a, 1.0 - glow * toSun.w, finish.z));
 }

@@ -6,7 +6,7 @@ uniform vec4 mapping; // xy: offset; z: pattern repeats per unit
 uniform vec2 wobble;  // size, speed
 
 out vec3 worldPosition;
-out vec3 worldNormal;
+out vec4 worldNormal; // w: glow
 out vec4 albedo;
 #ifdef PATTERN
 out vec3 patternAt;
@@ -19,7 +19,7 @@ out vec2 pictureAt;
 void main() {
     worldPosition = (model * vec4(position, 1.0)).xyz;
     worldPosition += wobble.x * sin(worldPosition.yzx + eye.w * wobble.y);
-    worldNormal = WorldNormal();
+    worldNormal = vec4(WorldNormal(), normal.w);
     albedo = color * tint;
 #ifdef PATTERN
     patternAt = patternPosition * vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz)) * mapping.z;

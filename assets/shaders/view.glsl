@@ -1,4 +1,4 @@
-// What stays the same for everything that one camera draws. Mirrors ViewBlock in SceneView.cpp.
+// What stays the same for everything that one camera draws. Mirrors ViewBlock in SceneRenderer.cpp.
 layout(std140) uniform View {
     mat4 viewProjection;
     vec4 eye;      // xyz: the camera's position; w: seconds

@@ -32,6 +32,8 @@ Material& MeshRenderer::OwnMaterial() {
     return *own;
 }
 
+bool MeshRenderer::IsMerged() const { return mergedInto && mergedInto->IsEnabled(); }
+
 void MeshRenderer::OnDisable() {
     Enlisted::OnDisable();
     LeaveScenery();

@@ -25,7 +25,7 @@ public:
     Material& OwnMaterial();
 
     /// Whether static scenery draws it instead.
-    bool IsMerged() const { return static_cast<bool>(mergedInto); }
+    bool IsMerged() const;
 
     void OnDisable() override;
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
+
+namespace tolvenar {
+
+/// Runs `work(i)` for every i below `count` on all cores, and returns when all are done. For loading, not for frames.
+void InParallel(std::size_t count, const auto& work) {
+    std::atomic<std::size_t> next = 0;
+    const auto drain = [&] {
+        for (std::size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::future<void>> workers;
+    while (workers.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
+        workers.push_back(std::async(std::launch::async, drain));
+    drain();
+    for (auto& worker : workers) worker.get();
+}
+
+} // namespace tolvenar

@@ -1,0 +1,131 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/DrawState.h"
+#include "engine/render/passes/EffectsPass.h"
+#include "engine/render/passes/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+#include <malloc.h>
+
+namespace tolvenar {
+namespace {
+
+/// A software rasteriser frees and takes back megabytes every frame. Handing them to the system each time trebles the
+/// cost of a triangle.
+void KeepFreedMemory() {
+    constexpr int mebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 96 * mebibyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * mebibyte);
+}
+
+/// Null when none is on.
+const EffectsProfile* EffectsOf(const Camera& camera) {
+    const auto effects = camera.object.Get<ScreenEffects>();
+    if (!effects || !effects->IsEnabled() || !effects->profile) return nullptr;
+    const EffectsProfile& on = *effects->profile;
+    return on.antiAliasing || on.bloom || on.motionBlur || on.ambientOcclusion ? &on : nullptr;
+}
+
+} // namespace
+
+struct Renderer::Passes {
+    /// A camera's view in some frame.
+    struct Sighting {
+        Ref<const Camera> camera;
+        std::int64_t frame = 0;
+        SceneView view;
+    };
+
+    SceneRenderer scene;
+    EffectsPass effects;
+    std::optional<RenderTarget> film;
+    Sighting latest, previous;
+
+    void DrawAll(const RenderTarget* target, int width, int height) {
+        statistics = {};
+        for (const Camera* camera : Camera::Live())
+            if (camera->Footage()) DrawFootage(*camera);
+        if (const auto camera = Camera::Showing()) {
+            DrawCamera(*camera, target, width, height);
+        } else {
+            RenderTarget::Select(target, width, height);
+            glClearColor(0.07f, 0.09f, 0.2f, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        overlayPass.Emit(width, height);
+    }
+
+    void DrawWorld(const SceneView& view, const RenderTarget* target) {
+        Stage stage = Stage::OfScene(view.layers);
+        stage.movingShadows = shadows;
+        scene.Draw(view, std::move(stage), target);
+        worldPass.Emit(view);
+    }
+
+    void DrawCamera(const Camera& camera, const RenderTarget* target, int width, int height) {
+        const SceneView view = SceneView::Of(camera, width, height);
+        if (latest.frame != Time::Frame()) previous = latest;
+        latest = {camera, Time::Frame(), view};
+
+        const EffectsProfile* profile = EffectsOf(camera);
+        if (!profile) return DrawWorld(view, target);
+        DrawState::markingGlow = profile->bloom;
+        DrawWorld(view, &effects.Canvas(view));
+        DrawState::markingGlow = false;
+        const bool continues = previous.camera == latest.camera && previous.frame + 1 == latest.frame;
+        effects.Apply(*profile, view, continues ? previous.view : view, target);
+    }
+
+    /// Drawn at twice its size, which smooths its edges.
+    void DrawFootage(const Camera& camera) {
+        Texture& texture = Texture::Of(camera.Footage());
+        const SceneView view = SceneView::Of(camera, texture.Width() * 2, texture.Height() * 2);
+        DrawWorld(view, &RenderTarget::Sized(film, view.width, view.height, RenderTarget::Holds::ColorAndDepth));
+        film->CopyTo(texture);
+    }
+};
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {
+    current = this;
+    KeepFreedMemory();
+}
+
+Renderer::~Renderer() {
+    passes.reset();
+    GpuObject::MakeAllStale();
+    current = nullptr;
+}
+
+void Renderer::DrawFrame(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    try {
+        passes->DrawAll(nullptr, width, height);
+    } catch (const std::exception& failure) {
+        Log::Error("Drawing failed: {}", failure.what());
+    }
+}
+
+Pixels Renderer::Capture(int width, int height) {
+    const RenderTarget target(width, height, RenderTarget::Holds::ColorAndDepth);
+    passes->DrawAll(&target, width, height);
+    Pixels pixels = target.Read();
+    for (std::size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4) pixels.rgba[alpha] = 255;
+    return pixels;
+}
+
+void Renderer::Finish() { glFinish(); }
+
+bool Renderer::SaveScreenshot(const std::string& path, int multiplier) {
+    if (current) {
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        multiplier = std::max(std::min(multiplier, largest / std::max(Screen::Width(), Screen::Height())), 1);
+        if (current->Capture(Screen::Width() * multiplier, Screen::Height() * multiplier).SavePng(path)) return true;
+    }
+    Log::Warning("Could not save the screenshot {}", path);
+    return false;
+}
+
+} // namespace tolvenar

@@ -1,0 +1,115 @@
+#include "engine/render/passes/SceneRenderer.h"
+
+#include "engine/render/gl/DrawState.h"
+#include "engine/render/passes/Patterns.h"
+
+#include <epoxy/gl.h>
+
+namespace tolvenar {
+namespace {
+
+/// Mirrors view.glsl.
+struct ViewBlock {
+    Mat4 viewProjection;
+    Color eye, fogColor, fogRange;
+};
+
+template <class T>
+std::vector<const T*> LiveOn(LayerMask layers) {
+    std::vector<const T*> found;
+    for (const T* component : T::Live())
+        if (layers == LayerMask::All() || layers.Has(component->object.GetLayer())) found.push_back(component);
+    return found;
+}
+
+template <class T>
+std::vector<T*> ShownIn(SceneObject& model) {
+    std::vector<T*> found;
+    WalkShown(model, [&](SceneObject& part) {
+        for (const auto& component : part.GetAll<T>())
+            if (component->IsEnabled()) found.push_back(component.Get());
+    });
+    return found;
+}
+
+void DrawSky(const SceneView& view) {
+    const Climate& climate = view.climate;
+    const std::string defines = fmt::format("{} {} {}", climate.stars > 0 ? "STARS" : "",
+                                            climate.clouds > 0 ? "CLOUDS" : "", climate.aurora.a > 0 ? "AURORA" : "");
+    Texture::Tiling(CloudTile()).Bind();
+    Shader& shader = Shader::Use("screen", "sky", defines);
+    shader.Set("rays", view.Rays());
+    shader.Set("zenith", climate.zenith);
+    shader.Set("horizon", climate.horizon);
+    shader.Set("cloudColor", climate.cloudColor.WithAlpha(climate.clouds));
+    shader.Set("auroraColor", climate.aurora);
+    shader.Set("sunColor", climate.sunColor.WithAlpha(climate.sunDisc));
+    shader.Set("toSun", Packed(climate.toSun.Normalized(), climate.stars));
+    DrawState{.depthTest = true}.Apply();
+    DrawScreenTriangle();
+}
+
+} // namespace
+
+Stage Stage::OfScene(LayerMask layers) {
+    return {StaticScenery::Live(), LiveOn<MeshRenderer>(layers), LiveOn<Light>(layers), LiveOn<BlobShadow>(layers),
+            LiveOn<Outline>(layers)};
+}
+
+Stage Stage::OfModel(SceneObject& model) {
+    return {ShownIn<StaticScenery>(model), ShownIn<const MeshRenderer>(model), ShownIn<const Light>(model)};
+}
+
+void SceneRenderer::Draw(const SceneView& view, Stage stage, const RenderTarget* target) {
+    if (!scenery || !scenery->Shows(stage.scenery)) scenery.emplace(stage.scenery, view.climate.toSun);
+    scenery->FollowSun(view.climate.toSun);
+    std::erase_if(stage.meshes, std::mem_fn(&MeshRenderer::IsMerged));
+    std::erase_if(stage.lamps, std::mem_fn(&Light::IsBaked));
+    std::vector<DrawItem> items = meshes.ItemsOf(stage.meshes);
+    if (stage.movingShadows) DrawMovingShadows(view, items);
+    scenery->AddItems(items, view.layers);
+
+    RenderTarget::Select(target, view.width, view.height);
+    DrawState{.depthWrite = true}.Apply();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    BindView(view);
+    surfaces.Begin(view, items,
+                   {*scenery, stage.movingShadows ? &*movingShadows : nullptr, std::move(stage.lamps), std::move(stage.blobs)});
+    surfaces.DrawOpaque();
+    for (const Outline* outline : stage.outlines) DrawOutline(view, *outline);
+    if (view.hasSky) DrawSky(view);
+    surfaces.DrawTransparent();
+}
+
+void SceneRenderer::BindView(const SceneView& view) {
+    constexpr float thickestFog = 0.96f;
+    const Climate& climate = view.climate;
+    const ViewBlock block{view.ViewProjection(), Packed(view.position, Time::Now()),
+                          climate.fogColor.WithAlpha(view.hasSky ? thickestFog : 0),
+                          Color{climate.fogStart, 1 / std::max(climate.fogEnd - climate.fogStart, 1.f)}};
+    glBindBufferBase(GL_UNIFORM_BUFFER, Shader::View, viewBuffer.Name());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawMovingShadows(const SceneView& view, std::span<const DrawItem> items) {
+    constexpr int resolution = 1024;
+    constexpr Vec3 reach{55, 35, 55};
+    if (!movingShadows) movingShadows.emplace(resolution);
+    const Vec3 center = view.position + view.Forward() * (reach.x * 0.8f);
+    movingShadows->Draw(items, {center - reach, center + reach}, view.climate.toSun);
+}
+
+void SceneRenderer::DrawOutline(const SceneView& view, const Outline& outline) {
+    constexpr float referenceHeight = 720;
+    const std::vector<DrawItem> items = meshes.ItemsOf(ShownIn<const MeshRenderer>(outline.object));
+    for (const DrawItem& item : items)
+        if (item.material->blend == Blend::Opaque) hulls.Add(item, TolerableError(view, item.DistanceFrom(view.position)));
+    Shader& shader = Shader::Use("outline");
+    shader.Set("width", outline.width * 2 * view.Spread().y / referenceHeight);
+    shader.Set("ink", outline.color.WithAlpha(DrawState::markingGlow ? 0.5f : 1));
+    DrawState{.depthTest = true, .depthWrite = true, .cull = DrawState::Cull::Front}.Apply();
+    hulls.Draw();
+}
+
+} // namespace tolvenar

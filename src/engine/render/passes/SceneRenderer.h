@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Outline.h"
+#include "engine/render/passes/MeshCache.h"
+#include "engine/render/passes/SurfacePass.h"
+
+namespace tolvenar {
+
+/// The components that make up a picture.
+struct Stage {
+    std::vector<StaticScenery*> scenery;
+    std::vector<const MeshRenderer*> meshes;
+    std::vector<const Light*> lamps;
+    std::vector<const BlobShadow*> blobs;
+    std::vector<const Outline*> outlines;
+    bool movingShadows = false;
+
+    /// All that is live on those layers.
+    static Stage OfScene(LayerMask layers);
+    /// One model alone, live or not.
+    static Stage OfModel(SceneObject& model);
+};
+
+/// Draws a stage as a view sees it: shadows, opaque meshes, outlines, the sky in the pixels that are left, and
+/// transparent meshes.
+class SceneRenderer {
+public:
+    /// Into a target of the view's size, or with none into the window.
+    void Draw(const SceneView& view, Stage stage, const RenderTarget* target);
+
+private:
+    void BindView(const SceneView& view);
+    void DrawMovingShadows(const SceneView& view, std::span<const DrawItem> items);
+    void DrawOutline(const SceneView& view, const Outline& outline);
+
+    MeshCache meshes;
+    std::optional<BakedScenery> scenery;
+    std::optional<ShadowMap> movingShadows;
+    SurfacePass surfaces;
+    DrawList hulls;
+    GpuObject viewBuffer{GpuObject::Kind::Buffer};
+};
+
+} // namespace tolvenar
