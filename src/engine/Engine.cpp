@@ -4,6 +4,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Machine.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/effects/EffectPass.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
@@ -34,6 +36,7 @@ struct Engine::Layers {
     // Simulation
 
     // Picture and sound
+    std::unique_ptr<Renderer> renderer = options.window ? std::make_unique<Renderer>() : nullptr;
     std::unique_ptr<EffectPass> effects = options.window ? std::make_unique<EffectPass>() : nullptr;
     Mixer mixer{options.sound};
 
@@ -69,12 +72,16 @@ void Engine::Step(float seconds) {
     World::Run(Step::EarlyFrame, &Component::OnFrame, "OnFrame");
     World::Run(Step::Frame, &Component::OnFrame, "OnFrame");
     Scheduler::WakeTimed();
-    Animator::StepAll(layers->options.window.has_value());
+    Animator::StepAll(layers->renderer != nullptr);
 
     World::Run(Step::AfterFrame, &Component::OnAfterFrame, "OnAfterFrame");
     sending.Emit();
     layers->mixer.Update();
     if (layers->effects) layers->effects->Advance();
+    if (layers->renderer && drawsEachFrame) {
+        layers->renderer->DrawFrame(Screen::Width(), Screen::Height());
+        Window::Present();
+    }
 
     Scheduler::WakeAll(Wait::Kind::EndOfFrame);
     Scenes::Advance();

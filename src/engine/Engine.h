@@ -26,6 +26,9 @@ public:
     /// The engine is being destroyed, and every scene object is gone.
     static inline Signal<> stopped;
 
+    /// Off, a run with a window draws only for `Renderer::Capture`, and gets to the moment of its picture quickly.
+    static inline bool drawsEachFrame = true;
+
     explicit Engine(const EngineOptions& options = {});
     ~Engine();
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Scalar.h"
 
+#include <array>
 #include <cstdint>
 
 namespace tolvenar {
@@ -21,6 +22,10 @@ struct Color {
     constexpr Color operator*(Color c) const { return {r * c.r, g * c.g, b * c.b, a * c.a}; }
     /// Brightens or darkens; alpha stays.
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a}; }
+    constexpr std::array<std::uint8_t, 4> Bytes() const {
+        const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+        return {byte(r), byte(g), byte(b), byte(a)};
+    }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 

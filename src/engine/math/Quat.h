@@ -69,6 +69,8 @@ struct Pose {
     constexpr Pose ToLocal(const Pose& world) const {
         return {ToLocal(world.position), rotation.Inverse() * world.rotation, Unscale(world.scale, scale)};
     }
+    constexpr bool Mirrors() const { return scale.x * scale.y * scale.z < 0; }
+    float LargestScale() const { return std::fmax(std::abs(scale.x), std::fmax(std::abs(scale.y), std::abs(scale.z))); }
     /// The box along the world's axes round a local one.
     Bounds ToWorld(const Bounds& local) const;
 };

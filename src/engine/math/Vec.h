@@ -113,6 +113,10 @@ struct Bounds {
     constexpr Vec3 Center() const { return (min + max) * 0.5f; }
     constexpr Vec3 Size() const { return IsEmpty() ? Vec3{} : max - min; }
     constexpr bool Contains(Vec3 point) const { return Min(min, point) == min && Max(max, point) == max; }
+    constexpr bool Overlaps(const Bounds& other) const {
+        return Min(min, other.max) == min && Max(max, other.min) == max;
+    }
+    constexpr Vec3 Nearest(Vec3 point) const { return Max(min, Min(point, max)); }
     constexpr void Include(Vec3 point) { *this = {Min(min, point), Max(max, point)}; }
     constexpr void Include(const Bounds& other) { *this = {Min(min, other.min), Max(max, other.max)}; }
 };

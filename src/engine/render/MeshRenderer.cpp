@@ -45,14 +45,18 @@ void MeshRenderer::LeaveScenery() {
     std::exchange(mergedInto, nullptr)->Invalidate();
 }
 
-Bounds VisibleBounds(SceneObject& object) {
-    Bounds bounds;
+void ForEachVisiblePoint(SceneObject& object, const std::function<void(Vec3)>& visit) {
     WalkShown(object, [&](SceneObject& part) {
         for (const auto& renderer : part.GetAll<MeshRenderer>()) {
             if (!renderer->IsEnabled() || !renderer->mesh) continue;
-            for (const Vertex& vertex : renderer->mesh->vertices) bounds.Include(part.ToWorld(vertex.position));
+            for (const Vertex& vertex : renderer->mesh->vertices) visit(part.ToWorld(vertex.position));
         }
     });
+}
+
+Bounds VisibleBounds(SceneObject& object) {
+    Bounds bounds;
+    ForEachVisiblePoint(object, [&](Vec3 point) { bounds.Include(point); });
     return bounds;
 }
 

@@ -13,7 +13,7 @@ class StaticScenery;
 class MeshRenderer : public Enlisted<MeshRenderer> {
 public:
     SharedMesh mesh;
-    bool castsShadow = true; // only opaque ones ever do
+    bool castsShadow = true;
 
     /// Without a material it shows the colours of the mesh's vertices.
     explicit MeshRenderer(SharedMesh mesh = {}, SharedMaterial material = {});
@@ -24,6 +24,10 @@ public:
     /// The material to change: this renderer's own copy, as soon as anything else holds the same one.
     Material& OwnMaterial();
 
+    /// Water and what can be seen through never do.
+    bool CastsShadow() const {
+        return castsShadow && material->blend == Blend::Opaque && material->pattern != Pattern::Water;
+    }
     /// Whether static scenery draws it instead.
     bool IsMerged() const;
 
@@ -40,7 +44,8 @@ private:
     bool changes = false; // it has been changed since it was merged, and is not merged again
 };
 
-/// The box round every enabled mesh on an object and its active children, also of a template's prototype.
+/// The world position of every vertex that shows on an object and its children, also of a template's prototype.
+void ForEachVisiblePoint(SceneObject& object, const std::function<void(Vec3)>& visit);
 Bounds VisibleBounds(SceneObject& object);
 
 /// Visits an object, whatever its own switch, and all that is switched on below it.

@@ -49,7 +49,8 @@ Pixels Shrunk(const Pixels& large) {
             for (int k = 0; k < 4; ++k) sum[k] += large.rgba[4 * (y * large.width + x) + k];
         }
         if (sum[3] == 0) continue;
-        for (int k = 0; k < 3; ++k) small.rgba[4 * i + k] = static_cast<std::uint8_t>(std::min(sum[k] * 255 / sum[3], 255));
+        for (int k = 0; k < 3; ++k)
+            small.rgba[4 * i + k] = static_cast<std::uint8_t>(std::min(sum[k] * 255 / sum[3], 255));
         small.rgba[4 * i + 3] = static_cast<std::uint8_t>(sum[3] / (oversampling * oversampling));
     }
     return small;

@@ -16,7 +16,7 @@ struct DrawItem {
     bool castsShadow;
 
     float Radius() const { return bounds.Size().Length() / 2; }
-    float DistanceFrom(Vec3 point) const { return Distance(point, Max(bounds.min, Min(point, bounds.max))); }
+    float DistanceFrom(Vec3 point) const { return Distance(point, bounds.Nearest(point)); }
 };
 
 /// Puts items in order, and draws neighbours with the same mesh and material as instances of one call.

@@ -12,7 +12,8 @@ public:
     /// Where the scene is to be drawn.
     const RenderTarget& Canvas(const SceneView& view);
     /// `before` is the same camera's view a frame ago. With no target it draws into the window.
-    void Apply(const EffectsProfile& profile, const SceneView& view, const SceneView& before, const RenderTarget* target);
+    void Apply(const EffectsProfile& profile, const SceneView& view, const SceneView& before,
+               const RenderTarget* target);
 
 private:
     /// A small picture and a twin to blur it through.

@@ -96,7 +96,8 @@ Mark Shingles(float u, float v) {
     };
     const float top = std::floor(v * 4), row = inset(top) >= 0 ? top : top - 1;
     const float shade = row == top ? Within(-inset(top + 1), 0, 0.25f) : Within(-inset(top), 0, 0.25f);
-    return {0.05f + 0.07f * CellValue(u * 4 + row / 2, row, 4, 4) - 0.25f * shade - 0.15f * Within(inset(row), 0, 0.04f)};
+    return {0.05f + 0.07f * CellValue(u * 4 + row / 2, row, 4, 4) - 0.25f * shade -
+            0.15f * Within(inset(row), 0, 0.04f)};
 }
 
 Mark Water(float u, float v) {
@@ -114,8 +115,7 @@ Mark MarkOf(Pattern pattern, float u, float v) {
     case Pattern::Bands: return {0.015f * Blotches(u, v, 64, 4), Within(FromSeam(u), 0.24f, 0.02f)};
     case Pattern::Knit: return Knit(u, v);
     case Pattern::Tiles: return Masonry(u * 2, v * 2, 2, 2, 0.01f);
-    case Pattern::Checks:
-        return {Masonry(u * 2, v * 2, 2, 2, 0).relief, static_cast<float>((u < 0.5f) != (v < 0.5f))};
+    case Pattern::Checks: return {Masonry(u * 2, v * 2, 2, 2, 0).relief, static_cast<float>((u < 0.5f) != (v < 0.5f))};
     case Pattern::Plaid: return Plaid(u, v);
     case Pattern::Dots: return {0, Within(Vec2{FromSeam(u + v), FromSeam(u - v)}.Length(), 0.2f, 0.02f)};
     case Pattern::Bricks: return Masonry(u * 2 + std::floor(v * 4) / 2, v * 4, 2, 4, 0.04f);
@@ -126,7 +126,8 @@ Mark MarkOf(Pattern pattern, float u, float v) {
     }
     case Pattern::Speckle: return {0.07f * Billows(u, v, 4, 3) + 0.045f * Blotches(u, v, 64, 64)};
     case Pattern::Grass:
-        return {0.09f * Billows(u, v, 3, 3) + 0.13f * std::pow(Blotches(u + 0.02f * Blotches(u, v, 8, 8), v, 56, 20), 3.f)};
+        return {0.09f * Billows(u, v, 3, 3) +
+                0.13f * std::pow(Blotches(u + 0.02f * Blotches(u, v, 8, 8), v, 56, 20), 3.f)};
     case Pattern::Snow: return {0.045f * Billows(u, v, 3, 5), 0, Glitter(u, v)};
     case Pattern::Ice: {
         const float crack = Within(StoneAt(u + 0.02f * Billows(u, v, 8, 2), v, 3).inset, 0, 0.02f);

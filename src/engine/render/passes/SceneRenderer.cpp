@@ -74,8 +74,9 @@ void SceneRenderer::Draw(const SceneView& view, Stage stage, const RenderTarget*
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     BindView(view);
-    surfaces.Begin(view, items,
-                   {*scenery, stage.movingShadows ? &*movingShadows : nullptr, std::move(stage.lamps), std::move(stage.blobs)});
+    surfaces.Begin(
+        view, items,
+        {*scenery, stage.movingShadows ? &*movingShadows : nullptr, std::move(stage.lamps), std::move(stage.blobs)});
     surfaces.DrawOpaque();
     for (const Outline* outline : stage.outlines) DrawOutline(view, *outline);
     if (view.hasSky) DrawSky(view);
@@ -104,7 +105,8 @@ void SceneRenderer::DrawOutline(const SceneView& view, const Outline& outline) {
     constexpr float referenceHeight = 720;
     const std::vector<DrawItem> items = meshes.ItemsOf(ShownIn<const MeshRenderer>(outline.object));
     for (const DrawItem& item : items)
-        if (item.material->blend == Blend::Opaque) hulls.Add(item, TolerableError(view, item.DistanceFrom(view.position)));
+        if (item.material->blend == Blend::Opaque)
+            hulls.Add(item, TolerableError(view, item.DistanceFrom(view.position)));
     Shader& shader = Shader::Use("outline");
     shader.Set("width", outline.width * 2 * view.Spread().y / referenceHeight);
     shader.Set("ink", outline.color.WithAlpha(DrawState::markingGlow ? 0.5f : 1));

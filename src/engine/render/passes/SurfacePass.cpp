@@ -109,7 +109,8 @@ void SurfacePass::FindSpots(const SceneView& view, const Lighting& lighting) {
                          {Packed(at, 1 / (spread * spread)), Color{blob->darkness * strength, 1 / blob->reach}}});
     }
     for (auto* spots : {&lamps, &blobs}) {
-        std::erase_if(*spots, [&](const Spot& spot) { return !view.Sees(spot.reach.Center(), spot.reach.Size().Length() / 2); });
+        std::erase_if(
+            *spots, [&](const Spot& spot) { return !view.Sees(spot.reach.Center(), spot.reach.Size().Length() / 2); });
         std::ranges::sort(*spots, {}, [&](const Spot& spot) { return Distance(view.position, spot.reach.Center()); });
     }
 }
@@ -133,7 +134,8 @@ Shader& SurfacePass::UseMaterial(const Material& material) const {
         Texture::Tiling(PatternTile(material.pattern)).Bind(PatternUnit);
     }
     const bool solid = material.blend == Blend::Opaque;
-    DrawState{material.blend, true, solid, material.doubleSided ? DrawState::Cull::None : DrawState::Cull::Back}.Apply();
+    DrawState{material.blend, true, solid, material.doubleSided ? DrawState::Cull::None : DrawState::Cull::Back}
+        .Apply();
 
     Shader& shader = Shader::Use("surface", DefinesOf(material, movingShadows));
     shader.Set("sceneryShadow", SceneryShadowUnit);

@@ -28,7 +28,9 @@ private:
         constexpr int mostSteps = 1500;
         // Sunk a little, so that a surface does not shade itself.
         const Vec3 start = a - Cross(b - a, c - a).Normalized() * 0.4f;
-        const auto stepsAlong = [](float length) { return std::min(static_cast<int>(length / spacing) + 1, mostSteps); };
+        const auto stepsAlong = [&](float length) {
+            return std::min(static_cast<int>(length / spacing) + 1, mostSteps);
+        };
         const int rows = stepsAlong(std::max(Distance(a, b), Distance(a, c)));
         for (int row = 0; row <= rows; ++row) {
             const float along = static_cast<float>(row) / static_cast<float>(rows);

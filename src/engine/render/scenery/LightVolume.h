@@ -15,7 +15,8 @@ struct LightVolume {
     int width = 1, height = 1, depth = 1;
     std::vector<Texel> texels{Texel{0, 0, 0, 255}}; // x runs fastest, then y
 
-    static LightVolume Bake(const Bounds& area, std::span<const MergedMesh> meshes, std::span<const Light* const> lamps);
+    static LightVolume Bake(const Bounds& area, std::span<const MergedMesh> meshes,
+                            std::span<const Light* const> lamps);
 
     Vec3 Size() const { return Vec3{width, height, depth} * cellSize; }
     std::size_t IndexOf(int x, int y, int z) const { return (static_cast<std::size_t>(z) * height + y) * width + x; }

@@ -21,8 +21,9 @@ struct Quadric {
                 w * a * d, w * b * d, w * c * d, w * d * d, w};
     }
     void operator+=(const Quadric& q) {
-        *this = {xx + q.xx, yy + q.yy, zz + q.zz, xy + q.xy, xz + q.xz, yz + q.yz,
-                 x + q.x, y + q.y, z + q.z, constant + q.constant, weight + q.weight};
+        *this = {xx + q.xx,        yy + q.yy, zz + q.zz, xy + q.xy, xz + q.xz,
+                 yz + q.yz,        x + q.x,   y + q.y,   z + q.z,   constant + q.constant,
+                 weight + q.weight};
     }
     float At(Vec3 p) const {
         double sum = p.x * (xx * p.x + 2 * (xy * p.y + xz * p.z + x)) + p.y * (yy * p.y + 2 * (yz * p.z + y)) +
@@ -85,7 +86,8 @@ private:
     void DropFlatTriangles() {
         std::size_t kept = 0;
         for (Index i = 0; i < indices.size(); i += 3) {
-            if (PointAt(i) == PointAt(i + 1) || PointAt(i + 1) == PointAt(i + 2) || PointAt(i) == PointAt(i + 2)) continue;
+            if (PointAt(i) == PointAt(i + 1) || PointAt(i + 1) == PointAt(i + 2) || PointAt(i) == PointAt(i + 2))
+                continue;
             for (Index k = 0; k < 3; ++k) indices[kept++] = indices[i + k];
         }
         indices.resize(kept);
@@ -112,7 +114,8 @@ private:
             if (std::ranges::any_of(CornersAt(b), [&](Index other) { return PointAt(Next(other)) == a; })) continue;
             if (borders == Borders::Pinned) pinned[a] = pinned[b] = true;
             // An open border keeps its line by means of a plane standing on it.
-            Quadric fence = Quadric::OfPlane(Place(a), Cross(edge, across / area).Normalized(), edge.Length() * borderWeight);
+            Quadric fence =
+                Quadric::OfPlane(Place(a), Cross(edge, across / area).Normalized(), edge.Length() * borderWeight);
             quadrics[a] += fence;
             quadrics[b] += fence;
         }
@@ -122,7 +125,8 @@ private:
         constexpr float normalWeight = 0.004f, colorWeight = 1.5f, uvWeight = 1e-4f;
         const Vertex &a = vertices[first], &b = vertices[second];
         Vec3 turn = a.normal - b.normal, hue{a.color.r - b.color.r, a.color.g - b.color.g, a.color.b - b.color.b};
-        float fade = std::abs(a.color.a - b.color.a) + std::abs(a.glow - b.glow), slide = std::abs(a.uv.x - b.uv.x) + std::abs(a.uv.y - b.uv.y);
+        float fade = std::abs(a.color.a - b.color.a) + std::abs(a.glow - b.glow),
+              slide = std::abs(a.uv.x - b.uv.x) + std::abs(a.uv.y - b.uv.y);
         float bend = Dot(turn, turn);
         return normalWeight * bend * (1 + 4 * bend) + colorWeight * (Dot(hue, hue) + fade * fade) + uvWeight * slide;
     }
@@ -132,7 +136,8 @@ private:
         std::pair<float, Index> best{INFINITY, point};
         Index last = ~Index{0};
         for (Index corner : CornersAt(point)) {
-            if (std::exchange(last, indices[corner]) != indices[corner]) best = std::min(best, {Unlikeness(vertex, last), last});
+            if (std::exchange(last, indices[corner]) != indices[corner])
+                best = std::min(best, {Unlikeness(vertex, last), last});
         }
         return best;
     }
@@ -178,7 +183,8 @@ private:
             if (touched[collapse.from] || touched[collapse.to] || Folds(collapse)) continue;
             touched[collapse.from] = touched[collapse.to] = true;
             quadrics[collapse.to] += quadrics[collapse.from];
-            for (Index corner : CornersAt(collapse.from)) indices[corner] = StandIn(indices[corner], collapse.to).second;
+            for (Index corner : CornersAt(collapse.from))
+                indices[corner] = StandIn(indices[corner], collapse.to).second;
         }
     }
 
@@ -200,10 +206,12 @@ std::vector<DetailLevel> DetailLevels(const Mesh& mesh, Borders borders) {
     std::vector<DetailLevel> levels{{0, mesh.indices}};
     if (mesh.indices.size() <= fewIndices) return levels;
     float reach = 0;
-    for (const Vertex& vertex : mesh.vertices) reach = std::max(reach, Distance(vertex.position, mesh.vertices[0].position));
+    for (const Vertex& vertex : mesh.vertices)
+        reach = std::max(reach, Distance(vertex.position, mesh.vertices[0].position));
     Simplifier simplifier(mesh, borders);
     float error = std::min(reach / 512, coarsestFirstError);
-    for (int i = 0; i < mostLevels && levels.back().indices.size() > fewIndices && error < reach / 16; ++i, error *= 2) {
+    for (int i = 0; i < mostLevels && levels.back().indices.size() > fewIndices && error < reach / 16;
+         ++i, error *= 2) {
         const auto& indices = simplifier.Reduce(error);
         if (indices.size() * 10 < levels.back().indices.size() * 9) levels.push_back({error, indices});
     }
