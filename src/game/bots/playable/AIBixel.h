@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/bots/playable/AIPlayableCharacter.h"
+
+namespace tolvenar {
+
+class Bixel;
+class Item;
+
+/// The Bixel side's bot. It also picks items up, prefers them to its own attacks, and drives what it has boarded.
+class AIBixel : public AIPlayableCharacter {
+public:
+    Ref<Collider> itemFinder;
+    Ref<Bixel> myBixel;
+
+    /// After a respawn.
+    void Restart();
+    void FoundItem(Item& item);
+    void SetHeldItem(Ref<Item> item);
+    bool HasFreeHands() const { return !heldItem; }
+    void Stop() override;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+protected:
+    void Think() override;
+    void PreAttack() override;
+    virtual void UseItem();
+
+    Ref<Item> heldItem;
+
+private:
+    void FaceEnemy() const;
+    void MoveVehicle();
+    void ForgetLostItem();
+
+    bool riding = false;
+};
+
+/// A Bixel bot's item finder: the bot may take what enters the volume.
+class BixelBotItemTrigger : public Component {
+public:
+    Ref<AIBixel> myBot;
+    float pickUpChance = 0.5f;
+
+    void OnTriggerEnter(Collider& other) override;
+};
+
+} // namespace tolvenar

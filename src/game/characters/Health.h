@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "net/client/NetworkView.h"
+
+namespace tolvenar {
+
+class Image;
+class Text;
+
+/// Anything that can be hit, belongs to a team, and must be brought up to date for a player who joins mid-match.
+class Health : public Component, public NetworkListener {
+public:
+    static constexpr int noTeam = -1, neutralTeam = -10;
+    /// Attacker ids that name no view.
+    static constexpr int noAttacker = -1, environment = -10;
+
+    int syncPriority = 5; // tenths of a second between a joiner's map load and this object's replay
+    bool dead = false;
+    int team = noTeam;
+    int health = 10, maxHealth = 10;
+    Ref<NetworkView> netView;
+
+    static void DeclareCalls(Calls<Health>& calls);
+
+    /// A hit, on every machine; a negative amount heals. `attacker` is a view id.
+    virtual void LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) = 0;
+    virtual void SyncMe(int value) { health = value; }
+    /// On the owner: sends the joiner whatever recreates this object's state.
+    virtual void ConnectedPlayerLoaded(Player joiner);
+
+    /// Has every machine run `LoseHealth`.
+    void SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const;
+
+    bool IsMine() const { return netView && netView->IsMine(); }
+    int ViewId() const { return netView->Id(); }
+    void SetMaxHealth(int value) { health = maxHealth = value; }
+    float HealthFraction() const;
+    /// Such as "7/10".
+    std::string HealthText() const;
+
+    void SetPartOfChallenge() { partOfChallenge = true; }
+    bool IsPartOfChallenge() const { return partOfChallenge; }
+
+    void OnCreate() override;
+    void OnPlayerJoinedRoom(Player joiner) override;
+
+protected:
+    /// Either widget may be absent.
+    void ShowHealth(Ref<Image> bar, Ref<Text> text) const;
+    /// Runs a hit of nothing, which redraws every bar.
+    void RefreshBars() { LoseHealth(0, {}, {}, ViewId()); }
+
+    bool partOfChallenge = false;
+};
+
+/// Lets a damage number float up from `position`; `rise` scales how high.
+void ShowDamageNumber(int amount, Vec3 position, Color color = Color::red, float rise = 3);
+
+} // namespace tolvenar

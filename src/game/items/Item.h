@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Picture.h"
+#include "game/characters/Health.h"
+
+namespace tolvenar {
+
+class AudioSource;
+class Bixel;
+class Character;
+class NeutralTrigger;
+class Outline;
+
+/// Anything that a Bixel carries, uses or rides. Its holder's machine owns it. A destroyed item is parked, never
+/// deleted, and can be equipped again.
+///
+/// The virtual operations run on every machine, and the network reaches `UseItem`, `SetPosition` and `Drop` only
+/// while there is a holder.
+class Item : public Health {
+public:
+    static constexpr Vec3 parkingSpot{0, -10000, 0};
+
+    int itemSpawnId = 0;   // its place in the spawner's list
+    float cooldown = 0.3f; // seconds between uses
+    float gravity = -20;   // an upward force on top of the world's
+    float zoomFactor = 2;  // of a rider's camera
+    bool isVehicle = false;
+    bool isPowerUp = false; // taken at a touch
+    bool botUsable = false;
+
+    Ref<Collider> mainCol; // off while held
+    Ref<SceneObject> projectilePos;
+    Ref<SceneObject> lSpot, rSpot; // where the holder's hands are pinned; optional
+    Ref<AudioSource> sound;
+    Ref<SceneObject> useEffect;
+    Ref<NeutralTrigger> destroyEffect;
+    Ref<Image> healthBar; // its parent is the frame that is shown and hidden
+    Ref<Text> healthText;
+    Picture myIcon;
+
+    Ref<RigidBody> rb;
+    Ref<Bixel> myBixel; // the holder
+    bool used = false;  // has been taken, placed or damaged
+    bool occupied = false;
+    bool destroyed = false;
+    int lastHit = environment; // the last holder, or whoever destroyed it
+
+    static void DeclareCalls(Calls<Item>& calls);
+
+    /// `id` names a living Bixel, and the item has no holder.
+    virtual void Equip(int id);
+    virtual void UseItem(Vec3 dir) = 0;
+    /// Places the item on its holder.
+    virtual void SetPosition() = 0;
+    virtual void Drop();
+    virtual void Destroy();
+    /// Whether the Bixel may take it now.
+    virtual bool CanBeTakenBy(const Bixel& bixel) const;
+    /// Whether the holder may let go of their own will now. Death, capture and destruction do not ask.
+    virtual bool CanDrop() const { return true; }
+    virtual bool CanLoseHealth() const { return isVehicle && used; }
+
+    /// Equips the item on this machine, taking it from any holder and emptying the Bixel's hands first.
+    void GiveTo(Bixel& bixel);
+    /// Drops it on this machine, if it is held.
+    void Release();
+    void FoShoDestroy();
+    /// Parks it.
+    void DisableMe();
+
+    void LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) override;
+    void SyncMe(int value) override;
+    void ConnectedPlayerLoaded(Player joiner) override;
+    /// Has the joiner create the item, if it was spawned during the match.
+    virtual void SendSpawnCall(Player joiner) const;
+
+    /// The ray of a vehicle's gun.
+    static RaycastHit Shoot(Vec3 origin, Vec3 direction);
+    static void DropPowerUp(Ref<Character> character);
+
+    bool IsHeldByLocalHuman() const;
+    void SetApplyGravity(bool value);
+    void OutlineItem() const { SetOutlined(true); }
+    void DeactivateOutline() const { SetOutlined(false); }
+    /// Switches the item's own walker off, as a bot drives it directly.
+    void SetBotVehicle() const;
+    void SetSpawned() { wasSpawned = true; }
+    bool WasSpawned() const { return wasSpawned; }
+    bool WasDestroyed() const { return destroyed; }
+
+    void OnCreate() override;
+    void OnAfterFrame() override;
+
+protected:
+    /// The two halves of riding: call the first after `Item::Equip`, and the second before `Item::Drop`.
+    virtual void EquipVehicle();
+    virtual void DropVehicle();
+
+    /// Parents the item to `anchor` at this local pose, keeping its size.
+    void HoldAt(SceneObject& anchor, Vec3 localPosition = {}, Vec3 localAngles = {});
+    void ShowBarFrame(bool shown) const;
+    void ShowHealthOnHud() const;
+
+private:
+    void ReceiveEquip(int id);
+    void ReceiveUse(Vec3 dir);
+    void ReceivePlacement();
+    void PlaceAt(Vec3 position);
+    void SyncItem(Vec3 position, int value);
+    void SetOutlined(bool value) const;
+    void SetStreaming(bool ridden) const;
+
+    Ref<Outline> outlines;
+    bool applyGravity = true;
+    bool wasSpawned = false;
+};
+
+} // namespace tolvenar

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/math/Ramp.h"
+#include "game/characters/Character.h"
+
+namespace tolvenar {
+
+class AIPlayableCharacter;
+class AudioSource;
+class Bixel;
+class Collider;
+class EatCircle;
+class Gun;
+class LineRenderer;
+class ParticleSystem;
+
+/// A giant who locks on to Bixels, snatches and eats them. Variants add their weapons and an ultimate.
+class Santa : public Character {
+public:
+    /// Cooldown slots.
+    static constexpr int LEFT = 0, RIGHT = 1, SPACE = 2, SHIFT = 3;
+    static constexpr float reach = 50;
+
+    int santaId = 0;
+    float maxHunger = 100;
+    int detectFreq = 20; // looks for a Bixel this often each second
+    LayerMask layer;     // what that look can hit
+
+    Ref<SceneObject> rightHand, leftHand, forearmBone;
+    Ref<SceneObject> headless, headful; // the first-person body (optional) and the one that others see
+    Ref<Gun> myGun;
+    Template bulletTrail;
+    Ref<Collider> grabCol;
+    Ref<Image> healthBar;
+    Ref<Text> healthText;
+    Ref<AudioSource> chomp;
+    List<Ref<AudioSource>> eatMoans, failMoans;
+    List<Ref<ParticleSystem>> burnEffect, iceEffect;
+
+    Ref<AIPlayableCharacter> bot;
+    Ref<EatCircle> eatCircle; // without one, a grab just opens `grabCol`
+    Ref<Bixel> detectedBixel;
+    float hungerLevel = 0;
+    bool holdingSomething = false;
+    Ref<SceneObject> gift; // what is carried
+
+    Santa();
+    static void DeclareCalls(Calls<Santa>& calls);
+
+    // Set-up and aim (Santa.cpp)
+
+    virtual void Initialize(int teamId, int currentHealth, int fullHealth);
+    void MakeBot(int teamId, int newBotId) override;
+    virtual Vec3 GetHitPoint() const;
+    virtual void AttackZero(Vec3 /*dir*/) {}
+    virtual void AttackOne(Vec3 /*dir*/) {}
+    void ConnectedPlayerLoaded(Player joiner) override;
+
+    // Lock-on and catch (SantaGrabbing.cpp)
+
+    virtual void HandGrab(int viewId);
+    /// The Bixel that the arm is reaching for.
+    Ref<Bixel> GetBixelTarget() const { return bixelTarget; }
+    /// Moves the forearm out and back. The bot driver calls it for a bot, whose own steps are off.
+    void MoveArm();
+
+    // Eating (SantaEating.cpp)
+
+    virtual void EatBixel(int id);
+    virtual void SuckBixel(int id);
+    void ChangeHunger(float amount);
+
+    // The gun (SantaGun.cpp)
+
+    /// On the owner: fires one shot.
+    void ShootGun(Vec3 position, Vec3 dir);
+    /// Draws the last shot's path on this machine.
+    void SpawnTrail(Vec3 startPos);
+
+    // Damage and death (SantaDamage.cpp)
+
+    void LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) override;
+    void SyncMe(int value) override;
+    virtual void Die(int attacker);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnAfterFrame() override { MoveArm(); }
+
+protected:
+    // The local human's input. A variant's `ReadInput` chains the `Try`s that it has; the first that acts ends the turn.
+
+    virtual void ReadInput() = 0;
+    bool CanUse(int slot) const { return IsFree(slot) && !casting; }
+    void DetectBixels();
+    void AnimateWalking() const;
+    /// Fires the gun where the camera looks.
+    bool TryShoot();
+    bool TryGrab();
+    bool TryJump();
+    /// With a full ultimate bar, empties it and sends `call` to all.
+    bool TryUltimate(std::string_view call);
+
+    /// Chews for `time`, then swallows.
+    virtual Routine Eat(float time);
+    void Heal(int amount);
+    /// Takes the Bixel out of play, to die after `time`. Absent when it cannot be eaten.
+    Ref<Bixel> Seize(int id, float time);
+
+private:
+    void SetUpHud();
+    void ShowFullBody() const;
+    void ShowBars() const;
+    void ReleaseCatches();
+
+    void SetDetected(Ref<Bixel> bixel);
+    Routine LockOn(Ref<Bixel> target);
+    bool LosesLock(const Bixel& target, float progress) const;
+    void Catch(const Bixel& target);
+    void FailGrab() const;
+
+    void SpawnGunEffects(Vec3 position, Quat rotation) const;
+    Routine FadeTrail(Ref<LineRenderer> line);
+
+    void Burn(int burns);
+    void Ice(int ices);
+    Routine Burning();
+    Routine Iced();
+
+    float detectionTimer = 0;
+    Ref<Bixel> bixelTarget;
+    bool returnHand = false;
+    float boneTimer = 0; // how far the arm has come, from 0 to 1
+    Vec3 startArmPos, startArmPosLocal, endArmPos;
+    List<Ref<Bixel>> catches;
+    Vec3 hitPos; // where the last shot ended
+    int burnCount = 0, iceCount = 0;
+    RoutineHandle burning, iced;
+};
+
+} // namespace tolvenar
