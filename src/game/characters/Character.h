@@ -72,6 +72,7 @@ public:
     bool IsLocalHuman() const { return IsMine() && !isBot; }
     /// Dead or as good as dead: nothing may hand it back its legs.
     virtual bool IsOutOfAction() const { return dead; }
+    bool IsTargetable() const override { return !IsOutOfAction(); }
     /// Whether the view id names the local human's character.
     static bool IsLocalHuman(int viewId);
     int AnimatorViewId() const;
@@ -109,6 +110,7 @@ public:
 protected:
     /// Puts the character's attack pictures and portrait on the HUD.
     void ShowOnHud(const Picture& portrait, Color background) const;
+    void ResetHealthOnHud() const;
     void ShowHealthOnHud() const;
     /// The slot's HUD picture; absent unless this is the local human.
     Ref<Image> SlotImage(int slot) const;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "net/client/Network.h"
 #include "net/client/NetworkView.h"
 
 namespace tolvenar {
@@ -33,12 +34,17 @@ public:
     /// Has every machine run `LoseHealth`.
     void SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const;
 
+    /// Worth a bot's attention.
+    virtual bool IsTargetable() const { return !dead; }
     bool IsMine() const { return netView && netView->IsMine(); }
     int ViewId() const { return netView->Id(); }
     void SetMaxHealth(int value) { health = maxHealth = value; }
     float HealthFraction() const;
     /// Such as "7/10".
     std::string HealthText() const;
+
+    /// Whether a number of hit points from another machine is small enough to calculate with.
+    static bool IsSane(int points) { return points > -1'000'000 && points < 1'000'000; }
 
     void SetPartOfChallenge() { partOfChallenge = true; }
     bool IsPartOfChallenge() const { return partOfChallenge; }
@@ -53,6 +59,10 @@ protected:
     void RefreshBars() { LoseHealth(0, {}, {}, ViewId()); }
 
     bool partOfChallenge = false;
+
+private:
+    void ReceiveHealth(int value);
+    void ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker);
 };
 
 /// Lets a damage number float up from `position`; `rise` scales how high.

@@ -20,6 +20,8 @@ class Outline;
 class Item : public Health {
 public:
     static constexpr Vec3 parkingSpot{0, -10000, 0};
+    /// The constraints of a vehicle that nobody rides: it can only fall.
+    static constexpr Freeze parked = Freeze::PositionX | Freeze::PositionZ | Freeze::Rotation;
 
     int itemSpawnId = 0;   // its place in the spawner's list
     float cooldown = 0.3f; // seconds between uses
@@ -60,6 +62,7 @@ public:
     /// Whether the holder may let go of their own will now. Death, capture and destruction do not ask.
     virtual bool CanDrop() const { return true; }
     virtual bool CanLoseHealth() const { return isVehicle && used; }
+    bool IsTargetable() const override { return !destroyed && CanLoseHealth(); }
 
     /// Equips the item on this machine, taking it from any holder and emptying the Bixel's hands first.
     void GiveTo(Bixel& bixel);
@@ -67,7 +70,7 @@ public:
     void Release();
     void FoShoDestroy();
     /// Parks it.
-    void DisableMe();
+    virtual void DisableMe();
 
     void LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) override;
     void SyncMe(int value) override;
@@ -99,7 +102,8 @@ protected:
 
     /// Parents the item to `anchor` at this local pose, keeping its size.
     void HoldAt(SceneObject& anchor, Vec3 localPosition = {}, Vec3 localAngles = {});
-    void ShowBarFrame(bool shown) const;
+    void ShowBar(Color color) const;
+    void HideBar() const;
     void ShowHealthOnHud() const;
 
 private:
@@ -108,8 +112,9 @@ private:
     void ReceivePlacement();
     void PlaceAt(Vec3 position);
     void SyncItem(Vec3 position, int value);
+    void SyncDestroyed();
     void SetOutlined(bool value) const;
-    void SetStreaming(bool ridden) const;
+    void SetRidden(bool ridden) const;
 
     Ref<Outline> outlines;
     bool applyGravity = true;

@@ -12,7 +12,6 @@ public:
     float lifeTime = 15;      // seconds
     bool resetInstant = true; // dropping it ends it
 
-    void Equip(int id) override;
     void Drop() override;
     void Destroy() override;
     void SendSpawnCall(Player joiner) const override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Ramp.h"
 #include "game/characters/Character.h"
+#include "game/world/looks/EffectGroups.h"
 
 namespace tolvenar {
 
@@ -31,11 +31,11 @@ public:
     Ref<Gun> myGun;
     Template bulletTrail;
     Ref<Collider> grabCol;
-    Ref<Image> healthBar;
+    Ref<Image> healthBar; // its parent holds all that floats over the head
     Ref<Text> healthText;
     Ref<AudioSource> chomp;
     List<Ref<AudioSource>> eatMoans, failMoans;
-    List<Ref<ParticleSystem>> burnEffect, iceEffect;
+    BixelExtensions::ParticleArray burnEffect, iceEffect;
 
     Ref<AIPlayableCharacter> bot;
     Ref<EatCircle> eatCircle; // without one, a grab just opens `grabCol`
@@ -51,14 +51,19 @@ public:
 
     virtual void Initialize(int teamId, int currentHealth, int fullHealth);
     void MakeBot(int teamId, int newBotId) override;
+    /// False shows the first-person body instead.
+    void ShowFullBody(bool shown) const;
     virtual Vec3 GetHitPoint() const;
     virtual void AttackZero(Vec3 /*dir*/) {}
     virtual void AttackOne(Vec3 /*dir*/) {}
     void ConnectedPlayerLoaded(Player joiner) override;
+    void OnOwnerLeft(Player owner) override;
 
     // Lock-on and catch (SantaGrabbing.cpp)
 
     virtual void HandGrab(int viewId);
+    /// No wall or furniture stands between the Santa's eyes and the target.
+    bool CanSee(const Health& target) const;
     /// The Bixel that the arm is reaching for.
     Ref<Bixel> GetBixelTarget() const { return bixelTarget; }
     /// Moves the forearm out and back. The bot driver calls it for a bot, whose own steps are off.
@@ -98,6 +103,8 @@ protected:
     /// Fires the gun where the camera looks.
     bool TryShoot();
     bool TryGrab();
+    /// Opens `grabCol` for a while, instead of a lock-on.
+    void OpenGrab();
     bool TryJump();
     /// With a full ultimate bar, empties it and sends `call` to all.
     bool TryUltimate(std::string_view call);
@@ -110,9 +117,8 @@ protected:
 
 private:
     void SetUpHud();
-    void ShowFullBody() const;
+    void ShowFromOutside();
     void ShowBars() const;
-    void ReleaseCatches();
 
     void SetDetected(Ref<Bixel> bixel);
     Routine LockOn(Ref<Bixel> target);
@@ -120,7 +126,7 @@ private:
     void Catch(const Bixel& target);
     void FailGrab() const;
 
-    void SpawnGunEffects(Vec3 position, Quat rotation) const;
+    void SpawnGunEffects(Vec3 position, Quat rotation);
     Routine FadeTrail(Ref<LineRenderer> line);
 
     void Burn(int burns);
@@ -136,7 +142,7 @@ private:
     List<Ref<Bixel>> catches;
     Vec3 hitPos; // where the last shot ended
     int burnCount = 0, iceCount = 0;
-    RoutineHandle burning, iced;
+    RoutineHandle lockOn, burning, iced;
 };
 
 } // namespace tolvenar

@@ -36,7 +36,7 @@ public:
     void UseItem(Vec3) override {}
     void SetPosition() override {}
     void Drop() override;
-    void Destroy() override;
+    void DisableMe() override;
     virtual void Respawn();
 
     void OnCreate() override;

@@ -18,16 +18,17 @@ public:
     void FoundItem(Item& item);
     void SetHeldItem(Ref<Item> item);
     bool HasFreeHands() const { return !heldItem; }
-    void Stop() override;
+
 
     void OnCreate() override;
-    void OnStart() override;
+
     void OnFrame() override;
 
 protected:
     void Think() override;
     void PreAttack() override;
     virtual void UseItem();
+    void SetSensing(bool on) const override;
 
     Ref<Item> heldItem;
 

@@ -51,7 +51,7 @@ public:
     void DisableAgent() const { SetAgentOn(false); }
     void EnableAgent() const { SetAgentOn(true); }
     /// Switches the driver off with its agent and its senses.
-    virtual void Stop();
+    void Stop();
 
     void OnCreate() override;
     void OnStart() override;
@@ -77,6 +77,7 @@ protected:
     void JumpAtLink();
     /// Lets slows and boosts reach the bot.
     void MatchWalkingSpeed() const;
+    virtual void SetSensing(bool on) const;
     Routine TempDisableAgent(float time);
     /// Leaves the body to physics for a while.
     Routine TempRb(float time);

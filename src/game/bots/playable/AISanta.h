@@ -23,16 +23,10 @@ public:
 
 protected:
     void Think() override;
-    /// Now and then a chase stops for a breather.
-    void RunChaseClock();
     void LookForward() const;
 
 private:
     void LookAtBixel() const;
-    Routine BriefPause();
-
-    float chaseTimer = 0, chaseTime = 5;
-    RoutineHandle pausing;
 };
 
 /// Turns the attack table into Grommel's shots, presents and grabs.

@@ -16,7 +16,6 @@ class Item;
 class MeshRenderer;
 class Outline;
 class Santa;
-class StateStream;
 class Vehicle;
 
 /// The anchors of a Bixel's model that items, vehicles and attacks use.
@@ -25,7 +24,7 @@ struct BodyParts {
 };
 
 /// A hero of the small side. Variants add their three attacks; everything else is here, spread over files by concern.
-class Bixel : public Character, public StateSerializer {
+class Bixel : public Character {
 public:
     /// Cooldown slots.
     static constexpr int ATTZERO = 0, ATTONE = 1, SPACE = 2, SHIFT = 3, INTERACT = 4, SUPER = 5;
@@ -78,6 +77,8 @@ public:
     SceneObject& GetInnerBody() const { return *itemRotator->Parent(); }
     void ResetMe() const { GetInnerBody().SetRotation(object.Rotation()); }
     void ResetHands() const;
+    /// Turns the held item with the camera; it tilts up but never down.
+    void RotateItem() const;
     /// The move input as a direction in the world; zero for anyone but the local human.
     Vec3 MoveDirection() const;
     /// Switches the walker back on after a move that took it over, if this Bixel has any use for it.
@@ -105,7 +106,7 @@ public:
     Routine VehicleCamZoomIn() { return VehicleCamZoomOut(1); }
     void GoInvis() const { SetModelShown(false); }
     void GoUninvis() const { SetModelShown(true); }
-    void Teleport(Vec3 position) const;
+    void Teleport(Vec3 position);
     /// Puts the held item's picture, or the Bixel's own attack, on the HUD's first slot.
     void ShowFirstSlot() const;
 
@@ -145,7 +146,9 @@ public:
     void LookAtSanta(int viewId);
     Routine AnimateMouthScream(float time, int eaterId);
     void StopBot() const;
+    /// On the Santa's owner: has every machine suck the Bixel in.
     void SantaSuckUp(Santa& santa);
+    Routine LerpToSanta(Ref<Santa> santa);
     /// Hangs the Bixel on `hook` until `Unhooked`, facing `holder`.
     void HangOn(SceneObject& hook, SceneObject& holder);
     void Unhooked();
@@ -156,11 +159,13 @@ public:
     // Joiners and the state stream (BixelLateJoin.cpp)
 
     void ConnectedPlayerLoaded(Player joiner) override;
-    void OnSerializeState(StateStream& stream) override;
+    void OnSerializeState(StateStream& stream) { stream.Sync(bodyRotationSync); }
+    void OnOwnerLeft(Player owner) override;
 
     void OnCreate() override;
     /// Runs again each time the body comes back from the pool.
     void OnStart() override;
+    void OnDestroy() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
     void OnAfterFrame() override;
@@ -185,8 +190,6 @@ protected:
 
     /// Halves the speed during an attack.
     virtual void UpdateMoveSpeed();
-    /// Turns the held item with the camera; it tilts up but never down.
-    void RotateItem() const;
     /// On every machine, as the Bixel dies or is caught: a variant ends its shield, roll or the like here.
     virtual void EndAbilities() {}
     bool CanLightSlots() const override { return !crawling && !climbing; }
@@ -198,7 +201,9 @@ private:
     void SetGameModeVariables();
     void ShowOverheadBar(bool shown) const;
     void UpdateGroundedAnim() const;
+    void PlaceCamera(float zoom) const;
     void TurnInnerBody();
+    void EaseInnerBody() const;
     Vec3 AimRay(float range, float missDistance) const;
 
     void ComeIntoReach(Collider& volume);
@@ -220,7 +225,9 @@ private:
     void LetGoOfLedge();
     void PushOffLedge();
     Routine GrabClimbSpot(Vec3 bodyPoint);
-    Routine Somersault(Vec3 angles, float time);
+    Routine Somersault(Vec3 axis, float time);
+    void EnterCrawlSpace(Collider& volume);
+    void LeaveCrawlSpace(Collider& volume);
     void StartCrawling() { SetCrawling(true); }
     void StopCrawling() { SetCrawling(false); }
     void SetCrawling(bool value);
@@ -234,10 +241,10 @@ private:
     void AddToPool() const;
     void EnableRespawnMenu() const;
     Routine DeathAnim();
+    void FallDead();
     void ResetBody();
 
     Routine LookSanta(Ref<SceneObject> santa);
-    Routine LerpToSanta(Ref<Santa> santa);
     Routine LookAtTank(Ref<SceneObject> holder);
     Routine KnockMeBack(Vec3 position, float knockTime);
     /// Gives the owner's walker or bot its legs back, or takes them away.
@@ -251,13 +258,14 @@ private:
     std::map<BuffZone::Buff, Ref<Effect>> myEffects;
     List<Ref<Item>> interactables; // in order of arrival
     Ref<SceneObject> lastClimbTrigger;
+    List<Ref<Collider>> crawlSpaces; // those that the Bixel is in
     Vec3 leftHandStartPos, rightHandStartPos;
     Vec3 leftHandClimbPos, rightHandClimbPos;
     Quat handClimbRot;
     Quat bodyRotationSync;
     float colRad = 0;
     bool alreadySetSkin = false, healthSynced = false;
-    RoutineHandle disableSoon, ledgeGrab;
+    RoutineHandle disableSoon, ledgeGrab, flip, pitchChange;
 };
 
 } // namespace tolvenar

@@ -56,12 +56,12 @@ public:
     void OnEnable() override;
     void OnStart() override;
     void OnPhysicsStep() override;
+    void OnFrame() override;
 
 protected:
     virtual void PlayJump();
     void PushOff();
     bool TakesInput() const;
-    void JumpOnKey();
 
     Ref<NetworkView> netView;
     Ref<Controls> myInput;

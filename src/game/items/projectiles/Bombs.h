@@ -21,6 +21,7 @@ public:
     Ref<SceneObject> toAvoid;          // the launcher's own body
 
     void EnableMe() override;
+    void DisableMe() override;
     void OnCreate() override;
     void OnFrame() override;
 

@@ -21,7 +21,7 @@ protected:
 
 private:
     Routine Fly();
-    void CheckShootCast(float distance);
+    void CheckShootCast(const Ray& hop);
 };
 
 /// Flies straight until it touches something or is out of range.
@@ -45,6 +45,7 @@ public:
     float speed = 40;
     bool destroy = false; // ends at its first contact
 
+    void DisableMe() override;
     void OnCreate() override;
     void OnFrame() override;
 

@@ -13,6 +13,7 @@ public:
     bool usePosition = true; // the splash stays behind where it hit
 
     void EnableMe() override;
+    void DisableMe() override;
     void OnCreate() override;
 
 protected:

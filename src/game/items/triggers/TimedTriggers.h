@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/items/triggers/TriggerBixel.h"
-#include "game/world/effects/EffectGroups.h"
+#include "game/world/looks/EffectGroups.h"
 
 namespace tolvenar {
 

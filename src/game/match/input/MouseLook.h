@@ -19,6 +19,7 @@ public:
     Ref<SceneObject> chestBone;   // optional; follows the pitch
     Ref<Camera> cam;              // when absent, that of the camera point's first child
 
+    Vec3 camStartPosition; // where the camera rests, local to the pivot
     bool stopCharacterRot = false; // pauses all look handling
     bool stopCamMove = false;      // pauses the pull-in
 
@@ -44,7 +45,6 @@ private:
     Quat m_CameraPointTargetRot; // local
     bool lockCursor = true;
     bool m_cursorIsLocked = true;
-    Vec3 camStartPosition;
     float prevXMin = 0, prevXMax = 0; // the limits from before crawling
 };
 

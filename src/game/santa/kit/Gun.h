@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/physics/Physics.h"
-#include "game/world/effects/EffectGroups.h"
+#include "game/world/looks/EffectGroups.h"
 #include "game/world/pools/GeneralPool.h"
 
 namespace tolvenar {
 
 class AudioSource;
-class Rotator;
+class RotateAround1;
 class Santa;
 
 /// A Santa's hitscan gun, which reloads by itself when its clip is empty.
@@ -21,7 +21,7 @@ public:
     float reloadTime = 2;
     Ref<AudioSource> mySound, hitSound, reloadSound;
     MultiParticleSystem muzzleEffect;
-    Ref<Rotator> rotator; // a spinning barrel; optional
+    Ref<RotateAround1> rotator; // a spinning barrel; optional
     Ref<SceneObject> clip;
     GeneralPool hitEffects;
     Ref<Santa> mySanta;

@@ -21,9 +21,11 @@ public:
 
     static void DeclareCalls(Calls<Grommel>& calls);
 
+    /// On the owner: has every machine lob the present.
+    void ThrowAt(Vec3 point) const;
     void ShieldBroke() { SetCooldown(SHIFT, breakTime); }
 
-    void OnStart() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:

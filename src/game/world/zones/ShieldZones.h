@@ -18,24 +18,24 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    struct Burning {
-        Ref<Bixel> bixel;
-        float until; // counts on the Bixel's owner
-    };
-
     void ShieldBixel(int id);
-    Routine GiveBuff(Ref<Bixel> bixel);
-    void Stoke(Bixel& bixel);
-    float TimeLeft(Ref<Bixel> bixel) const;
+};
 
-    List<Burning> burning;
+/// The flames round one Bixel. Their time counts on its owner's machine, which tells the others when it is up.
+class FireShield : public Component {
+public:
+    /// Lights the flames, or starts their time again.
+    void Stoke(Bixel& wearer, float seconds);
+    void OnFrame() override;
+
+private:
+    Ref<Bixel> bixel;
+    float timer = 0, duration = 0;
 };
 
 /// Restarts the ice-shield icon of a Bixel who comes back still frozen. The ice itself comes from a `BuffZone`.
 class FreezeZone : public Component {
 public:
-    float buffDuration = 30;
-
     void OnTriggerEnter(Collider& other) override;
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace tolvenar {
+
+class NavAgent;
+
+// How bots and creatures alike get about.
+
+/// A random point of the mesh: within `searchRadius` of a spot within `range` of the agent.
+std::optional<Vec3> FindWanderPoint(const NavAgent& agent, float range, float searchRadius);
+/// Where the agent's object would stand on the nearest part of the mesh.
+std::optional<Vec3> NearestStand(const NavAgent& agent);
+/// A one-second jump that peaks three units above the straight line.
+Routine LeapAlongArc(Ref<SceneObject> jumper, Vec3 start, Vec3 end);
+
+} // namespace tolvenar

@@ -1,0 +1,62 @@
+#include "game/characters/Health.h"
+
+#include "engine/ui/FloatingText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/characters/StaticStrings.h"
+#include "game/match/GameManager.h"
+
+namespace tolvenar {
+
+void Health::DeclareCalls(Calls<Health>& calls) {
+    calls.Add("LoseHealth", &Health::ReceiveHit, From::Anyone);
+    calls.Add("SyncMe", &Health::ReceiveHealth, From::Owner);
+}
+
+void Health::OnCreate() { netView = object.Get<NetworkView>(); }
+
+void Health::SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const {
+    netView->Call("LoseHealth", To::All, amount, position, dir, attacker);
+}
+
+void Health::ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker) {
+    const bool overflows = !IsSane(amount) || !IsSane(health - amount);
+    if (overflows) return Network::RefuseCall();
+    LoseHealth(amount, position, dir, attacker);
+}
+
+void Health::ReceiveHealth(int value) {
+    if (!IsSane(value)) return Network::RefuseCall();
+    SyncMe(value);
+}
+
+void Health::OnPlayerJoinedRoom(Player joiner) {
+    if (!IsMine() || !GameManager::instance) return;
+    GameManager::instance->WaitForPlayerToLoad(joiner, this, static_cast<float>(syncPriority) * 0.1f,
+                                               [this, joiner] { ConnectedPlayerLoaded(joiner); });
+}
+
+void Health::ConnectedPlayerLoaded(Player joiner) {
+    if (health > 0 && health != maxHealth) netView->Call("SyncMe", joiner, health);
+}
+
+float Health::HealthFraction() const { return InverseLerp(0, static_cast<float>(maxHealth), static_cast<float>(health)); }
+
+std::string Health::HealthText() const { return fmt::format("{}{}{}", health, StaticStrings::slash, maxHealth); }
+
+void Health::ShowHealth(Ref<Image> bar, Ref<Text> text) const {
+    if (bar) bar->SetFill(HealthFraction());
+    if (text) text->text = HealthText();
+}
+
+void ShowDamageNumber(int amount, Vec3 position, Color color, float rise) {
+    static Rng jitter;
+    FloatingText::Show({.text = std::to_string(amount),
+                        .color = color,
+                        .speed = static_cast<float>(jitter.Range(10, 20)),
+                        .verticalFactorScale = rise,
+                        .verticalPositionOffset = rise,
+                        .position = position});
+}
+
+} // namespace tolvenar

@@ -1,0 +1,147 @@
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
+#include "engine/render/Camera.h"
+#include "game/bots/playable/AIBixel.h"
+#include "game/characters/bixel/Bixel.h"
+#include "game/characters/movement/RigidbodyMovement.h"
+#include "game/match/input/MouseLook.h"
+#include "game/match/sync/RigidbodyMovementSync.h"
+#include "game/santa/Santa.h"
+
+namespace tolvenar {
+namespace {
+
+// Where a caught player's camera flies to, and what it looks at, from the Santa's position.
+constexpr float faceHeight = 15, watchDistance = 45;
+constexpr float suckTime = 1;
+
+} // namespace
+
+void Bixel::BeCaught() {
+    LeavePlay();
+    canBeEaten = false;
+    beingEaten = true;
+    rb->SetKinematic(true);
+    mainCol->SetEnabled(false);
+    ShowOverheadBar(false);
+}
+
+void Bixel::Escape() {
+    if (!beingEaten || dead || disableDead) return;
+    beingEaten = false;
+    canBeEaten = true;
+    object.SetParent(nullptr);
+    object.SetRotation({});
+    ResetBody();
+    ShowOverheadBar(!IsLocalHuman());
+    rbSync->SetEnabled(true);
+    if (isBot) return bot->Restart();
+    SetEnabled(true);
+    rbMove->SetEnabled(true);
+    if (!IsMine()) return;
+    cam->object.SetParent(cameraPoint);
+    cam->object.SetLocalRotation({});
+    mouseL->SetEnabled(true);
+    SetPerspective();
+}
+
+void Bixel::StopBot() const { bot->Stop(); }
+
+Routine Bixel::AnimateMouthScream(float time, int eaterId) {
+    anim->SetTrigger("Panic");
+    co_await Seconds(time);
+    if (beingEaten) DieByEaten(eaterId);
+}
+
+void Bixel::LookAtSanta(int viewId) {
+    const auto santa = NetworkView::Find(viewId);
+    if (santa && IsLocalHuman()) Start(LookSanta(santa->object));
+}
+
+Routine Bixel::LookSanta(Ref<SceneObject> santa) {
+    SceneObject& eye = cam->object;
+    eye.SetParent(nullptr);
+    const Vec3 face = santa->Position() + santa->Up() * faceHeight;
+    // Short of any wall, or the player would watch the wallpaper instead.
+    const auto wall = Physics::Raycast(face, santa->Forward(), watchDistance, layers::ground);
+    const Vec3 seat = face + santa->Forward() * (wall ? wall.distance - 1 : watchDistance);
+    while (santa && beingEaten && !dead && !disableDead) {
+        eye.SetPosition(Lerp(eye.Position(), seat, 5 * Time::Delta()));
+        eye.LookAt(santa->Position() + santa->Up() * faceHeight);
+        co_await NextFrame();
+    }
+}
+
+void Bixel::SantaSuckUp(Santa& santa) {
+    Log::Info("I got sucked up!");
+    santa.netView->Call("SuckBixel", To::All, ViewId());
+}
+
+Routine Bixel::LerpToSanta(Ref<Santa> santa) {
+    const Vec3 start = object.Position();
+    co_await Over(suckTime, [&](float t) {
+        if (!santa || !beingEaten || disableDead) return;
+        object.SetPosition(Lerp(start, santa->CameraPosition(), t));
+        object.LookAt(santa->object.Position());
+    });
+}
+
+void Bixel::HangOn(SceneObject& hook, SceneObject& holder) {
+    if (hooked || IsOutOfAction() || IsRiding()) return;
+    LetGoOfLedge();
+    hooked = true;
+    object.SetParent(hook);
+    rbSync->SetEnabled(false);
+    SetSelfMoving(false);
+    Start(LookAtTank(holder));
+}
+
+Routine Bixel::LookAtTank(Ref<SceneObject> holder) {
+    while (hooked && holder) {
+        object.SetLocalPosition({});
+        object.LookAt(holder->Position());
+        co_await NextFrame();
+    }
+}
+
+void Bixel::Unhooked() {
+    if (!std::exchange(hooked, false)) return;
+    object.SetParent(nullptr);
+    object.LookAlong(object.Forward().Flat());
+    rbSync->SetEnabled(true);
+    SetSelfMoving(true);
+}
+
+void Bixel::SetSelfMoving(bool moving) const {
+    if (!IsMine() || (moving && (IsOutOfAction() || IsRiding()))) return;
+    if (isBot) return moving ? bot->EnableAgent() : bot->DisableAgent();
+    rbMove->SetEnabled(moving);
+    rb->SetKinematic(!moving);
+    mouseL->stopCharacterRot = !moving;
+}
+
+void Bixel::KnockBack(Vec3 position, float knockTime) {
+    if (IsMine() && !IsOutOfAction() && !inVehicle && !hooked) Start(KnockMeBack(position, knockTime));
+}
+
+Routine Bixel::KnockMeBack(Vec3 position, float knockTime) {
+    if (isBot)
+        SetSelfMoving(false);
+    else
+        Start(rbMove->SetDisabled(knockTime));
+    const Vec3 start = object.Position();
+    co_await Over(knockTime, [&](float t) {
+        if (!IsOutOfAction()) object.SetPosition(Lerp(start, position, t));
+    });
+    if (isBot) SetSelfMoving(true);
+}
+
+Routine Bixel::Stun(float time) {
+    SetSelfMoving(false);
+    co_await Seconds(time);
+    SetSelfMoving(true);
+}
+
+} // namespace tolvenar

@@ -1,0 +1,191 @@
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/bots/playable/AIBixel.h"
+#include "game/characters/KillLedger.h"
+#include "game/characters/bixel/Bixel.h"
+#include "game/characters/movement/DenyFloorFall.h"
+#include "game/characters/movement/RigidbodyMovement.h"
+#include "game/items/Item.h"
+#include "game/match/GameManager.h"
+#include "game/match/MenuManager.h"
+#include "game/match/input/MouseLook.h"
+#include "game/match/menu/BixelRespawnTimer.h"
+#include "game/match/modes/GameMode.h"
+#include "game/match/network/NetworkSpawner.h"
+#include "game/match/sync/RigidbodyMovementSync.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr std::string_view verbs[] = {"crumbled", "crunched", "crushed", "slain", "spoiled", "served", "exectued"};
+constexpr KillRules killRules{.score = 100,
+                              .selfKillPenalty = 50,
+                              .killStat = "BixelKOs",
+                              .deathStat = "BixelDeaths",
+                              .botName = "Bixel Bot",
+                              .verbs = verbs};
+
+constexpr Vec3 parkingSpot{0, -1000, 0};
+constexpr float corpseTime = 16; // seconds until the body is parked
+constexpr float deathCameraHeight = 15;
+
+/// Aboard the ship, every Bixel's death is a point for Santa.
+void ScoreForShipSanta() {
+    const auto mode = GameManager::instance->GetCurrentMode();
+    if (!mode || mode->name != "Santa Ship") return;
+    if (const GameMode::Team* santas = mode->FindTeam(1); santas && santas->IsSanta()) mode->GetTeamPoint(1);
+}
+
+} // namespace
+
+void Bixel::Die(int attackerId) {
+    if (dead) return;
+    AddToPool();
+    FallDead();
+    if (deathSound) deathSound->Play();
+    ScoreForShipSanta();
+    ConfirmDeath(attackerId);
+}
+
+void Bixel::DieByEaten(int attacker) {
+    if (disableDead) return;
+    if (IsLocalHuman()) cam->object.SetParent(nullptr); // the view stays behind when the body is parked
+    DisableMe();
+    AddToPool();
+    const auto mode = GameManager::instance->GetCurrentMode();
+    const bool outOfLives = !isTutorial && !partOfChallenge && mode && mode->GetTeamLives(team) <= 0;
+    if (!dead && !outOfLives) ConfirmDeath(attacker);
+}
+
+void Bixel::FallDead() {
+    dead = true;
+    LeavePlay();
+    ShowOverheadBar(false);
+    mainCol->material = friction;
+    rb->SetConstraints(Freeze::PositionX | Freeze::PositionZ | Freeze::Rotation);
+    rb->SetKinematic(beingEaten);
+    rb->SetConstantForce(Vec3::down * gravity);
+    Start(DeathAnim());
+    disableSoon = After(corpseTime, [this] { DisableMe(); });
+}
+
+void Bixel::LeavePlay() {
+    if (heldItem) heldItem->Release();
+    Unhooked();
+    LetGoOfLedge();
+    EndAbilities();
+    EndBuffs();
+    ForgetInteractables();
+    StopBot();
+    rbMove->SetEnabled(false);
+    rbSync->SetEnabled(false);
+    mouseL->SetEnabled(false);
+    SetEnabled(false);
+}
+
+void Bixel::ConfirmDeath(int attacker) {
+    dead = true;
+    canBeEaten = true;
+    GameManager::instance->RemoveCharacter(this);
+    if (IsLocalHuman()) mouseL->SetCursorLock(false);
+    if (!isTutorial) RecordKill(*this, attacker, killRules);
+    if (IsMine() && !isTutorial && !partOfChallenge) EnableRespawnMenu();
+    CountDeathInMatch(); // last, as it may end the match
+}
+
+void Bixel::AddToPool() const {
+    if (!IsMine()) return;
+    if (isBot)
+        NetworkSpawner::instance->AddBixelToBotPool(netView, bixelId);
+    else
+        NetworkSpawner::instance->AddBixelToPool(netView, bixelId);
+}
+
+void Bixel::EnableRespawnMenu() const {
+    if (GameManager::instance->inEndGameScreen) return;
+    if (isBot) return GameManager::instance->SpawnBixelBotTimed(team, botId);
+    MenuManager::instance->ShowMenu(MenuManager::RESPAWN);
+    BixelRespawnTimer::instance->StartCountdown();
+}
+
+Routine Bixel::DeathAnim() {
+    co_await Over(0.5f, [this](float t) { anim->SetLayerWeight(deathLayer, dead ? t : 0); });
+    if (!IsLocalHuman()) co_return;
+    // The camera drifts up, slowly at first, and looks down on the body.
+    SceneObject& eye = cam->object;
+    for (float t = 0; t < 0.8f && dead && !disableDead; t += 0.1f * Time::Delta()) {
+        eye.SetPosition(Lerp(eye.Position(), object.Position() + Vec3::up * deathCameraHeight, t));
+        const Quat down = Quat::LookRotation(object.Position() - eye.Position(), object.Forward());
+        if (t < 0.15f) eye.SetRotation(Lerp(eye.Rotation(), down, 4 * t));
+        co_await NextFrame();
+    }
+}
+
+void Bixel::DisableMe() {
+    LeavePlay();
+    disableDead = true;
+    disableSoon.Stop();
+    object.Get<DenyFloorFall>()->SetEnabled(false);
+    mainCol->SetEnabled(false);
+    rb->SetKinematic(true);
+    bodyParts.body->SetActive(false);
+    object.SetParent(nullptr);
+    object.MoveTo(parkingSpot, {});
+}
+
+void Bixel::EnableMe(bool asBot, int teamId, Vec3 position) {
+    if (!dead && !disableDead) DisableMe(); // this machine is still playing out the last moments
+    isBot = asBot;
+    team = teamId;
+    dead = disableDead = beingEaten = onFire = casting = healthSynced = false;
+    canBeEaten = true;
+    health = maxHealth;
+    SetExtraHealth(noBonus, 0);
+    playerHealth->SetFill(1);
+    object.SetParent(nullptr);
+    object.MoveTo(position, {});
+    ResetBody();
+
+    if (IsMine()) {
+        NetworkSpawner::instance->RemoveBixelFromBotPool(netView);
+        NetworkSpawner::instance->RemoveBixelFromPool(netView);
+    }
+    if (IsLocalHuman()) {
+        cam->object.SetParent(cameraPoint);
+        cam->object.SetLocalRotation({});
+        mouseL->SetCursorLock(true);
+    }
+    rbMove->SetEnabled(!isBot);
+    rbSync->SetEnabled(true);
+    rbSync->SetBot(isBot);
+    SetEnabled(true);
+    OnStart();
+    if (isBot) bot->Restart();
+}
+
+void Bixel::ResetBody() {
+    disableSoon.Stop();
+    flip.Stop();
+    CancelSlows();
+    crawlSpaces.clear();
+    StopCrawling();
+    lastClimbTrigger = nullptr;
+    disabled = autoing = false;
+    bodyRotationSync = {};
+
+    object.Get<DenyFloorFall>()->SetEnabled(true);
+    rb->SetConstraints(Freeze::Rotation);
+    rb->SetConstantForce({});
+    rb->SetKinematic(!IsLocalHuman());
+    rb->SetVelocity({});
+    mainCol->material = bixel;
+    mainCol->SetEnabled(true);
+    bodyParts.body->SetActive(true);
+    bodyParts.body->SetLocalRotation({});
+    anim->SetLayerWeight(deathLayer, 0);
+}
+
+} // namespace tolvenar

@@ -1,0 +1,216 @@
+#include "game/items/Item.h"
+
+#include "engine/render/Outline.h"
+#include "engine/ui/Image.h"
+#include "game/Layers.h"
+#include "game/characters/bixel/Bixel.h"
+#include "game/items/triggers/TimedTriggers.h"
+#include "game/match/MenuManager.h"
+#include "game/match/network/NetworkSpawner.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr float shotRange = 1000;
+
+} // namespace
+
+void Item::DeclareCalls(Calls<Item>& calls) {
+    calls.Inherit<Health>();
+    calls.Add("Equip", &Item::ReceiveEquip, From::Owner);
+    calls.Add("UseItem", &Item::ReceiveUse, From::Owner);
+    calls.Add("SetPosition", &Item::ReceivePlacement, From::Owner);
+    calls.Add("Drop", &Item::Release, From::Owner);
+    calls.Add("SyncItem", &Item::SyncItem, From::Owner);
+    calls.Add("SetPosition", &Item::PlaceAt, From::OwnerOrMaster);
+    calls.Add("Destroy", &Item::Destroy, From::OwnerOrMaster);
+    calls.Add("FoShoDestroy", &Item::FoShoDestroy, From::OwnerOrMaster);
+    calls.Add("DisableMe", &Item::SyncDestroyed, From::OwnerOrMaster);
+}
+
+void Item::OnCreate() {
+    Health::OnCreate();
+    rb = object.Get<RigidBody>();
+    outlines = object.Get<Outline>();
+    if (!projectilePos) projectilePos = object;
+    SetApplyGravity(applyGravity);
+    ShowHealth(nullptr, healthText);
+}
+
+void Item::SetApplyGravity(bool value) {
+    applyGravity = value;
+    if (rb) rb->SetConstantForce(Vec3::up * (applyGravity ? gravity : 0));
+}
+
+void Item::OnAfterFrame() {
+    if (!myBixel || myBixel->climbing) return;
+    if (lSpot) myBixel->bodyParts.leftHand->MoveTo(*lSpot);
+    if (rSpot) myBixel->bodyParts.rightHand->MoveTo(*rSpot);
+}
+
+bool Item::CanBeTakenBy(const Bixel& bixel) const { return !myBixel && !destroyed && IsLive() && !bixel.IsOutOfAction(); }
+
+bool Item::IsHeldByLocalHuman() const { return myBixel && myBixel->IsLocalHuman(); }
+
+void Item::ReceiveEquip(int id) {
+    // When two reach for the item at once, the service's order decides who owns it in the end. The loser's call may
+    // come first and be undone here, or come after the winner's own takeover and be ignored.
+    const auto bixel = NetworkView::Find<Bixel>(id);
+    if (!bixel || bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    if (netView->Controller() == Network::Sender() && !bixel->IsOutOfAction()) GiveTo(*bixel);
+}
+
+void Item::GiveTo(Bixel& bixel) {
+    if (myBixel == &bixel) return;
+    Release();
+    if (bixel.heldItem) bixel.heldItem->Release();
+    Equip(bixel.ViewId());
+}
+
+void Item::Equip(int id) {
+    used = true;
+    destroyed = false;
+    SetEnabled(true);
+    myBixel = NetworkView::Find<Bixel>(id);
+    myBixel->heldItem = this;
+    lastHit = id;
+    team = myBixel->team;
+    DeactivateOutline();
+    if (mainCol) mainCol->SetEnabled(false);
+    if (isVehicle) {
+        myBixel->ChangeStateOnInteractVehicle(false);
+    } else {
+        rb->SetKinematic(true);
+        myBixel->ChangeStateOnInteract(false);
+        myBixel->ShowFirstSlot();
+    }
+    SetPosition();
+}
+
+void Item::HoldAt(SceneObject& anchor, Vec3 localPosition, Vec3 localAngles) {
+    object.SetParent(anchor);
+    object.SetLocalPosition(localPosition);
+    object.SetLocalEuler(localAngles);
+}
+
+void Item::ReceiveUse(Vec3 dir) {
+    if (myBixel) UseItem(dir);
+}
+
+void Item::ReceivePlacement() {
+    if (myBixel) SetPosition();
+}
+
+void Item::PlaceAt(Vec3 position) {
+    used = true;
+    object.SetPosition(position);
+}
+
+void Item::Release() {
+    if (myBixel) Drop();
+}
+
+void Item::Drop() {
+    const Ref<Bixel> holder = std::exchange(myBixel, nullptr);
+    if (!holder) return;
+    holder->heldItem = nullptr;
+    holder->ResetMe();
+    holder->ResetHands();
+    holder->ShowFirstSlot();
+    object.SetParent(nullptr);
+    if (isVehicle) {
+        holder->ChangeStateOnInteractVehicle(true);
+    } else {
+        rb->SetKinematic(false);
+        holder->ChangeStateOnInteract(true);
+    }
+    if (mainCol) mainCol->SetEnabled(true);
+    team = noTeam;
+}
+
+void Item::LoseHealth(int amount, Vec3 position, Vec3, int attacker) {
+    if (destroyed || !CanLoseHealth()) return;
+    health -= amount;
+    ShowHealth(healthBar, healthText);
+    ShowHealthOnHud();
+    if (Character::IsLocalHuman(attacker)) ShowDamageNumber(amount, position);
+    if (health > 0) return;
+    lastHit = attacker;
+    if (IsMine()) netView->Call("FoShoDestroy", To::All);
+}
+
+void Item::ShowHealthOnHud() const {
+    if (!IsHeldByLocalHuman()) return;
+    const MenuManager& hud = *MenuManager::instance;
+    ShowHealth(hud.myItemHealth, hud.myItemText);
+    hud.myItemHealth->color = Lerp(Color::red, Color::green, HealthFraction());
+}
+
+void Item::FoShoDestroy() {
+    used = true;
+    Destroy();
+}
+
+void Item::Destroy() {
+    if (!used || destroyed) return;
+    destroyed = true; // first, as dropping some items destroys them
+    Release();
+    if (destroyEffect) destroyEffect->ActivateAt(object.Position(), neutralTeam, lastHit, IsMine());
+    DisableMe();
+}
+
+void Item::DisableMe() {
+    rb->SetKinematic(true);
+    object.SetPosition(parkingSpot);
+    SetEnabled(false);
+}
+
+void Item::SyncDestroyed() {
+    Release();
+    destroyed = true;
+    DisableMe();
+}
+
+void Item::ConnectedPlayerLoaded(Player joiner) {
+    if (wasSpawned && !myBixel) SendSpawnCall(joiner); // a held one comes with its holder
+    if (destroyed)
+        netView->Call("DisableMe", joiner);
+    else if (used || (health > 0 && health != maxHealth))
+        netView->Call("SyncItem", joiner, object.Position(), health);
+}
+
+void Item::SendSpawnCall(Player joiner) const {
+    List<int> viewIds;
+    for (const auto& view : object.GetAllInChildren<NetworkView>(Search::All))
+        if (!myBixel || !view->object.IsWithin(myBixel->object) || !isVehicle) viewIds.Add(view->Id()); // not a rider's
+    NetworkSpawner::instance->netView->Call("NetworkSpawnItemRPC", joiner, itemSpawnId, viewIds, object.Position());
+}
+
+void Item::SyncItem(Vec3 position, int value) {
+    if (!IsSane(value)) return Network::RefuseCall();
+    if (!myBixel) PlaceAt(position);
+    SyncMe(value);
+}
+
+void Item::SyncMe(int value) {
+    if (isVehicle && value != maxHealth) {
+        used = true;
+        if (!myBixel) ShowBar(Color::white);
+    }
+    health = value;
+    RefreshBars();
+}
+
+RaycastHit Item::Shoot(Vec3 origin, Vec3 direction) {
+    return Physics::Raycast(origin, direction, shotRange, ~layers::passedByShots);
+}
+
+void Item::DropPowerUp(Ref<Character> character) {
+    if (character && character->IsLocalHuman()) MenuManager::instance->SetPowerUpIcon(-1);
+}
+
+void Item::SetOutlined(bool value) const {
+    if (outlines) outlines->SetEnabled(value);
+}
+
+} // namespace tolvenar

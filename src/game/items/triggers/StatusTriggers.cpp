@@ -1,0 +1,26 @@
+#include "game/items/triggers/StatusTriggers.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "game/Layers.h"
+#include "game/items/triggers/TriggerBixel.h"
+#include "game/santa/Santa.h"
+
+namespace tolvenar {
+
+void TriggerEffect::OnTriggerEnter(Collider& other) {
+    const auto santa = other.object.Get<Santa>();
+    if (!mine || !santa || objsHit.Contains(other.object)) return;
+    santa->netView->Call(call, To::All, effects);
+    if (!canHitTwice) objsHit.Add(other.object);
+}
+
+void DestroyProjectile::OnTriggerEnter(Collider& other) {
+    const auto projectile = other.object.Get<TriggerBixel>();
+    if (other.object.GetLayer() != layers::Projectile || !projectile) return;
+    if (!projectile->IsEnabled() || projectile->team == team) return;
+    if (blockSound) blockSound->Play();
+    projectile->DisableMe();
+}
+
+} // namespace tolvenar

@@ -1,0 +1,154 @@
+#include "game/santa/Santa.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Layers.h"
+#include "game/bots/playable/AIPlayableCharacter.h"
+#include "game/characters/bixel/Bixel.h"
+#include "game/characters/movement/RigidbodyMovement.h"
+#include "game/match/GameManager.h"
+#include "game/match/MenuManager.h"
+#include "game/match/input/Controls.h"
+#include "game/match/modes/GameMode.h"
+#include "game/match/network/BixelNetworkManager.h"
+#include "game/match/network/NetworkSpawner.h"
+#include "game/santa/kit/EatCircle.h"
+#include "game/santa/kit/Gun.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr float aimRange = 1000, skyAimDistance = 100;
+
+} // namespace
+
+Santa::Santa() {
+    cooldownTimes = {2, 2, 2, 2};
+    gravity = 300;
+}
+
+void Santa::DeclareCalls(Calls<Santa>& calls) {
+    calls.Inherit<Character>();
+    calls.Add("Initialize", &Santa::Initialize, From::Owner);
+    calls.Add("AttackZero", &Santa::AttackZero, From::Owner);
+    calls.Add("AttackOne", &Santa::AttackOne, From::Owner);
+    calls.Add("HandGrab", &Santa::HandGrab, From::Owner);
+    calls.Add("EatBixel", &Santa::EatBixel, From::Owner);
+    calls.Add("SuckBixel", &Santa::SuckBixel, From::Owner);
+    calls.Add("SpawnGunEffects", &Santa::SpawnGunEffects, From::Owner);
+    calls.Add("Die", &Santa::Die, From::Owner);
+    calls.Add("Burn", &Santa::Burn, From::Anyone);
+    calls.Add("Ice", &Santa::Ice, From::Anyone);
+}
+
+void Santa::OnCreate() {
+    Character::OnCreate();
+    bot = object.Get<AIPlayableCharacter>();
+    if (myGun) myGun->mySanta = this;
+    if (forearmBone) startArmPosLocal = forearmBone->LocalPosition();
+    rb->SetConstantForce(Vec3::down * gravity);
+}
+
+void Santa::OnStart() {
+    eatCircle = EatCircle::instance;
+    if (!IsMine()) return;
+    if (const auto mode = GameManager::instance->GetCurrentMode()) SetMaxHealth(mode->SantaHealth().value_or(maxHealth));
+    netView->Call("Initialize", To::All, isBot ? team : BixelNetworkManager::GetNetworkTeam(), health, maxHealth);
+}
+
+void Santa::Initialize(int teamId, int currentHealth, int fullHealth) {
+    if (!IsSane(currentHealth) || !IsSane(fullHealth)) return Network::RefuseCall();
+    GameManager::instance->AddCharacter(this);
+    eatCircle = EatCircle::instance;
+    team = teamId;
+    health = currentHealth;
+    maxHealth = fullHealth;
+    SetPlayersEyes(IsLocalHuman());
+    ShowBars();
+    if (IsLocalHuman()) {
+        SetUpHud();
+    } else {
+        ShowFromOutside();
+        rb->SetKinematic(true);
+    }
+    initialized = true;
+    if (isBot) SetEnabled(false);
+}
+
+void Santa::MakeBot(int teamId, int newBotId) {
+    Character::MakeBot(teamId, newBotId);
+    ShowFromOutside();
+}
+
+void Santa::SetUpHud() {
+    const GameManager& match = *GameManager::instance;
+    MenuManager& hud = *MenuManager::instance;
+    ShowOnHud(match.santaIcons[santaId], match.santaIconBGs[santaId]);
+    ResetHealthOnHud();
+    hud.EnableUniqueSantaUi();
+    if (myGun) hud.UpdateSantaAmmo(myGun->GetCurrentAmmo());
+    healthBar->object.Parent()->SetActive(false);
+    ShowFullBody(false);
+}
+
+void Santa::ShowFromOutside() {
+    ShowFullBody(true);
+    ShowNameTag(healthBar);
+}
+
+void Santa::ShowFullBody(bool shown) const {
+    if (!headless) return;
+    headless->SetActive(!shown);
+    headful->SetActive(shown);
+}
+
+void Santa::OnFrame() {
+    if (IsLocalHuman()) ReadInput();
+}
+
+void Santa::AnimateWalking() const {
+    const bool moving = myInput->forward != 0 || myInput->right != 0;
+    anim->SetInt(StaticStrings::WALKING, moving && rbMove->grounded ? 1 : 0);
+}
+
+bool Santa::TryJump() {
+    if (!myInput->jump || !CanUse(SPACE)) return false;
+    rbMove->Jump();
+    SetCooldown(SPACE);
+    return true;
+}
+
+bool Santa::TryUltimate(std::string_view call) {
+    MenuManager& hud = *MenuManager::instance;
+    if (!myInput->ultimate || casting || hud.ultCharge < 100) return false;
+    hud.ResetUltimateBar();
+    netView->Call(call, To::All);
+    return true;
+}
+
+Vec3 Santa::GetHitPoint() const {
+    const Ray view{CameraPosition(), CameraForward()};
+    const auto hit = Physics::Raycast(view.origin, view.direction, aimRange, ~layers::passedByAim);
+    return hit ? hit.point : view.At(skyAimDistance);
+}
+
+void Santa::ConnectedPlayerLoaded(Player joiner) {
+    if (dead) return;
+    NetworkSpawner::instance->netView->Call("NetworkSpawnSantaRPC", joiner, santaId, ViewId(), AnimatorViewId(),
+                                            object.Position());
+    if (isBot) netView->Call("MakeBot", joiner, team, botId);
+    netView->Call("Initialize", joiner, team, health, maxHealth);
+    Health::ConnectedPlayerLoaded(joiner);
+}
+
+void Santa::OnOwnerLeft(Player) {
+    if (isBot) return;
+    for (const auto& bixel : catches)
+        if (bixel) bixel->Escape();
+    if (gift) gift->SetParent(nullptr);
+    object.DestroyNow();
+}
+
+} // namespace tolvenar
