@@ -13,7 +13,7 @@
 #include "game/match/input/Controls.h"
 #include "game/match/input/MouseLook.h"
 #include "game/match/network/BixelNetworkManager.h"
-#include "game/screens/select/CharacterSkinDisplay.h"
+#include "game/characters/CharacterSkinDisplay.h"
 #include "engine/platform/Preferences.h"
 
 namespace tolvenar {
@@ -67,7 +67,7 @@ void Bixel::OnStart() {
     if (!IsMine()) {
         rb->SetKinematic(true);
     } else if (isBot) {
-        netView->Call("Initialize", To::All, team, Random::Range(0, skins->SkinCount()));
+        netView->Call("Initialize", To::All, team, Random::Range(0, skins->skins.Count()));
     } else {
         GameManager::instance->SetPreviousPlayedBixel();
         netView->Call("Initialize", To::All, BixelNetworkManager::GetNetworkTeam(),
@@ -78,7 +78,7 @@ void Bixel::OnStart() {
 void Bixel::Initialize(int teamId, int skin) {
     team = teamId;
     if (!std::exchange(alreadySetSkin, true)) {
-        skinId = skin >= 0 && skin < skins->SkinCount() ? skin : 0;
+        skinId = skin >= 0 && skin < skins->skins.Count() ? skin : 0;
         skins->SetSkin(skinId);
     }
     if (IsLocalHuman()) SetUpInGameMenu();
