@@ -40,7 +40,9 @@ void Health::ConnectedPlayerLoaded(Player joiner) {
     if (health > 0 && health != maxHealth) netView->Call("SyncMe", joiner, health);
 }
 
-float Health::HealthFraction() const { return InverseLerp(0, static_cast<float>(maxHealth), static_cast<float>(health)); }
+float Health::HealthFraction() const {
+    return InverseLerp(0, static_cast<float>(maxHealth), static_cast<float>(health));
+}
 
 std::string Health::HealthText() const { return fmt::format("{}{}{}", health, StaticStrings::slash, maxHealth); }
 

@@ -18,11 +18,9 @@ void Book(const Character& character, int kills, int deaths, int score) {
         seat->deaths += deaths;
         seat->AddScore(score);
     } else if (character.IsMine()) {
-        Properties changes;
         for (const auto& [key, amount] :
              {std::pair{GameManager::KILLS, kills}, {GameManager::DEATHS, deaths}, {GameManager::SCORE, score}})
-            if (amount != 0) changes[key] = Network::LocalPlayer().GetInt(key, 0) + amount;
-        Network::SetPlayerProperties(changes);
+            if (amount != 0) Network::SetPlayerProperties({{key, Network::LocalPlayer().GetInt(key, 0) + amount}});
     }
 }
 

@@ -48,7 +48,9 @@ void Item::OnAfterFrame() {
     if (rSpot) myBixel->bodyParts.rightHand->MoveTo(*rSpot);
 }
 
-bool Item::CanBeTakenBy(const Bixel& bixel) const { return !myBixel && !destroyed && IsLive() && !bixel.IsOutOfAction(); }
+bool Item::CanBeTakenBy(const Bixel& bixel) const {
+    return !myBixel && !destroyed && IsLive() && !bixel.IsOutOfAction();
+}
 
 bool Item::IsHeldByLocalHuman() const { return myBixel && myBixel->IsLocalHuman(); }
 

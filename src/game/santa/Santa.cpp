@@ -54,7 +54,8 @@ void Santa::OnCreate() {
 void Santa::OnStart() {
     eatCircle = EatCircle::instance;
     if (!IsMine()) return;
-    if (const auto mode = GameManager::instance->GetCurrentMode()) SetMaxHealth(mode->SantaHealth().value_or(maxHealth));
+    if (const auto mode = GameManager::instance->GetCurrentMode())
+        SetMaxHealth(mode->SantaHealth().value_or(maxHealth));
     netView->Call("Initialize", To::All, isBot ? team : BixelNetworkManager::GetNetworkTeam(), health, maxHealth);
 }
 

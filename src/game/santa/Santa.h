@@ -94,7 +94,8 @@ public:
     void OnAfterFrame() override { MoveArm(); }
 
 protected:
-    // The local human's input. A variant's `ReadInput` chains the `Try`s that it has; the first that acts ends the turn.
+    // The local human's input. A variant's `ReadInput` chains the `Try`s that it has; the first that acts ends the
+    // turn.
 
     virtual void ReadInput() = 0;
     bool CanUse(int slot) const { return IsFree(slot) && !casting; }

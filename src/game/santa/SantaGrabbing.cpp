@@ -14,7 +14,7 @@ namespace tolvenar {
 namespace {
 
 // In seconds.
-constexpr float lockHold = 0.75f;  // before the next look
+constexpr float lockHold = 0.75f;   // before the next look
 constexpr float lockSettle = 0.25f; // before a fresh lock can be used
 constexpr float reachTime = 0.5f, catchWindow = 0.25f, returnTime = 0.25f;
 constexpr float plainGrabTime = 3.5f;
@@ -34,8 +34,8 @@ void Santa::DetectBixels() {
     if (detectionTimer <= 1.f / static_cast<float>(detectFreq) || !CanUse(RIGHT)) return;
 
     const auto hit = Physics::Raycast(CameraPosition(), CameraForward(), reach, layer);
-    const auto seen = hit && hit.collider->object.tag == StaticStrings::Bixel ? hit.collider->object.GetInParents<Bixel>()
-                                                                              : nullptr;
+    const auto seen =
+        hit && hit.collider->object.tag == StaticStrings::Bixel ? hit.collider->object.GetInParents<Bixel>() : nullptr;
     SetDetected(seen && !seen->IsOutOfAction() ? seen : nullptr);
     detectionTimer = detectedBixel ? -lockHold : 0;
 }

@@ -49,9 +49,8 @@ void Santa::SpawnTrail(Vec3 startPos) {
 Routine Santa::FadeTrail(Ref<LineRenderer> line) {
     line->object.DestroyAfter(trailTime);
     const Color color = line->style.color.At(0);
-    co_await Over(trailTime, [&](float t) {
-        line->style.color = {{0, color.WithAlpha(1 - t)}, {1 - t, color.WithAlpha(0)}};
-    });
+    co_await Over(trailTime,
+                  [&](float t) { line->style.color = {{0, color.WithAlpha(1 - t)}, {1 - t, color.WithAlpha(0)}}; });
 }
 
 } // namespace tolvenar

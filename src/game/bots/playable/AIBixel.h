@@ -19,7 +19,6 @@ public:
     void SetHeldItem(Ref<Item> item);
     bool HasFreeHands() const { return !heldItem; }
 
-
     void OnCreate() override;
 
     void OnFrame() override;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "game/characters/BendChest.h"
 #include "game/santa/kit/Gun.h"
 #include "game/santa/variants/Grommel.h"
 
@@ -63,7 +64,7 @@ void AISanta::LookAtBixel() const {
 }
 
 void AISanta::OnAfterFrame() {
-    if (chest && mySanta->IsMine()) BendChest(*chest, *cameraPoint, false);
+    if (chest && mySanta->IsMine()) BendChest(*chest, *cameraPoint);
     mySanta->MoveArm();
 }
 
@@ -74,7 +75,8 @@ void AIGrommel::UseAttack(Attack& attack, float distance) {
     const Vec3 target = currentEnemy->object.Position();
     if (attack.name == "AttackZero") {
         if (!grommel->myGun->CanShoot()) return;
-        grommel->ShootGun(grommel->CameraPosition(), target - grommel->CameraPosition() + GetPrediction(attack, distance));
+        grommel->ShootGun(grommel->CameraPosition(),
+                          target - grommel->CameraPosition() + GetPrediction(attack, distance));
         grommel->SpawnTrail(grommel->shootPos->Position());
     } else if (attack.name == "ShiftMove") {
         grommel->ThrowAt(target);

@@ -2,10 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Layers.h"
+#include "game/characters/CharacterSkinDisplay.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Item.h"
 #include "game/match/GameManager.h"
@@ -13,8 +15,6 @@
 #include "game/match/input/Controls.h"
 #include "game/match/input/MouseLook.h"
 #include "game/match/network/BixelNetworkManager.h"
-#include "game/characters/CharacterSkinDisplay.h"
-#include "engine/platform/Preferences.h"
 
 namespace tolvenar {
 namespace {

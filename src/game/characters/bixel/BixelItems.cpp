@@ -50,8 +50,9 @@ Ref<Item> Bixel::GetClosestItem() {
         if (gone && item) item->DeactivateOutline();
         return gone;
     });
-    const auto closest = std::ranges::min_element(
-        interactables, {}, [this](const Ref<Item>& item) { return Distance(item->object.Position(), object.Position()); });
+    const auto closest = std::ranges::min_element(interactables, {}, [this](const Ref<Item>& item) {
+        return Distance(item->object.Position(), object.Position());
+    });
     return closest != interactables.end() ? *closest : nullptr;
 }
 

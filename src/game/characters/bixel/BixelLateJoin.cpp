@@ -26,7 +26,8 @@ void Bixel::SyncBixel(int teamId, int skin, int seat, bool makeBot, int heldItem
     if (!IsSane(currentHealth)) return Network::RefuseCall();
     if (makeBot) MakeBot(teamId, seat);
     Initialize(teamId, skin);
-    if (const auto item = NetworkView::Find<Item>(heldItemId); item && item->netView->Controller() == Network::Sender()) {
+    if (const auto item = NetworkView::Find<Item>(heldItemId);
+        item && item->netView->Controller() == Network::Sender()) {
         item->object.SetPosition(itemPos);
         item->GiveTo(*this);
     }

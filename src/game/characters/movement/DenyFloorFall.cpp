@@ -13,7 +13,8 @@ void DenyFloorFall::OnCreate() { netView = object.Get<NetworkView>(); }
 
 void DenyFloorFall::OnFrame() {
     // Asked each frame, as a bot passes to a new master.
-    if (netView->IsMine() && object.Position().y < lowestHeight) object.SetPosition(object.Position().WithY(returnHeight));
+    if (netView->IsMine() && object.Position().y < lowestHeight)
+        object.SetPosition(object.Position().WithY(returnHeight));
 }
 
 } // namespace tolvenar

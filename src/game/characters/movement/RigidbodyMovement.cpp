@@ -48,7 +48,8 @@ float RigidbodyMovement::FootDistance(float centerScale) const {
 }
 
 bool RigidbodyMovement::IsGrounded() {
-    const RaycastHit hit = Physics::Raycast(object.Position(), Vec3::down, groundDistance + groundMargin, layers::ground);
+    const RaycastHit hit =
+        Physics::Raycast(object.Position(), Vec3::down, groundDistance + groundMargin, layers::ground);
     if (hit) onIce = hit.collider->object.GetLayer() == layers::Ice;
     isGrounded = static_cast<bool>(hit);
     return isGrounded;

@@ -55,7 +55,8 @@ Routine Choccy::ThrowBixel(Vec3 target) {
 }
 
 void Choccy::ThrowBixelAfterAnim(Vec3 dir) {
-    const SceneObject& chip = GetPooledObject(objectPools[CHIP_POOL], projectilePos->Position(), Quat::LookRotation(dir));
+    const SceneObject& chip =
+        GetPooledObject(objectPools[CHIP_POOL], projectilePos->Position(), Quat::LookRotation(dir));
     chipAmmo[ThrowingHand()]->SetActive(false);
     if (const auto looks = chip.Get<ChoccyChip>()) looks->Set(attackRight ? 1 : 0);
 }

@@ -19,7 +19,8 @@ Routine FlyingBixel::Fly() {
         while (IsEnabled() && flown < static_cast<float>(hop + 1)) {
             co_await NextFrame();
             flown += Time::Delta() * speed;
-            if (IsEnabled()) object.SetPosition(path.At(std::min(flown, static_cast<float>(hop + 1)) * intervalDistance));
+            if (IsEnabled())
+                object.SetPosition(path.At(std::min(flown, static_cast<float>(hop + 1)) * intervalDistance));
         }
         if (!IsEnabled()) co_return;
     }
@@ -49,7 +50,8 @@ void FlyingBixelTrigger::EnableMe() {
 }
 
 void FlyingBixelTrigger::OnFrame() {
-    if (Distance(startPos, object.Position()) <= range) return object.Translate(Vec3::forward * (speed * Time::Delta()));
+    if (Distance(startPos, object.Position()) <= range)
+        return object.Translate(Vec3::forward * (speed * Time::Delta()));
     ShowEffects();
     DisableMe();
 }

@@ -19,7 +19,7 @@ public:
     Ref<SceneObject> chestBone;   // optional; follows the pitch
     Ref<Camera> cam;              // when absent, that of the camera point's first child
 
-    Vec3 camStartPosition; // where the camera rests, local to the pivot
+    Vec3 camStartPosition;         // where the camera rests, local to the pivot
     bool stopCharacterRot = false; // pauses all look handling
     bool stopCamMove = false;      // pauses the pull-in
 

@@ -18,6 +18,15 @@ void BuffIcons::DeactivateBuff(BUFFICONS kind) {
     ReSortIcons();
 }
 
+void BuffIcons::ShowTime(BUFFICONS kind, float left, float duration) {
+    BuffIcon& icon = Icon(kind);
+    icon.curTime = left;
+    icon.duration = duration;
+    if (!images.HasIndex(activeBuffs.IndexOf(kind))) return;
+    icon.curImage->SetFill(left / duration);
+    icon.curText->SetNumber(static_cast<int>(std::lrint(left)));
+}
+
 void BuffIcons::Clear() {
     while (!activeBuffs.empty()) DeactivateBuff(activeBuffs.back());
 }

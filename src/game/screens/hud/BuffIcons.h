@@ -31,6 +31,8 @@ public:
     /// Shows the kind, or restarts its time when it is shown already.
     void ActivateBuff(BUFFICONS kind);
     void DeactivateBuff(BUFFICONS kind);
+    /// Shows the seconds left of a buff that is in the row.
+    void ShowTime(BUFFICONS kind, float left, float duration);
     /// Empties the row, for a new match.
     void Clear();
     void ReSortIcons();

@@ -44,7 +44,9 @@ void BuffZone::InstantiateEffect(Bixel& bixel) {
     bixel.ReceiveBuff(b, given);
 }
 
-SceneObject& BuffZone::TakeEffect(SceneObject& anchor) { return Attach(pool.empty() ? effect.Create() : *pool.Pop(), anchor); }
+SceneObject& BuffZone::TakeEffect(SceneObject& anchor) {
+    return Attach(pool.empty() ? effect.Create() : *pool.Pop(), anchor);
+}
 
 void BuffZone::AddToPool(SceneObject& ended) {
     ended.SetParent(object);
