@@ -43,6 +43,7 @@ Vec2 GameTest::Locate(std::string_view label) {
 
 void GameTest::DrawOffscreen(int width, int height) {
     options.engine.window = WindowOptions{.width = width, .height = height, .offscreen = true};
+    Engine::drawsEachFrame = false;
 }
 
 void GameTest::Screenshot(const std::string& path) { EXPECT_TRUE(Renderer::SaveScreenshot(path)) << path; }

@@ -22,7 +22,7 @@ protected:
     void Click(std::string_view label) { ClickAt(Locate(label)); }
     void Tap(std::string_view label) { TapAt(Locate(label)); }
 
-    /// Call before launching to make `Screenshot` possible. Every frame is then drawn, which is slow.
+    /// Call before launching to make `Screenshot` possible.
     void DrawOffscreen(int width = 1280, int height = 720);
     static void Screenshot(const std::string& path);
 

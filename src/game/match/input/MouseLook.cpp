@@ -1,0 +1,116 @@
+#include "game/match/input/MouseLook.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Cursor.h"
+#include "engine/render/Camera.h"
+#include "game/Layers.h"
+#include "game/characters/BendChest.h"
+#include "game/characters/bixel/Bixel.h"
+#include "game/match/MenuManager.h"
+#include "game/match/input/InputManager.h"
+
+namespace tolvenar {
+namespace {
+
+// Shares of the remaining way, per second.
+constexpr float turnRate = 20, pullInRate = 12, returnRate = 14;
+
+constexpr float wallRayLength = 9;
+constexpr float wallClearance = 0.5f;
+constexpr float crawlPitch = -20;       // degrees
+constexpr float crawlBlendTime = 0.25f; // seconds
+
+} // namespace
+
+void MouseLook::OnStart() {
+    m_CharacterTargetRot = character->Rotation();
+    m_CameraPointTargetRot = cameraPoint->LocalRotation();
+    if (!cam) cam = cameraPoint->Child(0).Get<Camera>();
+    if (!isSanta) camStartPosition = object.Get<Bixel>()->thirdCamSpot;
+}
+
+void MouseLook::OnFrame() {
+    if (!stopCharacterRot) LookRotation();
+}
+
+void MouseLook::LookRotation() {
+    const Controls& input = *InputManager::instance->myInput;
+    m_CharacterTargetRot = (m_CharacterTargetRot * Quat::Yaw(input.yRot)).Normalized();
+    m_CameraPointTargetRot = Pitched(m_CameraPointTargetRot, -input.xRot);
+
+    const float share = Time::Delta() * turnRate;
+    character->SetRotation(Lerp(character->Rotation(), m_CharacterTargetRot, share));
+    cameraPoint->SetLocalRotation(Lerp(cameraPoint->LocalRotation(), m_CameraPointTargetRot, share));
+
+    if (!isSanta && !stopCamMove) KeepCameraOutOfWalls();
+    UpdateCursorLock();
+}
+
+// The turn is limited before it is applied, so that even a wild flick cannot wrap round to the other limit.
+Quat MouseLook::Pitched(Quat rotation, float degrees) const {
+    if (clampVerticalRotation) {
+        const float pitch = DeltaAngle(0, 2 * Degrees(std::atan2(rotation.x, rotation.w)));
+        degrees = Clamp(pitch + degrees, MinimumX, MaximumX) - pitch;
+    }
+    return (rotation * Quat::AngleAxis(degrees, Vec3::right)).Normalized();
+}
+
+void MouseLook::KeepCameraOutOfWalls() {
+    SceneObject& view = cam->object;
+    const Vec3 origin = cameraPoint->Position() + Vec3::down;
+    if (const auto wall = Physics::Raycast(origin, -view.Forward(), wallRayLength, layers::CamZoom)) {
+        const Vec3 clear = wall.point + Vec3::up + cameraPoint->Forward() * wallClearance;
+        view.SetPosition(Lerp(view.Position(), clear, Time::Delta() * pullInRate));
+    } else {
+        view.SetLocalPosition(Lerp(view.LocalPosition(), camStartPosition, Time::Delta() * returnRate));
+    }
+}
+
+void MouseLook::OnAfterFrame() {
+    if (chestBone) BendChest(*chestBone, *cameraPoint, isRudolph);
+    if (isRudolph) cam->object.SetRotation(cameraPoint->Rotation());
+}
+
+void MouseLook::SetCursorLock(bool value) {
+    lockCursor = value;
+    if (!lockCursor) Cursor::Unlock();
+}
+
+void MouseLook::UpdateCursorLock() {
+    if (!lockCursor) return;
+    if (Input::Released(Key::Escape))
+        m_cursorIsLocked = false;
+    else if (Input::Released(MouseButton::Left))
+        m_cursorIsLocked = true;
+
+    if (!m_cursorIsLocked)
+        Cursor::Unlock();
+    else if (!MenuManager::instance->paused)
+        Cursor::Lock();
+}
+
+Routine MouseLook::SetCrawling() {
+    if (prevXMax != 0) {
+        MinimumX = prevXMin;
+        MaximumX = prevXMax;
+    }
+    prevXMin = MinimumX;
+    prevXMax = MaximumX;
+    co_await BlendLimits(crawlPitch, crawlPitch);
+}
+
+Routine MouseLook::StopCrawling() {
+    if (prevXMax == 0) co_return; // never crawled: there are no limits to go back to
+    MinimumX = MaximumX = crawlPitch;
+    co_await BlendLimits(prevXMin, prevXMax);
+}
+
+Routine MouseLook::BlendLimits(float minimum, float maximum) {
+    co_await Over(crawlBlendTime, [=, this](float share) {
+        MinimumX = Lerp(MinimumX, minimum, share);
+        MaximumX = Lerp(MaximumX, maximum, share);
+    });
+}
+
+} // namespace tolvenar
