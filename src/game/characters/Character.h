@@ -108,6 +108,8 @@ public:
     void OnCreate() override;
 
 protected:
+    static constexpr int deathLayer = 6; // of the animator
+
     /// Puts the character's attack pictures and portrait on the HUD.
     void ShowOnHud(const Picture& portrait, Color background) const;
     void ResetHealthOnHud() const;

@@ -29,6 +29,7 @@ void Santa::LoseHealth(int amount, Vec3 position, Vec3, int attacker) {
     health -= amount;
     ShowBars();
     if (dead) return;
+    if (amount > 0 && !IsLocalHuman()) anim->SetTrigger("Hit");
     if (const auto source = NetworkView::Find<Character>(attacker); source && source != this) {
         if (source->IsLocalHuman()) ShowDamageNumber(amount, position, Color::red, 2);
         if (isBot) bot->PossiblySwitchTarget(source);
@@ -68,6 +69,7 @@ void Santa::Die(int attacker) {
     rbSync->SetEnabled(false);
     healthBar->object.Parent()->SetActive(false);
     anim->SetInt(StaticStrings::WALKING, 0);
+    Start(Over(0.5f, [this](float t) { anim->SetLayerWeight(deathLayer, t); }));
     rb->SetConstraints(Freeze::None);
     rb->SetKinematic(false);
     rb->SetAngularVelocity(-object.Right() * toppleSpeed);

@@ -253,7 +253,7 @@ private:
     void SyncBixel(int teamId, int skin, int seat, bool makeBot, int heldItemId, int itemSpawnId, Vec3 itemPos,
                    bool parked, int currentHealth);
 
-    static constexpr int attackLayer = 5, deathLayer = 6; // of the animator
+    static constexpr int attackLayer = 5; // of the animator
 
     std::map<BuffZone::Buff, Ref<Effect>> myEffects;
     List<Ref<Item>> interactables; // in order of arrival

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/bots/playable/AIBixel.h"
 #include "game/characters/bixel/Bixel.h"
@@ -32,6 +33,7 @@ void Bixel::LoseHealth(int amount, Vec3, Vec3, int attacker) {
 }
 
 void Bixel::ShowHit(int amount, int attacker) {
+    if (amount > 0) anim->SetTrigger("Hit");
     const auto source = NetworkView::Find<Character>(attacker);
     if (!source) return;
     if (isBot) bot->PossiblySwitchTarget(source);

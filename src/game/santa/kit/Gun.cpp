@@ -18,6 +18,7 @@ constexpr float firingSpin = -1000, idleSpin = -250;
 RaycastHit Gun::Shoot(Vec3 origin, Vec3 dir) {
     muzzleEffect.Play();
     if (rotator) rotator->ChangeSpeed(firingSpin, 4);
+    mySanta->anim->SetTrigger("Shoot");
     if (--curAmmo <= 0) Start(Reload());
     return Physics::Raycast(origin, dir, range, ~(layers::passedByShots | layers::Santa));
 }

@@ -1,0 +1,74 @@
+#include "content/characters/Cast.h"
+#include "content/characters/CharacterRecipes.h"
+#include "content/characters/GrommelModel.h"
+#include "game/Layers.h"
+#include "game/santa/kit/Gun.h"
+#include "game/santa/kit/SantaSuckTrigger.h"
+#include "game/santa/variants/Grommel.h"
+#include "game/world/motion/Spinners.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr float blastRadius = 12;
+
+Gun& AddCandyGun(const GrommelModel& model) {
+    auto& gun = model.gun.Add<Gun>();
+    gun.damage = 1;
+    gun.fireRate = 0.14f;
+    gun.clip = model.clip;
+    gun.mySound = AddSound(model.gun, sounds::RapidShot);
+    gun.hitSound = AddSound(model.gun, sounds::HitMarker);
+    gun.reloadSound = AddSound(model.gun, sounds::Reload);
+    gun.muzzleEffect.particles = {AddEffect(model.shootPos, effects::MuzzleFlash())};
+    gun.hitEffects.toSpawn =
+        PooledEffect("CandyHit", effects::HitSparks().With(effects::Shards(palette::red).Scaled(0.6f)));
+    gun.rotator = model.barrels.Add<RotateAround1>();
+    gun.rotator->dir = Vec3::forward;
+    gun.rotator->speed = -250;
+    gun.rotator->stepTime = 0;
+    return gun;
+}
+
+void BuildPresentBlast(SceneObject& blast) {
+    blast.tag = StaticStrings::SantaWeapon;
+    AddBurst(blast, 8, blastRadius, effects::Explosion().Scaled(blastRadius / 10).With(effects::Confetti().Scaled(2)));
+}
+
+Grommel::SuckEffect AddSuck(SceneObject& cameraPoint) {
+    constexpr float length = 55, width = 20;
+    SceneObject& funnel = cameraPoint.AddChild("Suck", {0, -2, 2});
+    funnel.SetLayer(layers::HitCharacterOnly);
+    funnel.Add<SantaSuckTrigger>();
+    const Shape cone = Cone(width, length, palette::white, 5).Turned(-90, 0, 0).At(0, 0, length / 2).Detail(0.3f);
+    Collider& trigger = AddTrigger<MeshCollider>(funnel, cone.ToMesh(), MeshCollider::Form::Convex);
+    trigger.SetEnabled(false);
+    return {AddSound(funnel, sounds::Slurp, {.pitch = 0.5f}), AddEffect(funnel, effects::Suction().Scaled(1.7f)),
+            trigger};
+}
+
+} // namespace
+
+void BuildGrommel(SceneObject& root) {
+    const GrommelModel model = AddGrommelModel(AddSantaFigure(root));
+    auto& grommel = AddSanta<Grommel, AIGrommel>(root, model.rig);
+    grommel.images = AttackPictures("candy-gun", "grab", "present-bomb");
+    grommel.myGun = AddCandyGun(model);
+    grommel.shootPos = model.shootPos;
+    grommel.suckEffect = AddSuck(model.rig.cameraPoint);
+
+    grommel.objectPools = {Template("PresentBlast", BuildPresentBlast)};
+    grommel.hitCircle = AddLandingMarker(root, blastRadius, palette::red);
+    grommel.present = root.AddChild("Present");
+    AddPart(*grommel.present, "Box", {}, PresentBombShape(), finish::satin).Add<RotateLocalY>();
+    AddPlayingEffect(*grommel.present, effects::Sparks());
+    grommel.present->SetActive(false);
+
+    grommel.bot->easiness = 4;
+    grommel.bot->kiteChance = 0.2f;
+    grommel.bot->extraAttacks = {{.name = "HandGrab", .attackRange = 32, .cooldownTime = 7},
+                                 {.name = "ShiftMove", .attackRange = 80, .cooldownTime = 8},
+                                 {.name = "AttackZero", .attackRange = 90, .cooldownTime = 0.2f}};
+}
+
+} // namespace tolvenar
