@@ -7,7 +7,7 @@ namespace tolvenar {
 class RigidBody;
 struct Mesh;
 struct Proxy;
-struct Shape;
+struct Volume;
 
 /// How a surface behaves in a solid contact. The lower friction and the higher bounciness of the two sides hold.
 struct PhysicsMaterial {
@@ -39,7 +39,7 @@ public:
     Ref<RigidBody> Body() const;
     Bounds WorldBounds() const;
     /// The volume as it lies in the world now.
-    virtual Shape WorldShape() const = 0;
+    virtual Volume WorldVolume() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -69,7 +69,7 @@ public:
 
     Vec3 Size() const { return size; }
     void SetSize(Vec3 value) { Resize(size, value); }
-    Shape WorldShape() const override;
+    Volume WorldVolume() const override;
 
 private:
     Vec3 size;
@@ -82,7 +82,7 @@ public:
 
     float Radius() const { return radius; }
     void SetRadius(float value) { Resize(radius, value); }
-    Shape WorldShape() const override;
+    Volume WorldVolume() const override;
 
 private:
     float radius;
@@ -102,7 +102,7 @@ public:
     void SetHeight(float value) { Resize(height, value); }
     Axis GetAxis() const { return axis; }
     void SetAxis(Axis value) { Resize(axis, value); }
-    Shape WorldShape() const override;
+    Volume WorldVolume() const override;
 
 private:
     float radius, height;
@@ -117,7 +117,7 @@ public:
 
     explicit MeshCollider(const std::shared_ptr<const Mesh>& mesh, Form form = Form::Concave);
 
-    Shape WorldShape() const override;
+    Volume WorldVolume() const override;
 
 private:
     std::shared_ptr<const struct CookedMesh> cooked;
