@@ -8,7 +8,8 @@ namespace {
 
 class RigTest : public EngineTest {
 protected:
-    template <class Model> Model Make(Model (*recipe)(SceneObject&)) {
+    template <class Model>
+    Model Make(Model (*recipe)(SceneObject&)) {
         std::optional<Model> model;
         Template("Model", [&](SceneObject& root) { model.emplace(recipe(root)); }).Create();
         return *model;
@@ -19,7 +20,8 @@ TEST_F(RigTest, ASkinChangesOneCopyAndABadNumberGivesTheFirst) {
     const ChoccyModel dressed = Make(AddChoccyModel), plain = Make(AddChoccyModel);
     const auto look = [](const ChoccyModel& model) {
         SceneObject& torso = model.rig.armatureBody;
-        return std::tuple(torso.Get<MeshRenderer>()->mesh, model.leftChip.mesh, torso.Get<MeshRenderer>()->GetMaterial(), torso.Get<TextureOffsetor>()->IsEnabled());
+        return std::tuple(torso.Get<MeshRenderer>()->mesh, model.leftChip.mesh,
+                          torso.Get<MeshRenderer>()->GetMaterial(), torso.Get<TextureOffsetor>()->IsEnabled());
     };
     dressed.rig.skins.SetSkin(1);
     RunFrames(2);
