@@ -1,5 +1,6 @@
 #include "content/characters/ChoccyModel.h"
 #include "content/characters/GrommelModel.h"
+#include "engine/scene/Template.h"
 #include "game/world/looks/MaterialEffects.h"
 #include "support/EngineTest.h"
 
