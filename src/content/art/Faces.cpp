@@ -12,14 +12,14 @@ constexpr Color throat = Color::Hex(0x561626);
 
 /// A low dome that faces forward, with a round outline whatever its size.
 Shape Lens(float width, float height, float depth, Color color, int sides = 14) {
-    return Lathe({{1, 0}, {0.87f, 0.5f}, {0.5f, 0.87f}, {0, 1}}, color, sides)
+    return Lathe({{1, 0}, {0.7f, 0.72f}, {0, 1}}, color, sides)
         .Turned(90, 0, 0)
         .Scaled(width, height, depth);
 }
 
 /// The light comes from one side, so glints are never mirrored.
 Shape Glints(float depth) {
-    return (Lens(0.2f, 0.22f, 0.1f, white, 8).At(0.2f, 0.3f, depth - 0.07f) +
+    return (Lens(0.24f, 0.26f, 0.1f, white, 8).At(0.22f, 0.34f, depth - 0.07f) +
             Lens(0.09f, 0.09f, 0.06f, white, 6).At(-0.2f, -0.3f, depth - 0.04f))
         .Glowing();
 }
@@ -35,11 +35,11 @@ Shape Eyes(float size, float spacing, Color iris) {
     constexpr float squint = 0.12f; // a slightly crossed gaze looks friendly
     const Shape lash = Lens(1.08f, 1.3f, 0.22f, ink, 18).At(0, 0.05f, -0.04f);
     const Shape ball = Lens(1, 1.2f, 0.5f, white, 18).Faded(Lerp(white, sky, 0.25f), 0.2f, 1.2f).Glowing(0.55f);
-    const Shape ring = Lens(0.66f, 0.8f, 0.3f, iris * 0.6f)
+    const Shape ring = Lens(0.74f, 0.9f, 0.34f, iris * 0.55f)
                            .Faded(Lerp(iris, candle, 0.25f), 0.4f, -0.7f)
                            .Glowing(0.45f)
-                           .At(-squint, -0.04f, 0.33f);
-    const Shape pupil = Lens(0.43f, 0.54f, 0.17f, ink).At(-squint, -0.01f, 0.52f);
+                           .At(-squint, -0.04f, 0.29f);
+    const Shape pupil = Lens(0.5f, 0.62f, 0.2f, ink).At(-squint, 0.01f, 0.49f);
     return BothEyes(lash + ball + ring + pupil, Glints(0.69f), squint, size, spacing);
 }
 

@@ -45,14 +45,14 @@ Clip Run() {
 
 Clip Crawl() {
     return Clip(0.55f)
-        .Keep("RightHand", {-0.6f, -1.35f, 1}, {0, 0, 70})
+        .Keep("RightHand", {-0.5f, -1.3f, 1.1f}, {0, 0, 30})
         .Bob("RightHand", {0, 0, 0.55f})
         .Bob("RightHand", {0, 0.14f, 0}, 1, 0.25f)
         .Keep("RightFoot", {0.1f, 0.75f, -1.5f}, {95, 0, 0})
         .Bob("RightFoot", {0, 0, -0.4f})
         .BothSides(0.5f)
-        .Keep("Torso", {0, -1.35f, 0}, {48, 0, 0})
-        .Size("Torso", {1.08f, 0.8f, 0.9f})
+        .Keep("Torso", {0, -1.35f, 0}, {26, 0, 0})
+        .Size("Torso", {1.12f, 0.66f, 1.1f})
         .Sway("Torso", {0, 0, 8});
 }
 

@@ -9,7 +9,7 @@ namespace {
 using namespace palette;
 
 /// Heroes are seen from close by.
-constexpr float heroDetail = 1.25f;
+constexpr float heroDetail = 1.15f;
 
 /// Adds the parts whose meshes change with the skin.
 struct Dresser {
@@ -50,14 +50,14 @@ void AddFace(SceneObject& torso, const Dresser& dress) {
 Shape BixelMitt(Color glove, Color cuff) {
     const Shape fingers = Capsule({0, -0.17f, 0.2f}, {-0.1f, -0.17f, 0.36f}, 0.14f, glove).Repeated(3, {0, 0.18f, 0});
     const Shape thumb = Capsule({-0.14f, 0.16f, 0}, {-0.27f, 0.32f, 0.12f}, 0.13f, glove);
-    return Ellipsoid({0.32f, 0.37f, 0.36f}, glove) + (fingers + thumb).Detail(0.75f) +
-           Torus(0.22f, 0.11f, cuff).Turned(90, 0, 0).At(0, 0, -0.33f);
+    const Shape wrist = Cylinder(0.28f, 0.18f, cuff, 0.07f).Turned(90, 0, 0).At(0, 0, -0.34f);
+ return (Ellipsoid({0.33f, 0.37f, 0.37f}, glove) + (fingers + thumb).Detail(0.75f) + wrist).Scaled(1.12f);
 }
 
 Shape BixelShoe(Color color, Color sole) {
     const Shape toe =
         Dome(0.44f, color).Scaled(1, 1.1f, 1.55f).Banded(sole, 0.44f, 1, Vec3::forward).At(0, 0.13f, 0.2f);
-    const Shape ankle = Capsule(0.29f, 0.62f, color).At(0, 0.36f, -0.1f) + Torus(0.2f, 0.1f, sole).At(0, 0.62f, -0.1f);
+    const Shape ankle = Capsule(0.29f, 0.7f, color).Banded(sole, 0.14f, 1).At(0, 0.39f, -0.12f);
     return (toe + ankle + Cylinder(0.47f, 0.17f, sole, 0.06f).Scaled(1, 1, 1.52f).At(0, 0.085f, 0.2f)).Turned(0, 12, 0);
 }
 

@@ -15,13 +15,13 @@ constexpr float radius = 1.68f;
 constexpr float thickness = 0.68f; // from the middle to the face
 
 /// How far the dough reaches from the middle in a direction, before the bite.
-float Reach(Vec3 direction) { return radius * (0.96f + 0.08f * Noise(direction * 2.2f)); }
+float Reach(Vec3 direction) { return radius * (0.95f + 0.1f * Noise(direction * 2.8f)); }
 
 /// The same with three tooth marks taken out.
 float BittenReach(Vec3 direction) {
-    constexpr float tooth = 0.36f;
+    constexpr float tooth = 0.33f;
     float reach = 2 * radius;
-    for (const Vec3 centre : {Vec3(-0.72f, 1.56f, 0), Vec3(-1.1f, 1.2f, 0), Vec3(-1.5f, 0.9f, 0)}) {
+    for (const Vec3 centre : {Vec3(-0.52f, 1.56f, 0), Vec3(-0.84f, 1.22f, 0), Vec3(-1.25f, 1.04f, 0)}) {
         const float along = Dot(centre, direction), gap = tooth * tooth - (centre.LengthSquared() - along * along);
         if (along > 0 && gap > 0) reach = std::min(reach, along - std::sqrt(gap));
     }
@@ -40,7 +40,7 @@ Shape Cookie(Color middle, Color crust, Color crumb) {
     const Shape dough = Lathe(profile, crust, 56)
                             .Turned(90, 0, 0)
                             .Blushed(middle, {0, 0, 1.2f}, 3.1f)
-                            .Blushed(middle, {0, 0, -1.2f}, 2.8f)
+                            .Blushed(middle, {0, 0, -1}, 3.2f)
                             .Mottled(Lerp(middle, crust, 0.45f), 0.6f);
     return dough
         .Warped([](Vec3 p) {
@@ -53,9 +53,7 @@ Shape Cookie(Color middle, Color crust, Color crumb) {
 }
 
 Shape Morsel(Color color) {
-    return Lathe({{0, -0.3f}, {0.38f, -0.3f}, {0.5f, -0.16f}, {0.42f, 0.05f}, {0.2f, 0.3f}, {0.08f, 0.52f}, {0, 0.58f}},
-                 color)
-        .Bent(22);
+    return Lathe({{0, -0.34f}, {0.3f, -0.32f}, {0.47f, -0.2f}, {0.5f, 0}, {0.38f, 0.19f}, {0.18f, 0.33f}, {0.09f, 0.48f}, {0, 0.53f}}, color).Bent(30);
 }
 
 Shape Starlet(Color color) { return Slab(StarOutline(0.62f, 5, 0.56f), 0.36f, color, 0.12f).Glowing(0.7f); }
@@ -67,15 +65,15 @@ Shape Studs(const Shape& one, const Shape& other) {
     };
     constexpr Stud front[]{{0.62f, 1.3f, 0.9f}, {1.3f, 0.62f, 1},       {-1.36f, 0.1f, 0.8f},
                            {0.95f, -1.08f, 1},  {-0.78f, -1.16f, 1.1f}, {0.1f, -1.44f, 0.7f}};
-    constexpr Stud back[]{{0.1f, 0.2f, 1.3f},     {0.3f, 1.15f, 1},     {1.1f, 0.55f, 1.15f}, {-0.7f, 0.62f, 0.85f},
-                          {-1.1f, -0.25f, 1.15f}, {0.92f, -0.5f, 0.9f}, {-0.4f, -0.8f, 1},    {0.4f, -1.22f, 1.1f}};
+    constexpr Stud back[]{{0.1f, 0.2f, 1.3f},     {0.3f, 1.15f, 1},     {1.1f, 0.55f, 1.15f}, {-0.75f, 0.45f, 0.85f},
+                          {-1.12f, -0.35f, 1.1f}, {0.92f, -0.5f, 0.9f}, {-0.36f, -0.8f, 1},    {0.4f, -1.22f, 1.1f}};
     Shape studs;
     int count = 0;
     const auto set = [&](Stud stud, float side) {
         const Vec3 at{stud.x, stud.y, side * Surface(stud.x, stud.y)};
         const Vec3 outwards = Vec3(stud.x, stud.y, 0) * 0.3f * std::hypot(stud.x, stud.y) + Vec3(0, 0, side);
         ++count;
-        studs += (count % 3 == 0 ? other : one).Scaled(stud.size).Turned(0, 77.f * count, 0).Aimed(outwards).At(at);
+        studs += (count % 3 == 0 ? other : one).Scaled(stud.size).Turned(0, 77.f * count, 0).Aimed(outwards).At(at * 0.97f);
     };
     for (const Stud stud : front) set(stud, 1);
     for (const Stud stud : back) set(stud, -1);
@@ -86,7 +84,7 @@ Shape BodyChips(int skin) {
     if (skin == 1)
         return Studs(Starlet(yellow).Turned(90, 0, 0).Scaled(0.42f), Starlet(mint).Turned(90, 0, 0).Scaled(0.36f));
     const Shape chunk = RoundedBox({0.42f, 0.3f, 0.36f}, chocolate, 0.12f).Turned(12, 0, 10).Lumpy(0.03f, 0.3f);
-    return Studs(chunk, Morsel(Lerp(chocolate, cocoa, 0.35f)).Scaled(0.48f, 0.36f, 0.48f).At(0, 0.06f, 0));
+    return Studs(chunk, Morsel(Lerp(chocolate, cocoa, 0.35f)).Scaled(0.48f, 0.26f, 0.48f).At(0, 0.07f, 0));
 }
 
 void ChoccyMoves(AnimatorController& moves) {
@@ -140,7 +138,7 @@ const BixelLook& Look() {
 
 Shape ChoccyChipShape(int skin, int hand) {
     if (skin == 1) return Starlet(hand == 0 ? mint : yellow);
-    return Morsel(hand == 0 ? cocoa : chocolate).Detail(1.3f);
+    return Morsel(hand == 0 ? cocoa : chocolate).Detail(1.2f);
 }
 
 ChoccyModel AddChoccyModel(SceneObject& choccy) {
@@ -150,7 +148,7 @@ ChoccyModel AddChoccyModel(SceneObject& choccy) {
     scroller.SetEnabled(false);
     const auto addChip = [&](SceneObject& hand, int side) -> MeshRenderer& {
         const auto held = [&](int skin) { return ChoccyChipShape(skin, side).Scaled(0.72f); };
-        return rig.AddProp(hand, "Chip", {0, 0.56f, 0.2f}, {held(0), held(1)}, finish::glossy);
+        return rig.AddProp(hand, "Chip", {0, 0.6f, 0.22f}, {held(0), held(1)}, finish::glossy);
     };
     return {rig, addChip(rig.leftHand, 0), addChip(rig.rightHand, 1),
             rig.AddProp(rig.armatureBody, "Chips", {}, {BodyChips(0), BodyChips(1)}, finish::glossy).object};

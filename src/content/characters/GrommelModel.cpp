@@ -7,7 +7,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Vec3 gunRest{2.3f, 8.3f, 5.6f};
+constexpr Vec3 gunRest{2.9f, 8.2f, 5.9f};
 
 Shape Belly() {
     const Shape coat =
@@ -37,7 +37,7 @@ Shape Sack() {
 Shape Chest() {
     const Shape coat = Lathe(Curved({{4.05f, 0}, {3.85f, 1.7f}, {3, 3.5f}, {0, 4.8f}}, 2), red) +
                        Ball(1.3f, red).At(3.2f, 3.3f, -0.2f).Mirrored();
-    return coat + FurRing(2.2f, 0.7f).At(0, 4.1f, 0.2f) + Sack().Turned(-14, 0, 10).At(-0.3f, 2.2f, -5).Detail(0.8f);
+    return coat + FurRing(2.2f, 0.7f).At(0, 4.1f, 0.2f) + Sack().Turned(-14, 0, 10).At(-0.3f, 2.2f, -5).Detail(0.65f);
 }
 
 Shape Head() {
@@ -54,7 +54,7 @@ Shape Head() {
             .Mirrored() +
         Fluff(1.25f).At(0, 1.7f, -1.7f);
     const Shape cap = StockingCap(2.3f) + Holly(1.15f).Turned(0, -38, 0).At(-1.62f, 0.25f, 2.1f);
-    return skull + cheeks + nose + moustache + whiskers.Detail(0.8f) + cap.Turned(-16, 0, -5).At(0.05f, 3.55f, -0.3f);
+    return skull + cheeks + nose + moustache + whiskers.Detail(0.75f) + cap.Turned(-16, 0, -5).At(0.05f, 3.55f, -0.3f);
 }
 
 Shape Beard() {
@@ -74,18 +74,18 @@ Shape BushyBrows() {
 }
 
 Shape GunBody() {
-    const Shape drum = Capsule(0.95f, 3, pine).Banded(gold, -0.55f, -0.3f).Banded(gold, 0.45f, 0.7f).Turned(90, 0, 0);
-    const Shape mint = Cylinder(0.62f, 0.3f, white).Wedged(red, 4).Turned(0, 0, 90).At(0.92f, 0, 0.05f).Mirrored();
+    const Shape drum = Capsule(1.05f, 3.1f, navy).Dusted(blue).Banded(gold, -0.55f, -0.3f).Banded(gold, 0.45f, 0.7f).Turned(90, 0, 0);
+    const Shape mint = Cylinder(0.62f, 0.3f, white).Wedged(red, 4).Turned(-90, 0, 0).At(0, 0, -1.42f);
     const Shape grip = Capsule({0.5f, -0.4f, -0.8f}, {0.9f, -1.5f, -1.1f}, 0.36f, darkWood);
-    const Shape sight = Slab(StarOutline(0.36f), 0.14f, gold).Glowing(0.5f).At(0, 1.2f, 0.9f) +
-                        Capsule(0.08f, 0.6f, gold).At(0, 0.85f, 0.9f);
+    const Shape sight = Slab(StarOutline(0.36f), 0.14f, gold).Glowing(0.5f).At(0, 1.45f, 0.7f) +
+                        Capsule(0.08f, 0.6f, gold).At(0, 1.05f, 0.7f);
     return drum + mint + grip + sight;
 }
 
 Shape Barrels() {
-    const Shape cane = Cylinder(0.25f, 3.2f, white, 0).Swirled(red, 0.4f) + Disc(0.17f, ink).At(0, 1.61f, 0);
-    const Shape hoops = Cylinder(0.85f, 0.32f, gold).At(0, -1.2f, 0).Repeated(2, {0, 2.2f, 0});
-    return (cane.At(0.5f, 0, 0).Around(5) + hoops).Turned(90, 0, 0).At(0, 0, 1.5f);
+    const Shape cane = Lathe({{0.3f, -2.1f}, {0.3f, 2.1f}}, white, 6).Swirled(red, 0.6f) + Disc(0.3f, berry).At(0, 2.1f, 0);
+    const Shape hoops = Cylinder(0.98f, 0.34f, gold).At(0, -1.7f, 0).Repeated(2, {0, 3.2f, 0});
+    return (cane.At(0.58f, 0, 0).Around(5) + hoops).Turned(90, 0, 0).At(0, 0, 2);
 }
 
 /// A jar of gumballs.
@@ -96,13 +96,12 @@ Shape Magazine() {
         jar += Ball(0.29f, sweets[i * 2 % 5])
                    .At(0.36f, i < 5 ? 0.45f : 0.92f, 0)
                    .Turned(0, 72.f * i + (i < 5 ? 0 : 108), 0);
-    return jar;
+    return jar.Detail(0.8f);
 }
 
 void GrommelMoves(AnimatorController& moves) {
     using namespace santaMoves;
-    const Vec3 rightOnGun{-0.9f, -0.2f, 0.6f}, rightAngle{-2, -10, 0}, leftOnGun{3.6f, -0.2f, 3.1f},
-        leftAngle{-3, 48, 50};
+    const Vec3 rightOnGun{-0.4f, -0.5f, 0.7f}, rightAngle{-2, -10, 0}, leftOnGun{4.4f, -0.7f, 4}, leftAngle{2, 50, 60};
     moves.Layer(holding).Rest(
         Clip().Keep("RightForearm", rightOnGun, rightAngle).Keep("LeftForearm", leftOnGun, leftAngle));
     moves.Layer(holding).While(
@@ -110,7 +109,7 @@ void GrommelMoves(AnimatorController& moves) {
         Clip().Keep("RightForearm", rightOnGun, rightAngle).Keep("LeftForearm", {1.5f, 1.5f, 2.5f}, {-30, 60, 0}));
 
     // The clip is in the left hand from a quarter of the way until just past the middle.
-    const Vec3 atClip{3.2f, 1.4f, 2.2f}, clipAngle{-12, 48, 0};
+    const Vec3 atClip{2.9f, 0.5f, 2.8f}, clipAngle{-8, 48, 0};
     moves.Layer(handling).On("Reload", Clip(2)
                                            .Move("LeftForearm", {{0, leftOnGun},
                                                                  {0.2f, atClip},
@@ -118,7 +117,7 @@ void GrommelMoves(AnimatorController& moves) {
                                                                  {0.39f, 0.5f, -1.5f, 0},
                                                                  {0.52f, atClip},
                                                                  {0.56f, atClip},
-                                                                 {0.66f, 3.2f, 2.8f, 2.2f},
+                                                                 {0.66f, 1.4f, 1, 2.6f},
                                                                  {0.72f, atClip},
                                                                  {0.9f, leftOnGun}})
                                            .Turn("LeftForearm", {{0, leftAngle},
@@ -134,25 +133,25 @@ void GrommelMoves(AnimatorController& moves) {
         .On("ThrowPresent",
             Clip(0.6f)
                 .Move("LeftForearm",
-                      {{0, 0, 2.5f, -0.5f}, {0.25f, 1.2f, 3.2f, 4.5f}, {0.5f, 1.8f, 1, 4.5f}, {1, leftOnGun}})
+                      {{0, 0, 2.5f, -0.5f}, {0.25f, -0.6f, 1.6f, 4.5f}, {0.5f, 1, 0.2f, 4.5f}, {1, leftOnGun}})
                 .Turn("LeftForearm", {{0, -80, 0, 0}, {0.25f, -25, 10, 0}, {0.5f, 20, 20, 0}, {1, leftAngle}})
                 .Turn("Chest", {{0.3f, 6, 16, 0}}))
         .Fade(0.06f);
 
     // While the right hand feeds him, the left lowers the gun.
     const Clip gunAside =
-        Clip().Keep("Gun", {-5.6f, -1.6f, -0.6f}, {18, -12, 0}).Keep("LeftForearm", {0.4f, -1, 0.6f}, {12, 16, 30});
+        Clip().Keep("Gun", {-6.4f, -1.4f, -0.9f}, {18, -12, 0}).Keep("LeftForearm", {0.4f, -1, 0.6f}, {12, 16, 30});
     moves.Layer(grabbing).On("Grab", Eat().With(gunAside)).Then("GrabMiss").Fade(0.2f);
     moves.Layer(grabbing).On("GrabBixel", Eat().With(gunAside)).Fade(0.2f);
-    moves.Layer(acting).On("SantaSuck", Suck().Keep("Gun", {6, 2.2f, -2.4f}, {-25, 35, 0})).Fade(0.25f);
+    moves.Layer(acting).On("SantaSuck", Suck().Keep("Gun", {5.2f, 2.6f, -2.4f}, {-25, 35, 0})).Fade(0.25f);
     moves.Layer(acting)
         .On("Cheer", Laugh()
                          .Keep("RightForearm", {0.6f, 3.2f, -0.6f}, {-80, 60, 0})
-                         .Keep("Gun", {4.2f, 6.6f, -3.4f}, {-65, 18, 0}))
+                         .Keep("Gun", {3.6f, 6.7f, -3.7f}, {-65, 18, 0}))
         .Loop()
         .Fade(0.25f)
         .Until("Rest");
-    moves.Layer(dying).states.front().clip.Keep("Gun", {7.6f, 2.2f, -5}, {-20, 75, 0});
+    moves.Layer(dying).states.front().clip.Keep("Gun", {7, 2.4f, -5.3f}, {-20, 75, 0});
 
     moves.Layer(flinching)
         .On("Shoot", Clip(0.14f).Move("Arms", {{0.25f, 0, 0.06f, -0.35f}}).Turn("Gun", {{0.25f, -2.5f, 0, 0}}))
@@ -174,13 +173,13 @@ GrommelModel AddGrommelModel(SceneObject& grommel) {
                                 .jaw = Beard(),
                                 .eyes = Eyes(0.52f, 0.78f, blue),
                                 .brows = BushyBrows(),
-                                .firstPersonShift = {0.7f, 1.5f, 0.6f},
+                                .firstPersonShift = {1.5f, 1.3f, 1.7f},
                                 .moves = GrommelMoves};
     const SantaRig rig = AddSantaRig(grommel, look);
     SceneObject& gun = AddPart(rig.arms, "Gun", gunRest, GunBody(), finish::glossy);
     return {rig, gun, AddPart(gun, "Barrels", {0, 0, 1.2f}, Barrels(), finish::glossy),
-            AddPart(gun, "Clip", {-0.35f, 0.85f, -0.3f}, Magazine().Turned(0, 0, 22), finish::glossy),
-            gun.AddChild("ShootPos", {0, 0, 4.4f})};
+            AddPart(gun, "Clip", {-1, 0.25f, -0.1f}, Magazine().Turned(0, 0, 72), finish::glossy),
+            gun.AddChild("ShootPos", {0, 0, 5.4f})};
 }
 
 } // namespace tolvenar

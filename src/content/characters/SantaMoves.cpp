@@ -84,13 +84,13 @@ Clip KnockedOut() {
 
 } // namespace
 
-Clip Gaping() { return Clip().Keep("Jaw", {0, -1.15f, 0.1f}, {-6, 0, 0}).Show("Maw").Keep("Brows", {0, 0.25f, 0}); }
+Clip Gaping() { return Clip().Keep("Jaw", {0, -1.4f, 0.1f}, {-6, 0, 0}).Show("Maw").Keep("Brows", {0, 0.25f, 0}); }
 
 Clip Eat() {
-    const Vec3 held{-1.6f, 0.9f, 2.6f}, atMouth{-1.2f, 0.4f, 1.6f}, open{0, -1.3f, 0.1f}, chewing{0, -0.45f, 0};
+    const Vec3 held{-0.6f, -0.4f, 2.6f}, atMouth{-2.6f, -0.9f, 0.9f}, open{0, -1.6f, 0.1f}, chewing{0, -0.45f, 0};
     return Clip(1.9f)
         .Move("RightForearm", {{0, 0, 0.5f, 2}, {0.2f, held}, {0.48f, held}, {0.66f, atMouth}, {1, 0, 0, 0}})
-        .Turn("RightForearm", {{0.2f, -14, -18, 0}, {0.48f, -20, -24, 0}, {0.66f, -30, -62, 0}})
+        .Turn("RightForearm", {{0.2f, -12, -8, 0}, {0.48f, -16, -12, 0}, {0.66f, -24, -36, 0}})
         .Move("Jaw", {{0.2f, 0, 0, 0},
                       {0.42f, open},
                       {0.63f, open},

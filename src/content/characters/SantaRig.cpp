@@ -63,7 +63,7 @@ Shape SantaForearm(Color sleeve, Color mitten, Color fur) {
     const Shape arm = Tube({{0, 0, 0}, {0, 0, 1.6f}}, {1.08f, 1}, sleeve) +
                       FurRing(0.95f, 0.48f, fur).Turned(90, 0, 0).At(0, 0, 2.1f);
     const Shape fingers = Ellipsoid({0.85f, 1.15f, 1.3f}, mitten).Turned(0, -14, 0).At(palm + Vec3(0.1f, 0, 0));
-    const Shape thumb = Capsule({-0.2f, 0.5f, 3}, {-0.7f, 1.15f, 3.6f}, 0.46f, mitten);
+    const Shape thumb = Capsule({-0.3f, 0.4f, 3}, {-0.9f, 0.85f, 3.5f}, 0.46f, mitten);
     return arm + (fingers + thumb).Dusted(mitten * 1.15f);
 }
 
@@ -72,7 +72,7 @@ Shape SantaLeg(Color trousers, Color boot, Color fur) {
         Dome(1.3f, boot).Scaled(1, 1.15f, 1.5f).At(0, 0.3f, 0.7f) + Capsule(1.1f, 2.4f, boot).At(0, 1.3f, 0);
     const Shape sole = Cylinder(1.36f, 0.4f, darkWood).Scaled(1, 1, 1.52f).At(0, 0.2f, 0.65f);
     return Ball(1.4f, trousers).At(0, -0.5f, 0) +
-           (shoe + sole + FurRing(1.05f, 0.42f, fur).At(0, 2.05f, 0)).Turned(0, 14, 0).At(0, -3.8f, 0);
+           (shoe + sole + FurRing(1.05f, 0.42f, fur).At(0, 2.05f, 0)).Turned(0, 14, 0).At(0, -3.8f, 0).Detail(0.85f);
 }
 
 SantaRig AddSantaRig(SceneObject& santa, const SantaLook& look) {
@@ -104,8 +104,8 @@ SantaRig AddSantaRig(SceneObject& santa, const SantaLook& look) {
     posture.left = AddArm(arms, "Left", -1, look);
 
     const Quat caughtAngle = Quat::Euler(-205, 30, 0); // a caught Bixel's, in the hand
-    SceneObject& rightHand = posture.right.forearm->AddChild("RightHand", palm + Vec3(-0.7f, 1.7f, 1.1f),
-                                                             Quat::Yaw(180) * caughtAngle.Inverse());
+    SceneObject& rightHand = posture.right.forearm->AddChild("RightHand", palm + Vec3(-0.5f, 2.2f, 0.9f),
+                                                             Quat::Yaw(212) * caughtAngle.Inverse());
     return {.model = model,
             .cameraPoint = cameraPoint,
             .headful = headful,

@@ -21,7 +21,7 @@ struct SantaLook {
     Shape leg = SantaLeg(palette::red, palette::coal);
     Color sleeve = palette::red;
     float sleeveRadius = 1.15f;
-    float mouthWidth = 2.2f;
+    float mouthWidth = 2.6f;
 
     Vec3 hip{2, 3.8f, 0};
     Vec3 waist{0, 6.2f, 0};

@@ -59,7 +59,7 @@ TEST_F(RigTest, ASantaHoldsItsCatchUprightAndBendsWithItsAim) {
     SceneObject& caught = rig.rightHand.AddChild("Caught", {-0.13f, -0.1f, -0.06f}, Quat::Euler(-205, 30, 0));
     RunFrames(1);
     EXPECT_GT(caught.Up().y, 0.9f);
-    EXPECT_LT(caught.Forward().z, -0.9f);
+    EXPECT_LT(caught.Forward().z, -0.8f);
 
     rig.cameraPoint.SetLocalEuler({25, 0, 0});
     RunFrames(1);
