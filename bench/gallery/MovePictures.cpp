@@ -1,5 +1,4 @@
 #include "Gallery.h"
-
 #include "content/characters/ChoccyModel.h"
 #include "content/characters/GrommelModel.h"
 
@@ -16,7 +15,8 @@ struct Moment {
 };
 
 /// One picture for each moment, all from the same distance.
-void ShowMoves(Gallery& gallery, std::string_view name, const Template& model, float height, const std::vector<Moment>& moments) {
+void ShowMoves(Gallery& gallery, std::string_view name, const Template& model, float height,
+               const std::vector<Moment>& moments) {
     if (!gallery.Wants(name)) return;
     constexpr int cell = 320, columns = 6;
     std::vector<Pixels> cells;
@@ -29,7 +29,8 @@ void ShowMoves(Gallery& gallery, std::string_view name, const Template& model, f
         anim.SetLayerWeight(moment.layer, 1);
         gallery.Run(moment.seconds);
         const Quat view = Quat::Euler(10, 180 + moment.yaw, 0);
-        cells.push_back(PhotographNow(actor, {.width = cell, .height = cell, .from = Pose{middle + view * Vec3::back * height * 3.6f, view}}));
+        cells.push_back(PhotographNow(
+            actor, {.width = cell, .height = cell, .from = Pose{middle + view * Vec3::back * height * 3.6f, view}}));
         actor.DestroyNow();
     }
     gallery.Sheet(name, cells, columns);
@@ -37,12 +38,37 @@ void ShowMoves(Gallery& gallery, std::string_view name, const Template& model, f
 
 const GalleryFamily family("moves", [](Gallery& gallery) {
     ShowMoves(gallery, "bixel", Template("Choccy", AddChoccyModel), 4,
-              {{""}, {"", 0.1f, 165}, {"Walking", 0.42f, 60}, {"Jump", 0.15f}, {"isGrounded", 0.5f, 30, 0}, {"Walking", 0.5f, 30, 2},
-               {"AttackRight", 0.12f}, {"AttackLeft", 0.24f}, {"SwordSwingRight", 0.2f, -20}, {"Hit", 0.08f}, {"Panic", 0.5f}, {.name = "", .layer = 6},
-               {.name = "", .layer = 7}, {"Dance", 0.45f}, {"Cheer", 0.25f}, {"Wave", 0.4f}, {"Sulk", 0.8f}, {"RechargeChipRight", 0.14f, 200}});
+              {{""},
+               {"", 0.1f, 165},
+               {"Walking", 0.42f, 60},
+               {"Jump", 0.15f},
+               {"isGrounded", 0.5f, 30, 0},
+               {"Walking", 0.5f, 30, 2},
+               {"AttackRight", 0.12f},
+               {"AttackLeft", 0.24f},
+               {"SwordSwingRight", 0.2f, -20},
+               {"Hit", 0.08f},
+               {"Panic", 0.5f},
+               {.name = "", .layer = 6},
+               {.name = "", .layer = 7},
+               {"Dance", 0.45f},
+               {"Cheer", 0.25f},
+               {"Wave", 0.4f},
+               {"Sulk", 0.8f},
+               {"RechargeChipRight", 0.14f, 200}});
     ShowMoves(gallery, "santa", Template("Grommel", AddGrommelModel), 15,
-              {{"", 0.1f, -20}, {"", 0.1f, 150}, {"Walking", 0.72f, 60}, {"Jump", 0.2f}, {"CanGrab", 0.3f}, {"Grab", 0.9f},
-               {"Reload", 0.45f, 30}, {"ThrowPresent", 0.16f, -40}, {"Shield", 0.3f}, {"SantaSuck", 1.3f}, {"Cheer", 0.5f}, {.name = "", .layer = 6}});
+              {{"", 0.1f, -20},
+               {"", 0.1f, 150},
+               {"Walking", 0.72f, 60},
+               {"Jump", 0.2f},
+               {"CanGrab", 0.3f},
+               {"Grab", 0.9f},
+               {"Reload", 0.45f, 30},
+               {"ThrowPresent", 0.16f, -40},
+               {"Shield", 0.3f},
+               {"SantaSuck", 1.3f},
+               {"Cheer", 0.5f},
+               {.name = "", .layer = 6}});
 });
 
 } // namespace

@@ -12,9 +12,7 @@ constexpr Color throat = Color::Hex(0x561626);
 
 /// A low dome that faces forward, with a round outline whatever its size.
 Shape Lens(float width, float height, float depth, Color color, int sides = 14) {
-    return Lathe({{1, 0}, {0.7f, 0.72f}, {0, 1}}, color, sides)
-        .Turned(90, 0, 0)
-        .Scaled(width, height, depth);
+    return Lathe({{1, 0}, {0.7f, 0.72f}, {0, 1}}, color, sides).Turned(90, 0, 0).Scaled(width, height, depth);
 }
 
 /// The light comes from one side, so glints are never mirrored.

@@ -51,7 +51,7 @@ Shape BixelMitt(Color glove, Color cuff) {
     const Shape fingers = Capsule({0, -0.17f, 0.2f}, {-0.1f, -0.17f, 0.36f}, 0.14f, glove).Repeated(3, {0, 0.18f, 0});
     const Shape thumb = Capsule({-0.14f, 0.16f, 0}, {-0.27f, 0.32f, 0.12f}, 0.13f, glove);
     const Shape wrist = Cylinder(0.28f, 0.18f, cuff, 0.07f).Turned(90, 0, 0).At(0, 0, -0.34f);
- return (Ellipsoid({0.33f, 0.37f, 0.37f}, glove) + (fingers + thumb).Detail(0.75f) + wrist).Scaled(1.12f);
+    return (Ellipsoid({0.33f, 0.37f, 0.37f}, glove) + (fingers + thumb).Detail(0.75f) + wrist).Scaled(1.12f);
 }
 
 Shape BixelShoe(Color color, Color sole) {

@@ -53,7 +53,16 @@ Shape Cookie(Color middle, Color crust, Color crumb) {
 }
 
 Shape Morsel(Color color) {
-    return Lathe({{0, -0.34f}, {0.3f, -0.32f}, {0.47f, -0.2f}, {0.5f, 0}, {0.38f, 0.19f}, {0.18f, 0.33f}, {0.09f, 0.48f}, {0, 0.53f}}, color).Bent(30);
+    return Lathe({{0, -0.34f},
+                  {0.3f, -0.32f},
+                  {0.47f, -0.2f},
+                  {0.5f, 0},
+                  {0.38f, 0.19f},
+                  {0.18f, 0.33f},
+                  {0.09f, 0.48f},
+                  {0, 0.53f}},
+                 color)
+        .Bent(30);
 }
 
 Shape Starlet(Color color) { return Slab(StarOutline(0.62f, 5, 0.56f), 0.36f, color, 0.12f).Glowing(0.7f); }
@@ -66,14 +75,15 @@ Shape Studs(const Shape& one, const Shape& other) {
     constexpr Stud front[]{{0.62f, 1.3f, 0.9f}, {1.3f, 0.62f, 1},       {-1.36f, 0.1f, 0.8f},
                            {0.95f, -1.08f, 1},  {-0.78f, -1.16f, 1.1f}, {0.1f, -1.44f, 0.7f}};
     constexpr Stud back[]{{0.1f, 0.2f, 1.3f},     {0.3f, 1.15f, 1},     {1.1f, 0.55f, 1.15f}, {-0.75f, 0.45f, 0.85f},
-                          {-1.12f, -0.35f, 1.1f}, {0.92f, -0.5f, 0.9f}, {-0.36f, -0.8f, 1},    {0.4f, -1.22f, 1.1f}};
+                          {-1.12f, -0.35f, 1.1f}, {0.92f, -0.5f, 0.9f}, {-0.36f, -0.8f, 1},   {0.4f, -1.22f, 1.1f}};
     Shape studs;
     int count = 0;
     const auto set = [&](Stud stud, float side) {
         const Vec3 at{stud.x, stud.y, side * Surface(stud.x, stud.y)};
         const Vec3 outwards = Vec3(stud.x, stud.y, 0) * 0.3f * std::hypot(stud.x, stud.y) + Vec3(0, 0, side);
         ++count;
-        studs += (count % 3 == 0 ? other : one).Scaled(stud.size).Turned(0, 77.f * count, 0).Aimed(outwards).At(at * 0.97f);
+        studs +=
+            (count % 3 == 0 ? other : one).Scaled(stud.size).Turned(0, 77.f * count, 0).Aimed(outwards).At(at * 0.97f);
     };
     for (const Stud stud : front) set(stud, 1);
     for (const Stud stud : back) set(stud, -1);

@@ -74,7 +74,8 @@ Shape BushyBrows() {
 }
 
 Shape GunBody() {
-    const Shape drum = Capsule(1.05f, 3.1f, navy).Dusted(blue).Banded(gold, -0.55f, -0.3f).Banded(gold, 0.45f, 0.7f).Turned(90, 0, 0);
+    const Shape drum =
+        Capsule(1.05f, 3.1f, navy).Dusted(blue).Banded(gold, -0.55f, -0.3f).Banded(gold, 0.45f, 0.7f).Turned(90, 0, 0);
     const Shape mint = Cylinder(0.62f, 0.3f, white).Wedged(red, 4).Turned(-90, 0, 0).At(0, 0, -1.42f);
     const Shape grip = Capsule({0.5f, -0.4f, -0.8f}, {0.9f, -1.5f, -1.1f}, 0.36f, darkWood);
     const Shape sight = Slab(StarOutline(0.36f), 0.14f, gold).Glowing(0.5f).At(0, 1.45f, 0.7f) +
@@ -83,7 +84,8 @@ Shape GunBody() {
 }
 
 Shape Barrels() {
-    const Shape cane = Lathe({{0.3f, -2.1f}, {0.3f, 2.1f}}, white, 6).Swirled(red, 0.6f) + Disc(0.3f, berry).At(0, 2.1f, 0);
+    const Shape cane =
+        Lathe({{0.3f, -2.1f}, {0.3f, 2.1f}}, white, 6).Swirled(red, 0.6f) + Disc(0.3f, berry).At(0, 2.1f, 0);
     const Shape hoops = Cylinder(0.98f, 0.34f, gold).At(0, -1.7f, 0).Repeated(2, {0, 3.2f, 0});
     return (cane.At(0.58f, 0, 0).Around(5) + hoops).Turned(90, 0, 0).At(0, 0, 2);
 }

@@ -10,7 +10,7 @@ using namespace palette;
 
 constexpr float eyeHeight = 12.8f;
 constexpr Vec3 belowCamera{3.4f, eyeHeight - 5, 0}; // where the sleeves come from in first person
-constexpr Vec3 palm{0, 0, 3.5f}; // from the elbow
+constexpr Vec3 palm{0, 0, 3.5f};                    // from the elbow
 
 /// Bends the chest with the aim, carries the arms on the body or before the camera, and keeps each sleeve stretched
 /// from its shoulder to its elbow.
@@ -18,11 +18,11 @@ class SantaPosture : public Component {
 public:
     struct Arm {
         Ref<SceneObject> sleeve, forearm;
-Vec3 shoulder, shoulderOutOfView;
+        Vec3 shoulder, shoulderOutOfView;
 
         void Stretch(bool firstPerson) const {
- const Vec3 from = firstPerson ? shoulderOutOfView : shoulder, span = forearm->LocalPosition() - from;
- sleeve->SetLocalPose({from, Quat::LookRotation(span), {1, 1, span.Length()}});
+            const Vec3 from = firstPerson ? shoulderOutOfView : shoulder, span = forearm->LocalPosition() - from;
+            sleeve->SetLocalPose({from, Quat::LookRotation(span), {1, 1, span.Length()}});
         }
     };
 
@@ -34,7 +34,7 @@ Vec3 shoulder, shoulderOutOfView;
         const float pitch = DeltaAngle(0, cameraPoint->LocalEuler().x);
         chest->SetLocalRotation(Quat::Yaw(chestRestYaw + Clamp(pitch, furthestBack, furthestForward)));
         const bool firstPerson = armsInView->IsActive();
-armsMount->MoveTo(firstPerson ? *armsInView : *armsOnBody);
+        armsMount->MoveTo(firstPerson ? *armsInView : *armsOnBody);
         right.Stretch(firstPerson);
         left.Stretch(firstPerson);
     }
@@ -55,7 +55,8 @@ SantaPosture::Arm AddArm(SceneObject& arms, const std::string& side, float sign,
     const Vec3 mirror{sign, 1, 1};
     const Shape sleeve = Lathe({{look.sleeveRadius, 0}, {look.sleeveRadius * 0.92f, 1}}, look.sleeve).Turned(90, 0, 0);
     const SantaPosture::Arm arm{AddPart(arms, side + "Sleeve", look.shoulder * mirror, sleeve),
-                                AddPart(arms, side + "Forearm", look.elbow * mirror, look.forearm.Scaled(mirror)), look.shoulder * mirror, belowCamera * mirror - look.firstPersonShift};
+                                AddPart(arms, side + "Forearm", look.elbow * mirror, look.forearm.Scaled(mirror)),
+                                look.shoulder * mirror, belowCamera * mirror - look.firstPersonShift};
     arm.Stretch(false);
     return arm;
 }
