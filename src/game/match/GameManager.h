@@ -173,6 +173,7 @@ private:
 
     /// Runs one of the long sequences (a start, an end, a way back), of which there is only ever one.
     void BeginTransition(Routine routine);
+    void CancelTransition();
     Routine LoadSceneWithScreen(std::string sceneName);
     void DressLoadingScreen(const std::string& sceneName);
     Routine EnterMatch();
@@ -181,10 +182,10 @@ private:
     void SpawnBots();
     void RespawnDueBots();
     bool HasLivingBody(int botId) const;
-    void RunClock();
 
     void FreezeCharacters() const;
-    void PositionWinners(int winner);
+    void PositionWinners(int winner) const;
+    void FlyCameraToWinners();
     void LeavePlay();
     void UpdateWinStats(int winner);
     Routine LeaveEndScreen(float seconds);
@@ -195,6 +196,7 @@ private:
     void RenumberBotBodies(int removedId) const;
     Routine ReplayOnceLoaded(Player joiner, Ref<Component> sender, float delay, std::function<void()> replay);
 
+    void RunClock();
     Routine SlideNotifications();
     void RunKillFeed();
 

@@ -142,7 +142,7 @@ public:
 private:
     void SetShown(int id, bool shown);
     void SwitchTo(int id);
-    void SelectFirstControl() const;
+    void SelectFirstControl(int id) const;
     void Pause();
 
     int enabledMenu = TITLE;

@@ -78,19 +78,20 @@ private:
     void StartGame(List<int> options) override;
     void UpdateLobby() override;
     void ResetGameModes() override;
-    void DisableOnLock() override { SetLockedLook(true); }
-    void EnableOnReset() override { SetLockedLook(false); }
+    void DisableOnLock() override { SetClosed(true); }
+    void EnableOnReset() override { SetClosed(false); }
 
     /// The host may change things only while the lobby is open.
     bool CanEdit() const;
     bool IsOffered(int mode, int map) const;
     void AdoptRoomChoice();
+    void ApplyMode(int mode);
+    void ApplyMap(int map);
     void Admit(Player player);
     void TrimBots();
-    void MoveToNextTeam(Player player);
-    void SetLockedLook(bool locked);
+    void SetClosed(bool value);
     void DrawSlotControls(Slot& slot);
-    void DrawSharedControls();
+    void DrawSharedControls() const;
 
     void ChangeGameModeRPC(int mode);
     void ChangeMapRPC(int map);
@@ -98,7 +99,6 @@ private:
     void DisableSwitchingRPC(bool state);
     void AssignTeam(int claimedTeam, Player claimedPlayer);
     void MoveBot(int botId, int team);
-    void AddBotRPC(int team);
     void RemoveBotRPC(int botId);
     void KickedFromLobby(int menuId);
 

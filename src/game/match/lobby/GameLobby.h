@@ -106,6 +106,8 @@ public:
     virtual void LockGame();
 
     bool IsLocked() const { return static_cast<bool>(lockedCountdown); }
+    /// The master knows the team that it has dealt before the player's own property shows it.
+    int TeamOf(Player player) const;
     void DisplayLobby();
     /// Opens the lobby afresh.
     virtual void HardResetLobby();
@@ -140,10 +142,9 @@ protected:
     virtual void EnableOnReset();
 
     void ResetLobby();
-    void StopCountdown();
     /// Counts down, then has the master start the match with `options`.
     void BeginLockedCountdown(List<int> options, float seconds);
-    void StopLockedCountdown() { lockedCountdown.Stop(); }
+    void StartMatch(GameMode& mode, Map& map, List<int> options);
     void RemovePlayer(Player player);
     int SeatsTaken() const;
 
@@ -154,15 +155,16 @@ protected:
     static int AssignBotTeam(GameMode& mode, int first, Bot& bot);
     static int GetBalancedTeam(const GameMode& mode);
     void SendTeamCounts(const GameMode& mode);
-    /// The master knows the team that it has dealt before the player's own property shows it.
-    int TeamOf(Player player) const;
+    /// Appends a bot's seat.
+    void SyncBot(int team);
 
     /// The mode whose teams the page shows.
     Ref<GameMode> lockedMode;
-    List<int> lastOptions;
 
 private:
     void CreateQuickRoom() const;
+    void ShowScreen(bool lobby) const;
+    bool IsDraw(const List<int>& pair) const;
     void RandomizeVoteOptions();
     void ShowVoteOptions(List<int> first, List<int> second);
     void SyncVoteOptions(List<int> counts);
@@ -179,12 +181,13 @@ private:
     void SetTeam(int team);
     void SyncTeams(List<int> counts);
     void SyncAllBots(List<int> teams);
-    void SyncBot(int team);
 
     int failCount = 0;
     /// The last draw: a mode index and a map index for each option.
     List<int> recentFirstOptions, recentSecondOptions;
     int recentVoteOption = 0;
+    /// The argument of the last "StartGame".
+    List<int> lastOptions;
     /// "StartGame" has overtaken the options that it refers to.
     bool startPending = false;
     RoutineHandle lockedCountdown;

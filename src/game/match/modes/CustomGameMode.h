@@ -33,8 +33,8 @@ public:
     void SyncSantaHealth();
     /// Sends all the rules to a joiner.
     void SyncAll(Player player);
-    /// Shows or hides the inputs; only the host can edit them.
-    void ActivateRules(bool state) const;
+    /// Shows or hides the inputs.
+    void ActivateRules(bool state, bool editable = false) const;
 
     std::optional<int> SantaHealth() const override;
     void Reset() override;

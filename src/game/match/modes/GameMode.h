@@ -20,7 +20,7 @@ public:
     struct Team {
         enum class Type { BIXEL, SANTA };
 
-        int id = 0;
+        int id = 0; // its index in `teams`
         std::string name;
         Type type = Type::BIXEL;
         /// Lives at the start of a match.
@@ -102,6 +102,9 @@ public:
     virtual void UpdateStatsMenu(StatsMenu& menu);
 
 protected:
+    /// Bounds the numbers that other machines send, so that counting on from them cannot overflow.
+    static constexpr int mostOfAnything = 1'000'000;
+
     /// Lists the players and bots of these teams, in this order.
     void FillScoreboard(StatsMenu& menu, const List<Team>& order) const;
     /// Free-for-all displays: the teams by kills, and the strip with the leader and the local player's place.

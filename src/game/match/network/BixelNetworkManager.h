@@ -106,7 +106,6 @@ public:
 private:
     std::string TypedNickName() const;
     void OpenCustomLobby();
-    void ForgetLobby() const;
     void ReportLostConnection();
 
     bool showPromptOnFail = false;

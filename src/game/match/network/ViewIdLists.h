@@ -10,8 +10,8 @@ enum class ViewHolder { LocalPlayer, Room };
 // A spawned object's view ids travel as a list, in the order of its hierarchy.
 
 List<int> ViewIdsOf(SceneObject& spawned);
-/// Gives each view a new id, and returns them.
-List<int> AllocateViewIds(SceneObject& spawned, ViewHolder holder);
+/// Gives each view, or only the first `most`, a new id, and returns the ids.
+List<int> AllocateViewIds(SceneObject& spawned, ViewHolder holder, int most = -1);
 /// Surplus ids, or views, are left alone.
 void AssignViewIds(SceneObject& spawned, const List<int>& ids);
 /// Whether a received list can name a new object: it has ids, and none is in use or listed twice.

@@ -4,6 +4,7 @@
 
 namespace tolvenar {
 
+class RigidBody;
 class RigidbodyMovement;
 
 /// Streams a character's, creature's or vehicle's pose and aim. The copy of one that a player walks runs ahead along
@@ -44,6 +45,7 @@ private:
     void DeadReckon();
     void CatchUp();
 
+    Ref<RigidBody> rb;
     Vec3 syncEndPosition, syncVelocity;
     Quat syncEndRot, syncCamRot;
     bool syncMove = true, isBot = false;

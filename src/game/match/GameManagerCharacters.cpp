@@ -1,0 +1,106 @@
+// What the match does with its characters' bodies.
+#include "engine/audio/AudioListener.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "game/characters/Bixel.h"
+#include "game/characters/RigidbodyMovement.h"
+#include "game/match/GameManager.h"
+#include "game/match/input/MouseLook.h"
+#include "game/match/menu/BixelRespawnTimer.h"
+#include "game/match/modes/Map.h"
+#include "game/match/network/BixelNetworkManager.h"
+#include "game/match/network/NetworkSpawner.h"
+#include "game/match/sync/RigidbodyMovementSync.h"
+#include "game/santa/Santa.h"
+#include "net/client/NetworkView.h"
+
+#include <algorithm>
+
+namespace tolvenar {
+namespace {
+
+/// A body whose seat has gone plays on with this id until it dies.
+constexpr int noSeat = -1;
+
+template <class T>
+void Disable(const SceneObject& holder) {
+    if (const Ref<T> component = holder.Get<T>()) component->SetEnabled(false);
+}
+
+List<Ref<Character>> EachOnce(const List<Ref<Character>>& characters) {
+    List<Ref<Character>> distinct;
+    for (const Ref<Character>& character : characters)
+        if (character) distinct.AddOnce(character);
+    return distinct;
+}
+
+} // namespace
+
+void GameManager::RemoveCharacter(Ref<Character> character) {
+    if (curCharacters.Contains(character)) curCharacters.Add(character);
+}
+
+List<Ref<Character>> GameManager::LivingCharacters() const {
+    List<Ref<Character>> living = EachOnce(curCharacters);
+    living.RemoveIf([](const Ref<Character>& character) { return character->dead; });
+    return living;
+}
+
+void GameManager::SpawnBixelBot(int team, int botId) {
+    const int variant = Random::Range(botMin, std::min(botAmount, bixelChars.Count()));
+    Bixel& bot = NetworkSpawner::instance->NetworkSpawnBixelBot(variant, GetSpawnPos(team));
+    bot.netView->Call("MakeBot", To::All, team, botId);
+}
+
+void GameManager::SpawnSantaBot(int team, int botId) {
+    Santa& bot = NetworkSpawner::instance->NetworkSpawnSantaBot(0, GetSpawnPos(team));
+    bot.netView->Call("MakeBot", To::All, team, botId);
+}
+
+void GameManager::RespawnCharacter() {
+    if (IsPlaying() && currentMode) {
+        if (const Ref<Camera> camera = Camera::Main()) {
+            Disable<AudioListener>(camera->object);
+            camera->SetEnabled(false);
+        }
+        currentMode->SpawnCharacter(BixelNetworkManager::GetNetworkTeam());
+    }
+    BixelRespawnTimer::instance->StopCountdown();
+}
+
+bool GameManager::HasLivingBody(int botId) const {
+    return std::ranges::any_of(LivingCharacters(), [&](const auto& body) { return body->isBot && body->botId == botId; });
+}
+
+void GameManager::RenumberBotBodies(int removedId) const {
+    for (const Ref<Character>& body : EachOnce(curCharacters)) {
+        if (!body->isBot || body->botId < removedId) continue;
+        body->botId = body->botId == removedId ? noSeat : body->botId - 1;
+    }
+}
+
+void GameManager::FreezeCharacters() const {
+    for (const Ref<Character>& character : EachOnce(curCharacters)) {
+        const SceneObject& body = character->object;
+        character->SetEnabled(false);
+        if (const Ref<MouseLook> look = body.Get<MouseLook>()) look->SetCursorLock(false);
+        Disable<MouseLook>(body);
+        Disable<RigidbodyMovement>(body);
+        Disable<RigidbodyMovementSync>(body);
+        if (const Ref<RigidBody> rigidBody = body.Get<RigidBody>()) rigidBody->SetKinematic(true);
+    }
+}
+
+void GameManager::PositionWinners(int winner) const {
+    if (!_currentMap) return;
+    const List<Pose>& spots = _currentMap->winnerPositions;
+    int taken = 0;
+    for (const Ref<Character>& character : LivingCharacters()) {
+        if (character->team != winner || character->isBot || !spots.HasIndex(taken)) continue;
+        character->object.SetParent(nullptr);
+        character->object.MoveTo(spots[taken].position, spots[taken].rotation);
+        ++taken;
+    }
+}
+
+} // namespace tolvenar

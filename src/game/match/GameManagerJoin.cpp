@@ -1,0 +1,100 @@
+// Players who come or go while a match runs, and the bots' seats.
+#include "game/match/GameManager.h"
+#include "game/match/lobby/CustomLobby.h"
+#include "game/match/network/BixelNetworkManager.h"
+#include "net/client/Network.h"
+#include "net/client/NetworkView.h"
+
+#include <algorithm>
+
+namespace tolvenar {
+namespace {
+
+constexpr float botRespawnTime = 5; // seconds
+
+bool IsBixelTeam(GameMode& mode, int team) { return mode.FindTeam(team) && !mode.teams[team].IsSanta(); }
+
+} // namespace
+
+void GameManager::PlayerConnectedMidGame(Player player) {
+    if (!inGame || !curLobby || !currentMode) return;
+    if (inEndGameScreen) return curLobby->JoinedDuringEndScreen(player);
+    if (!Network::IsMaster()) return;
+
+    // The joiner's load holds back all that follows "StartGame" until its map is there.
+    curLobby->SyncLobby(player);
+    curLobby->SendStartGame(player);
+    curLobby->SyncBots(player);
+    MakeRoomForJoiner();
+    netView->Call("SyncGameMode", player, currentMode->GetCurrentGameInfo());
+    curLobby->AssignPlayerTeamBalanced(*currentMode, player);
+    netView->Call("SyncTeams", To::All, currentMode->GetTeams());
+}
+
+void GameManager::MakeRoomForJoiner() {
+    const Ref<CustomLobby> lobby = curLobby.As<CustomLobby>();
+    if (!lobby || Network::Players().Count() + curBots->Count() <= SEATS) return;
+    for (int botId = 0; botId < curBots->Count(); ++botId)
+        if (IsBixelTeam(*currentMode, (*curBots)[botId].team)) return lobby->RemoveBot(botId);
+}
+
+void GameManager::PlayerDisconnectedMidGame(Player player) {
+    if (!curLobby || !currentMode) return;
+    const int team = curLobby->TeamOf(player);
+    if (!currentMode->FindTeam(team)) return;
+    currentMode->LoseTeamLife(team);
+    currentMode->TeamDisconnect(team);
+    CheckGameOver();
+}
+
+void GameManager::SyncGameMode(List<int> info) {
+    if (currentMode) currentMode->SetCurrentGameInfo(info);
+}
+
+void GameManager::SyncTeams(List<int> players) {
+    if (currentMode) currentMode->SetTeams(players);
+}
+
+void GameManager::WaitForPlayerToLoad(Player joiner, Ref<Component> sender, float delay, std::function<void()> replay) {
+    // Hosted here, so that the wait outlasts the sender's deactivation.
+    if (IsPlaying()) Start(ReplayOnceLoaded(joiner, sender, delay, std::move(replay)));
+}
+
+Routine GameManager::ReplayOnceLoaded(Player joiner, Ref<Component> sender, float delay, std::function<void()> replay) {
+    const auto stillWanted = [&] { return joiner.IsInRoom() && sender && IsPlaying(); };
+    while (stillWanted() && joiner.GetInt(BixelNetworkManager::PlayerProperties::LOADED) == -1) co_await NextFrame();
+    if (delay > 0 && stillWanted()) co_await Seconds(delay);
+    if (stillWanted()) sender->Guarded("a late joiner's replay", replay);
+}
+
+void GameManager::SpawnBixelBotTimed(int team, int botId) {
+    const bool waiting = std::ranges::count(botRespawns, botId, &BotRespawn::botId) > 0;
+    if (IsPlaying() && FindBot(botId) && !waiting) botRespawns.Add({team, botId, inGameTimer + botRespawnTime});
+}
+
+void GameManager::RespawnDueBots() {
+    while (IsPlaying() && !botRespawns.empty() && botRespawns.front().due <= inGameTimer) {
+        const BotRespawn next = botRespawns.front();
+        botRespawns.RemoveAt(0);
+        if (!HasLivingBody(next.botId)) SpawnBixelBot(next.team, next.botId);
+    }
+}
+
+void GameManager::BotSeatRemoved(int botId) {
+    if (!inGame) return;
+    botRespawns.RemoveIf([&](const BotRespawn& respawn) { return respawn.botId == botId; });
+    for (BotRespawn& respawn : botRespawns)
+        if (respawn.botId > botId) --respawn.botId;
+    RenumberBotBodies(botId);
+}
+
+void GameManager::OnMasterChanged() {
+    if (!Network::IsMaster() || !IsPlaying() || !curBots) return;
+    // The old master's pending respawns have gone with it.
+    for (int botId = 0; botId < curBots->Count(); ++botId) {
+        const int team = (*curBots)[botId].team;
+        if (IsBixelTeam(*currentMode, team) && !HasLivingBody(botId)) SpawnBixelBotTimed(team, botId);
+    }
+}
+
+} // namespace tolvenar

@@ -1,0 +1,120 @@
+// Loading a scene, entering a match, and spawning the local player and the bots.
+#include "engine/platform/Cursor.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/match/GameManager.h"
+#include "game/match/MenuManager.h"
+#include "game/match/modes/Map.h"
+#include "game/match/network/BixelNetworkManager.h"
+#include "game/match/network/NetworkSpawner.h"
+#include "game/screens/hud/BuffIcons.h"
+#include "game/world/sound/MusicManager.h"
+#include "net/client/Network.h"
+
+namespace tolvenar {
+
+void GameManager::StartGameMode(GameMode& mode, Map& map, GameLobby& lobby) {
+    MenuManager& menu = *MenuManager::instance;
+    NetworkSpawner::instance->ClearPools();
+    mode.InitializeGameMode();
+    map.SetMode(mode.MODE_ID);
+    currentMode = mode;
+    _currentMap = map;
+    curLobby = lobby;
+    curBots = &lobby.bots;
+    lobbyId = menu.menus.IndexOf(lobby.object);
+    curCharacters.clear();
+    if (Network::IsMaster()) Network::SetRoomProperties({{BixelNetworkManager::RoomProperties::matchRunning, 1}});
+    StartOfGame();
+    BeginTransition(EnterMatch());
+}
+
+void GameManager::StartOfGame() {
+    MenuManager& menu = *MenuManager::instance;
+    menu.backgroundScreen->SetActive(false);
+    menu.buffIcons->Clear();
+    inGame = true;
+    inEndGameScreen = false;
+    inGameTimer = 0;
+    botRespawns.clear();
+}
+
+Routine GameManager::EnterMatch() {
+    co_await LoadSceneWithScreen(_currentMap->name);
+    ResetOnGameStart();
+    currentMode->UpdateScoreDisplay(); // a late joiner has only now learnt its team
+    if (!watching) currentMode->SpawnCharacter(BixelNetworkManager::GetNetworkTeam());
+    if (Network::IsMaster()) SpawnBots();
+}
+
+void GameManager::ResetOnGameStart() {
+    MusicManager::instance->PlayInGameClip(_currentMap ? _currentMap->mapSoundId : 0);
+    BixelNetworkManager::ResetScore();
+    uiCam->SetActive(false);
+    MenuManager::instance->DisableShownMenus();
+    MenuManager::instance->DisplayInGameUi();
+}
+
+void GameManager::BeginTransition(Routine routine) {
+    CancelTransition();
+    transition = Start(std::move(routine));
+}
+
+void GameManager::CancelTransition() {
+    if (!transition) return;
+    transition.Stop();
+    Scenes::CancelLoad();
+    Network::PauseDispatch(false);
+    MenuManager::instance->DisplayLoadScreen(false);
+}
+
+Routine GameManager::LoadSceneWithScreen(std::string sceneName) {
+    MenuManager& menu = *MenuManager::instance;
+    // What arrives meanwhile is meant for the new scene.
+    Network::PauseDispatch(true);
+    DressLoadingScreen(sceneName);
+    Scenes::Load(sceneName);
+    menu.DisplayLoadScreen(true);
+    while (Scenes::IsLoading()) {
+        menu.loadAmountPic->SetFill(Scenes::Progress());
+        co_await NextFrame();
+    }
+    menu.loadAmountPic->SetFill(1);
+    Network::PauseDispatch(false);
+
+    if (sceneName == MENU_SCENE) {
+        Cursor::Unlock();
+    } else if (sceneName != TUTORIAL_SCENE) {
+        BixelNetworkManager::SetPlayerProperty(BixelNetworkManager::PlayerProperties::LOADED, 1);
+        co_await Until([] { return BixelNetworkManager::GetNetworkTeam() != -1; });
+    }
+    menu.DisplayLoadScreen(false);
+}
+
+void GameManager::DressLoadingScreen(const std::string& sceneName) {
+    const bool isMap = _currentMap && _currentMap->name == sceneName;
+    const int background = isMap ? _currentMap->id : 0;
+    loadingBg->picture = loadingBackgrounds.HasIndex(background) ? loadingBackgrounds[background] : Picture();
+    loadMap->text = isMap ? _currentMap->displayName : "Menu";
+    loadMode->text = Network::RoomProperties().GetText(BixelNetworkManager::RoomProperties::mode);
+    if (loadMode->text.empty() && isMap && currentMode) loadMode->text = currentMode->name;
+}
+
+Vec3 GameManager::GetSpawnPos(int team) const {
+    if (team == 0) return _currentMap->GetRandomBlueSpawn();
+    return team == 1 ? _currentMap->GetRandomRedSpawn() : _currentMap->GetRandomSpawn();
+}
+
+void GameManager::SpawnBixel(int team) { NetworkSpawner::instance->NetworkSpawnBixel(selectedBixel, GetSpawnPos(team)); }
+
+void GameManager::SpawnSanta(int team) { NetworkSpawner::instance->NetworkSpawnSanta(selectedSanta, GetSpawnPos(team)); }
+
+void GameManager::SpawnBots() {
+    for (int botId = 0; botId < curBots->Count(); ++botId) {
+        const int team = (*curBots)[botId].team;
+        if (const GameMode::Team* side = currentMode->FindTeam(team)) side->SpawnTeamBot(team, botId);
+    }
+}
+
+} // namespace tolvenar

@@ -1,0 +1,149 @@
+#include "game/match/network/NetworkSpawner.h"
+
+#include "game/characters/Bixel.h"
+#include "game/items/Item.h"
+#include "game/match/GameManager.h"
+#include "game/match/Singleton.h"
+#include "game/match/network/BixelNetworkManager.h"
+#include "game/santa/Santa.h"
+#include "net/client/Network.h"
+#include "net/client/NetworkView.h"
+
+namespace tolvenar {
+namespace {
+
+/// The character's own, and its animator's.
+constexpr int viewsOfACharacter = 2;
+
+SceneObject& MarkSpawned(SceneObject& spawned) {
+    if (const Ref<Item> item = spawned.Get<Item>()) item->SetSpawned();
+    return spawned;
+}
+
+/// Another machine's object. One that is here already is normal: a late joiner can hear of it twice.
+void CreateCopy(const List<Template>& templates, int index, const List<int>& viewIds, Vec3 position) {
+    if (!templates.HasIndex(index)) return Network::RefuseCall();
+    if (GameManager::instance->inGame && AreFreeViewIds(viewIds))
+        AssignViewIds(MarkSpawned(templates[index].Create(position)), viewIds);
+}
+
+} // namespace
+
+void NetworkSpawner::Pool::Add(Ref<NetworkView> view, int index) {
+    for (const Entry& entry : parked)
+        if (entry.view == view) return;
+    parked.Add({view, index});
+}
+
+void NetworkSpawner::Pool::Remove(Ref<NetworkView> view) {
+    parked.RemoveIf([&](const Entry& entry) { return entry.view == view; });
+}
+
+Ref<NetworkView> NetworkSpawner::Pool::Take(int index) {
+    parked.RemoveIf([](const Entry& entry) { return !entry.view || !entry.view->IsMine(); });
+    for (const Entry entry : parked) {
+        if (entry.index != index) continue;
+        Remove(entry.view);
+        return entry.view;
+    }
+    return {};
+}
+
+void NetworkSpawner::DeclareCalls(Calls<NetworkSpawner>& calls) {
+    calls.Add("NetworkSpawnBixelRPC", &NetworkSpawner::NetworkSpawnBixelRPC, From::Anyone);
+    calls.Add("NetworkSpawnSantaRPC", &NetworkSpawner::NetworkSpawnSantaRPC, From::Anyone);
+    calls.Add("NetworkSpawnAIBotRPC", &NetworkSpawner::NetworkSpawnAIBotRPC, From::Anyone);
+    calls.Add("NetworkSpawnPowerUpRPC", &NetworkSpawner::NetworkSpawnPowerUpRPC, From::Anyone);
+    calls.Add("NetworkSpawnItemRPC", &NetworkSpawner::NetworkSpawnItemRPC, From::Anyone);
+}
+
+void NetworkSpawner::OnCreate() { ClaimInstance(*this); }
+
+void NetworkSpawner::ClearPools() {
+    for (Pool* pool : {&bixelPool, &bixelBotPool, &powerUpPool, &aiBotPool, &itemPool}) pool->Clear();
+}
+
+Bixel& NetworkSpawner::NetworkSpawnBixel(int selectedBixel, Vec3 position) {
+    return SpawnBixelFrom(bixelPool, selectedBixel, position, false, BixelNetworkManager::GetNetworkTeam());
+}
+
+Bixel& NetworkSpawner::NetworkSpawnBixelBot(int selectedBixel, Vec3 position) {
+    return SpawnBixelFrom(bixelBotPool, selectedBixel, position, true, -1); // "MakeBot" brings the team
+}
+
+Bixel& NetworkSpawner::SpawnBixelFrom(Pool& pool, int selectedBixel, Vec3 position, bool isBot, int team) {
+    const Ref<NetworkView> parked = pool.Take(selectedBixel);
+    if (!parked)
+        return *CreateCharacter("NetworkSpawnBixelRPC", bixels, selectedBixel, position, ViewHolder::LocalPlayer)
+                    .Get<Bixel>();
+    parked->Call("EnableMe", To::All, isBot, team, position);
+    parked->object.MoveTo(position, bixels[selectedBixel].Prototype().Rotation());
+    return *parked->object.Get<Bixel>();
+}
+
+Santa& NetworkSpawner::NetworkSpawnSanta(int selectedSanta, Vec3 position) {
+    return *CreateCharacter("NetworkSpawnSantaRPC", santas, selectedSanta, position, ViewHolder::LocalPlayer)
+                .Get<Santa>();
+}
+
+Santa& NetworkSpawner::NetworkSpawnSantaBot(int selectedSanta, Vec3 position) {
+    return *CreateCharacter("NetworkSpawnSantaRPC", santas, selectedSanta, position, ViewHolder::Room).Get<Santa>();
+}
+
+SceneObject& NetworkSpawner::CreateCharacter(std::string_view call, const List<Template>& templates, int index,
+                                             Vec3 position, ViewHolder holder) {
+    SceneObject& character = templates[index].Create(position);
+    const List<int> ids = AllocateViewIds(character, holder, viewsOfACharacter);
+    netView->Call(call, To::Others, index, ids[0], ids[1], position);
+    return character;
+}
+
+NetworkView& NetworkSpawner::CreateWithOneView(std::string_view call, const List<Template>& templates, int index,
+                                               Vec3 position, ViewHolder holder) {
+    SceneObject& spawned = MarkSpawned(templates[index].Create(position));
+    netView->Call(call, To::Others, index, AllocateViewIds(spawned, holder, 1)[0], position);
+    return *spawned.Get<NetworkView>();
+}
+
+NetworkView& NetworkSpawner::NetworkSpawnAIBot(int selectedBot, Vec3 position) {
+    const Ref<NetworkView> parked = aiBotPool.Take(selectedBot);
+    if (!parked) return CreateWithOneView("NetworkSpawnAIBotRPC", aiCharacters, selectedBot, position, ViewHolder::Room);
+    parked->Call("EnableMe", To::All);
+    parked->object.SetPosition(position);
+    return *parked;
+}
+
+NetworkView& NetworkSpawner::NetworkSpawnPowerUp(int selectedPowerUp, Vec3 position) {
+    if (const Ref<NetworkView> parked = powerUpPool.Take(selectedPowerUp)) return *parked;
+    return CreateWithOneView("NetworkSpawnPowerUpRPC", powerUps, selectedPowerUp, position, ViewHolder::LocalPlayer);
+}
+
+Item& NetworkSpawner::NetworkSpawnItem(int selectedItem, Vec3 position) {
+    if (const Ref<NetworkView> parked = itemPool.Take(selectedItem)) return *parked->object.Get<Item>();
+    SceneObject& item = MarkSpawned(items[selectedItem].Create(position));
+    netView->Call("NetworkSpawnItemRPC", To::Others, selectedItem, AllocateViewIds(item, ViewHolder::LocalPlayer),
+                  position);
+    return *item.Get<Item>();
+}
+
+void NetworkSpawner::NetworkSpawnBixelRPC(int selectedBixel, int viewId, int animatorId, Vec3 position) {
+    CreateCopy(bixels, selectedBixel, {viewId, animatorId}, position);
+}
+
+void NetworkSpawner::NetworkSpawnSantaRPC(int selectedSanta, int viewId, int animatorId, Vec3 position) {
+    CreateCopy(santas, selectedSanta, {viewId, animatorId}, position);
+}
+
+void NetworkSpawner::NetworkSpawnAIBotRPC(int selectedBot, int viewId, Vec3 position) {
+    CreateCopy(aiCharacters, selectedBot, {viewId}, position);
+}
+
+void NetworkSpawner::NetworkSpawnPowerUpRPC(int selectedPowerUp, int viewId, Vec3 position) {
+    CreateCopy(powerUps, selectedPowerUp, {viewId}, position);
+}
+
+void NetworkSpawner::NetworkSpawnItemRPC(int selectedItem, List<int> viewIds, Vec3 position) {
+    CreateCopy(items, selectedItem, viewIds, position);
+}
+
+} // namespace tolvenar

@@ -1,0 +1,121 @@
+#include "game/match/sync/RigidbodyMovementSync.h"
+
+#include "engine/physics/RigidBody.h"
+#include "game/characters/RigidbodyMovement.h"
+#include "net/client/Network.h"
+#include "net/client/StateStream.h"
+
+namespace tolvenar {
+namespace {
+
+// Shares of the way per second.
+constexpr float followRate = 10, aimRate = 15, partRate = 5;
+constexpr float turnSpeed = 180;       // degrees a second
+constexpr float chestRestPitch = 31.877f; // degrees
+constexpr float closeEnough = 0.1f;
+
+/// Dead reckoning hardly closes a gap, so a copy that is further off than this eases in instead. One that stands
+/// still has no lead to excuse a gap.
+constexpr float mostDriftMoving = 3, mostDriftStanding = 0.5f;
+constexpr float standingSpeed = 0.5f; // units a second
+
+/// How far ahead of the last state a copy runs, in seconds. Less than a frame, and it would fall behind for good.
+float Lag() { return std::max(static_cast<float>(Network::Ping()) / 1000, Time::Delta()); }
+
+} // namespace
+
+void RigidbodyMovementSync::OnCreate() {
+    StateSynchroniser::OnCreate();
+    rbMove = object.Get<RigidbodyMovement>();
+    rb = object.Get<RigidBody>();
+}
+
+void RigidbodyMovementSync::ResetTargets() {
+    syncEndPosition = object.Position();
+    syncVelocity = {};
+    syncEndRot = object.Rotation();
+    if (cameraPoint) syncCamRot = cameraPoint->Rotation();
+    catchingUp = false;
+}
+
+void RigidbodyMovementSync::SyncMove(bool state) {
+    if (state && !syncMove) ResetTargets();
+    syncMove = state;
+}
+
+void RigidbodyMovementSync::OnSerializeState(StateStream& stream) {
+    if (!syncRotOnly) {
+        stream.Sync(object.Position(), syncEndPosition);
+        if (rbMove && rb) stream.Sync(rb->Velocity(), syncVelocity);
+    }
+    stream.Sync(object.Rotation(), syncEndRot);
+    if (cameraPoint) stream.Sync(cameraPoint->Rotation(), syncCamRot);
+    if (!stream.IsWriting() && UsesDeadReckoning()) CheckDrift();
+}
+
+void RigidbodyMovementSync::CheckDrift() {
+    syncVelocity = syncVelocity.Flat();
+    const Vec3 expected = syncEndPosition + syncVelocity * Lag();
+    const float mostDrift = syncVelocity.Length() > standingSpeed ? mostDriftMoving : mostDriftStanding;
+    if (Distance(object.Position().Flat(), expected.Flat()) > mostDrift) catchingUp = true;
+    if (catchingUp) syncEndPosition = expected;
+}
+
+void RigidbodyMovementSync::Follow() {
+    if (syncMove) SyncedMovement();
+    SyncCamRot();
+}
+
+void RigidbodyMovementSync::SyncedMovement() {
+    if (syncRotOnly) return;
+    if (UsesDeadReckoning()) return catchingUp ? CatchUp() : DeadReckon();
+    EasePosition(object, syncEndPosition, followRate);
+    isMoving = true;
+}
+
+void RigidbodyMovementSync::DeadReckon() {
+    const Vec3 from = object.Position();
+    const Vec3 target = (syncEndPosition + syncVelocity * Lag()).WithY(from.y);
+    const Vec3 reached = MoveTowards(from, target, std::max(syncVelocity.Length(), SpeedFloor()) * Time::Delta());
+    // Until the next state, the copy runs on from where it now is; only its height eases.
+    syncEndPosition = reached.WithY(syncEndPosition.y);
+    object.SetPosition(Lerp(reached, syncEndPosition, followRate * Time::Delta()));
+}
+
+void RigidbodyMovementSync::CatchUp() {
+    const Vec3 step = syncVelocity * Time::Delta();
+    syncEndPosition += step;
+    object.Move(step);
+    EasePosition(object, syncEndPosition, followRate);
+    catchingUp = Distance(object.Position().Flat(), syncEndPosition.Flat()) > closeEnough;
+}
+
+void RigidbodyMovementSync::SyncCamRot() {
+    object.SetRotation(RotateTowards(object.Rotation(), syncEndRot, turnSpeed * Time::Delta()));
+    if (cameraPoint) EaseRotation(*cameraPoint, syncCamRot, aimRate);
+}
+
+void RigidbodyMovementSync::OnAfterFrame() {
+    if (!chestBone || !cameraPoint || !IsRemote()) return;
+    Vec3 angles = chestBone->LocalEuler();
+    (rudolphChest ? angles.z : angles.y) = cameraPoint->LocalEuler().x - chestRestPitch;
+    chestBone->SetLocalEuler(angles);
+}
+
+void RigidbodyMovementSyncSpecific::OnSerializeState(StateStream& stream) {
+    if (!syncRotOnly) stream.Sync(toPos->Position(), syncEnd);
+    stream.Sync(toRot->Rotation(), syncEndR);
+}
+
+void RigidbodyMovementSyncSpecific::ResetTargets() {
+    syncEnd = toPos->Position();
+    syncEndR = toRot->Rotation();
+}
+
+void RigidbodyMovementSyncSpecific::SyncedMovement() {
+    isMoving = !syncRotOnly && Distance(toPos->Position(), syncEnd) > closeEnough;
+    if (isMoving) EasePosition(*toPos, syncEnd, partRate);
+    EaseRotation(*toRot, syncEndR, partRate);
+}
+
+} // namespace tolvenar
