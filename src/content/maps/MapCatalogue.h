@@ -10,6 +10,7 @@ namespace tolvenar {
 /// The maps' numbers. The lobby's rules and the music rely on them.
 enum class MapId { ChristmasHome, NorthPole, BixelCove, CCTF, EasterLand, SantaShip };
 enum class ModeId { Classic, BixelBattle, FreeForAll, CaptureTheFlag, EggHunt, BixelEggHunt, SantaShip };
+inline constexpr int mapCount = 6, modeCount = 7;
 
 /// All that a map's own files say about it. It is made when the game starts, so it must be quick: the heavy work
 /// belongs in `steps`, and in the picture, which is only drawn when first shown. Places are in world coordinates.

@@ -108,6 +108,8 @@ public:
     bool IsLocked() const { return static_cast<bool>(lockedCountdown); }
     /// The master knows the team that it has dealt before the player's own property shows it.
     int TeamOf(Player player) const;
+    /// Counts the mode's teams afresh, with the bots dealt round them and no players yet.
+    void AssignBotTeams(GameMode& mode);
     void DisplayLobby();
     /// Opens the lobby afresh.
     virtual void HardResetLobby();
@@ -150,9 +152,8 @@ protected:
 
     // Dealing teams, on the master.
     void AssignAllTeams(GameMode& mode);
-    /// Both take the first team with room from `first` on; the bot's gives the team to try next.
+    /// Takes the first team with room, from `first` on.
     void AssignPlayerTeam(GameMode& mode, int first, Player player);
-    static int AssignBotTeam(GameMode& mode, int first, Bot& bot);
     static int GetBalancedTeam(const GameMode& mode);
     void SendTeamCounts(const GameMode& mode);
     /// Appends a bot's seat.
@@ -176,6 +177,8 @@ private:
     Routine RunLockedCountdown(List<int> options, float seconds);
     void Reopen(bool keepCountdown);
 
+    /// Gives the team to try next.
+    static int AssignBotTeam(GameMode& mode, int first, Bot& bot);
     void GiveTeam(GameMode& mode, int team, Player player);
     void CheckValidTeams();
     void SetTeam(int team);

@@ -33,13 +33,10 @@ List<Player> Shuffled(List<Player> players) {
 } // namespace
 
 void GameLobby::AssignAllTeams(GameMode& mode) {
-    mode.ClearPlayers();
-    List<int> botTeams;
-    for (int next = 0; Bot& bot : bots) {
-        next = AssignBotTeam(mode, next, bot);
-        botTeams.Add(bot.team);
-    }
+    AssignBotTeams(mode);
     for (const Player& player : Shuffled(Network::Players())) AssignPlayerTeamBalanced(mode, player);
+    List<int> botTeams;
+    for (const Bot& bot : bots) botTeams.Add(bot.team);
     netView->Call("SyncAllBots", To::Others, botTeams);
     SendTeamCounts(mode);
     netView->Call("UpdateLobby", To::All);
@@ -61,6 +58,11 @@ void GameLobby::GiveTeam(GameMode& mode, int team, Player player) {
     ++mode.teams[team].players;
     dealtTeams[player.Id()] = team;
     netView->Call("SetTeam", player, team);
+}
+
+void GameLobby::AssignBotTeams(GameMode& mode) {
+    mode.ClearPlayers();
+    for (int next = 0; Bot& bot : bots) next = AssignBotTeam(mode, next, bot);
 }
 
 int GameLobby::AssignBotTeam(GameMode& mode, int first, Bot& bot) {

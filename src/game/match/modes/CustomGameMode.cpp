@@ -50,12 +50,12 @@ void CustomGameMode::ActivateRules(bool state, bool editable) const {
 }
 
 void CustomGameMode::SyncRules(int id) {
-    const std::optional<int> typed = rules.inputs[id]->Number();
+    const std::optional<int> typed = ParseInteger(rules.inputs[id]->GetText());
     if (typed && Network::IsMaster()) netView->Call("SyncRulesRPC", To::All, id, *typed);
 }
 
 void CustomGameMode::SyncSantaHealth() {
-    const std::optional<int> typed = rules.santaHealth->Number();
+    const std::optional<int> typed = ParseInteger(rules.santaHealth->GetText());
     if (typed && Network::IsMaster()) netView->Call("SyncSantaHealthRPC", To::All, *typed);
 }
 

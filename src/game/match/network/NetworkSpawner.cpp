@@ -1,6 +1,6 @@
 #include "game/match/network/NetworkSpawner.h"
 
-#include "game/characters/Bixel.h"
+#include "game/characters/bixel/Bixel.h"
 #include "game/items/Item.h"
 #include "game/match/GameManager.h"
 #include "game/match/Singleton.h"

@@ -1,7 +1,7 @@
 #include "game/match/sync/RigidbodyMovementSync.h"
 
 #include "engine/physics/RigidBody.h"
-#include "game/characters/RigidbodyMovement.h"
+#include "game/characters/movement/RigidbodyMovement.h"
 #include "net/client/Network.h"
 #include "net/client/StateStream.h"
 

@@ -1,0 +1,26 @@
+#include "content/Content.h"
+
+#include "content/maps/MapCatalogue.h"
+#include "content/match/Managers.h"
+#include "content/menus/Menus.h"
+#include "game/match/GameManager.h"
+#include "game/match/ManagerActivator.h"
+
+namespace tolvenar {
+
+void StartGame() {
+    constexpr const char* firstScene = "Loading";
+    const List<MapEntry> maps = MapCatalogue();
+    for (const MapEntry& map : maps) Scenes::Register(map.scene, map.steps);
+
+    List<SceneStep> menuSteps = MenuSceneSteps();
+    menuSteps.Add([managers = ManagersTemplate(maps)](Scene& scene) {
+        scene.Add("ManagerActivator").Add<ManagerActivator>().managers = managers;
+    });
+    Scenes::Register(GameManager::MENU_SCENE, std::move(menuSteps));
+
+    Scenes::Register(firstScene, LoadingSceneSteps());
+    Scenes::LoadNow(firstScene);
+}
+
+} // namespace tolvenar

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/maps/MapCatalogue.h"
+
+namespace tolvenar {
+
+class NetworkView;
+
+/// The views on and below the managers object, which have the same ids on every machine and in every room.
+enum class FixedView { Managers = 1, QuickLobby, CustomLobby, FirstCustomMode };
+
+/// `offset` counts on from `view`, for a run of them.
+NetworkView& AddFixedView(SceneObject& object, FixedView view, int offset = 0);
+
+/// The object that lives for the whole run: the singletons, the records of maps and modes, and all the menus.
+Template ManagersTemplate(List<MapEntry> maps);
+
+} // namespace tolvenar
