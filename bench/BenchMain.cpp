@@ -11,6 +11,21 @@ namespace {
 
 void Report(const nlohmann::json& figures) { std::cout << figures.dump() << '\n'; }
 
+void DeclareMatch(CLI::App& app) {
+    static MatchOptions options;
+    CLI::App& command = *app.add_subcommand("match", "Play an offline match of eight bots, and measure it");
+    command.add_option("--mode", options.mode, "The mode's number")->type_name("INDEX")->required();
+    command.add_option("--map", options.map, "The map's scene")->type_name("SCENE")->required();
+    command.add_option("--seconds", options.seconds, "Stop after this much simulated time")
+        ->check(CLI::Range(1.f, 86400.f))
+        ->capture_default_str();
+    command.add_option("--seed", options.seed, "Of the game's random numbers")->capture_default_str();
+    command.add_flag("--render", options.render, "Draw every frame at 1280 x 720, following a bot");
+    command.add_option("--effects", options.effects, "Shadows and bloom; off unless asked for")->type_name("on|off");
+    command.add_option("--shot", options.shot, "Save the last frame as a PNG")->type_name("FILE");
+    command.callback([] { Report(RunMatch(options)); });
+}
+
 void DeclareGallery(CLI::App& app) {
     static std::string folder, only;
     CLI::App& command = *app.add_subcommand("gallery", "Write a PNG of every menu page, map and model");
@@ -23,6 +38,7 @@ int Measure(int argc, char** argv) {
     CLI::App app("Measures and photographs Tolvenar, for its developers.", "tolvenar-bench");
     app.failure_message(CLI::FailureMessage::help);
     app.require_subcommand(1);
+    DeclareMatch(app);
     DeclareGallery(app);
     CLI11_PARSE(app, argc, argv);
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

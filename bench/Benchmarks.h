@@ -2,12 +2,24 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace tolvenar {
 
+struct MatchOptions {
+    int mode = 0;
+    std::string map;
+    float seconds = 600; // simulated
+    std::uint64_t seed = 1;
+    bool render = false;
+    bool effects = false; // shadows and bloom
+    std::string shot;
+};
+
 // Each gives the figures that the program prints as its last line.
 
+nlohmann::json RunMatch(const MatchOptions& options);
 nlohmann::json RunGallery(const std::string& folder, const std::string& only);
 
 } // namespace tolvenar
