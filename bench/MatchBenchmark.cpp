@@ -46,7 +46,8 @@ public:
         heading = Lerp(heading, Quat::Yaw(followed->object.Euler().y), turnRate * Time::Delta());
         const Vec3 focus = followed->object.Position() + shoulder;
         Vec3 eye = focus + heading * boom;
-        if (const auto wall = Physics::Linecast(focus, eye, layers::CamZoom)) eye = MoveTowards(wall.point, focus, wallGap);
+        if (const auto wall = Physics::Linecast(focus, eye, layers::CamZoom))
+            eye = MoveTowards(wall.point, focus, wallGap);
         object.SetPosition(eye);
         object.LookAt(focus + heading * Vec3::forward);
     }

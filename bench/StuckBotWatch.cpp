@@ -29,8 +29,8 @@ void StuckBotWatch::Look() {
         const Stay stay = current[bot.Serial()] = stayed ? before->second : Stay{at, now};
         const bool stuck = now - stay.since >= longestStay || at.y < lostBelow;
         if (stuck && stuckSeats.insert(bot->botId).second)
-            Log::Warning("Bot {} ({}) is stuck at ({:.0f}, {:.0f}, {:.0f}) after {:.0f} s", bot->botId, bot->object.name,
-                         at.x, at.y, at.z, GameManager::instance->inGameTimer);
+            Log::Warning("Bot {} ({}) is stuck at ({:.0f}, {:.0f}, {:.0f}) after {:.0f} s", bot->botId,
+                         bot->object.name, at.x, at.y, at.z, GameManager::instance->inGameTimer);
     }
     stays = std::move(current);
 }

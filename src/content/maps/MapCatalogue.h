@@ -25,7 +25,7 @@ struct MapEntry {
     Map::Spawns spawns;
     /// For the modes that need other points.
     std::map<ModeId, Map::Spawns> spawnsByMode;
-    /// Where up to seven winners stand, and the camera that looks at them.
+    /// The spots on the ground where up to seven winners stand, and the camera that looks at them.
     List<Pose> winnerPositions;
     Pose endGameCamPos;
 

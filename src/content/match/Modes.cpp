@@ -73,7 +73,7 @@ void SetUpMode(GameMode& mode, ModeId id, const List<Ref<Map>>& maps) {
     mode.statsPrefix = entry.statsPrefix;
     mode.type = entry.type;
     mode.teams = entry.teams;
-    for (int index = 0; Team& team : mode.teams) team.id = index++;
+    for (int index = 0; Team & team : mode.teams) team.id = index++;
     if (entry.toWin > 0) (entry.type == Type::FFA ? mode.FFAkillsToWin : mode.pointsToWin) = entry.toWin;
     for (const Ref<Map>& map : maps)
         if (!entry.onlyOn || map->id == static_cast<int>(*entry.onlyOn)) mode.map.Add(map);

@@ -49,6 +49,23 @@ void Character::MakeBot(int teamId, int newBotId) {
     if (initialized) SetEnabled(false);
 }
 
+void Character::FreezeForEndScreen() {
+    SetEnabled(false);
+    object.Get<AIPlayableCharacter>()->Stop();
+    mouseL->SetCursorLock(false);
+    mouseL->SetEnabled(false);
+    rbMove->SetEnabled(false);
+    rbSync->SetEnabled(false);
+    rb->SetKinematic(true);
+    anim->SetInt(StaticStrings::WALKING, 0);
+}
+
+void Character::PoseAsWinner(const Pose& spot) {
+    object.SetParent(nullptr);
+    object.MoveTo(spot.position + Vec3::up * (agent->baseOffset * object.Scale().y), spot.rotation);
+    anim->SetTrigger("Cheer");
+}
+
 void Character::SetPlayersEyes(bool on) {
     // Off first in any case: of several cameras and listeners, the one that was enabled last counts.
     for (const bool state : {false, on}) {

@@ -105,6 +105,11 @@ public:
     /// Counts this character's death in the teams' kills.
     void UpdateInGameStats(const Character& killer) const;
 
+    /// The match is over: no more steering, by a player or a bot, and no more moving.
+    virtual void FreezeForEndScreen();
+    /// Stands on `spot`, which is on the ground, and cheers.
+    void PoseAsWinner(const Pose& spot);
+
     void OnCreate() override;
 
 protected:

@@ -1,16 +1,12 @@
 // What the match does with its characters' bodies.
 #include "engine/audio/AudioListener.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/characters/bixel/Bixel.h"
-#include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/GameManager.h"
-#include "game/match/input/MouseLook.h"
 #include "game/match/menu/BixelRespawnTimer.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
-#include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/santa/Santa.h"
 #include "net/client/NetworkView.h"
 
@@ -21,11 +17,6 @@ namespace {
 
 /// A body whose seat has gone plays on with this id until it dies.
 constexpr int noSeat = -1;
-
-template <class T>
-void Disable(const SceneObject& holder) {
-    if (const Ref<T> component = holder.Get<T>()) component->SetEnabled(false);
-}
 
 List<Ref<Character>> EachOnce(const List<Ref<Character>>& characters) {
     List<Ref<Character>> distinct;
@@ -60,7 +51,7 @@ void GameManager::SpawnSantaBot(int team, int botId) {
 void GameManager::RespawnCharacter() {
     if (IsPlaying() && currentMode) {
         if (const Ref<Camera> camera = Camera::Main()) {
-            Disable<AudioListener>(camera->object);
+            if (const auto listener = camera->object.Get<AudioListener>()) listener->SetEnabled(false);
             camera->SetEnabled(false);
         }
         currentMode->SpawnCharacter(BixelNetworkManager::GetNetworkTeam());
@@ -69,7 +60,8 @@ void GameManager::RespawnCharacter() {
 }
 
 bool GameManager::HasLivingBody(int botId) const {
-    return std::ranges::any_of(LivingCharacters(), [&](const auto& body) { return body->isBot && body->botId == botId; });
+    return std::ranges::any_of(LivingCharacters(),
+                               [&](const auto& body) { return body->isBot && body->botId == botId; });
 }
 
 void GameManager::RenumberBotBodies(int removedId) const {
@@ -80,15 +72,7 @@ void GameManager::RenumberBotBodies(int removedId) const {
 }
 
 void GameManager::FreezeCharacters() const {
-    for (const Ref<Character>& character : EachOnce(curCharacters)) {
-        const SceneObject& body = character->object;
-        character->SetEnabled(false);
-        if (const Ref<MouseLook> look = body.Get<MouseLook>()) look->SetCursorLock(false);
-        Disable<MouseLook>(body);
-        Disable<RigidbodyMovement>(body);
-        Disable<RigidbodyMovementSync>(body);
-        if (const Ref<RigidBody> rigidBody = body.Get<RigidBody>()) rigidBody->SetKinematic(true);
-    }
+    for (const Ref<Character>& character : EachOnce(curCharacters)) character->FreezeForEndScreen();
 }
 
 void GameManager::PositionWinners(int winner) const {
@@ -97,9 +81,7 @@ void GameManager::PositionWinners(int winner) const {
     int taken = 0;
     for (const Ref<Character>& character : LivingCharacters()) {
         if (character->team != winner || character->isBot || !spots.HasIndex(taken)) continue;
-        character->object.SetParent(nullptr);
-        character->object.MoveTo(spots[taken].position, spots[taken].rotation);
-        ++taken;
+        character->PoseAsWinner(spots[taken++]);
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using PlayerProperties = BixelNetworkManager::PlayerProperties;
 
-constexpr float endScreenTime = 5;        // seconds
+constexpr float endScreenTime = 5;       // seconds
 constexpr float cameraFlightTime = 0.5f; // seconds
 
 Routine Fly(Ref<SceneObject> camera, Pose to) {

@@ -49,15 +49,19 @@ Routine GameManager::SlideNotifications() {
         for (int i = 0; i < notifications.Count(); ++i) {
             float& height = notifications[i]->MyRectum()->position.y;
             height = Lerp(height, SlotHeight(i), slideRate * Time::Delta());
-            if (std::abs(height - SlotHeight(i)) < settledWithin) height = SlotHeight(i);
-            else moving = true;
+            if (std::abs(height - SlotHeight(i)) < settledWithin)
+                height = SlotHeight(i);
+            else
+                moving = true;
         }
         if (!moving) co_return;
         co_await NextFrame();
     }
 }
 
-void GameManager::InGameDebug(const std::string& text, bool ally) { OfferLine(*inGameDebug, debugKillTime, text, ally); }
+void GameManager::InGameDebug(const std::string& text, bool ally) {
+    OfferLine(*inGameDebug, debugKillTime, text, ally);
+}
 
 void GameManager::InGameSmallDebug(const std::string& text, bool ally) {
     OfferLine(*inGameDebugSmall, debugKillTime2, text, ally);

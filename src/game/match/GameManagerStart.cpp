@@ -106,9 +106,13 @@ Vec3 GameManager::GetSpawnPos(int team) const {
     return team == 1 ? _currentMap->GetRandomRedSpawn() : _currentMap->GetRandomSpawn();
 }
 
-void GameManager::SpawnBixel(int team) { NetworkSpawner::instance->NetworkSpawnBixel(selectedBixel, GetSpawnPos(team)); }
+void GameManager::SpawnBixel(int team) {
+    NetworkSpawner::instance->NetworkSpawnBixel(selectedBixel, GetSpawnPos(team));
+}
 
-void GameManager::SpawnSanta(int team) { NetworkSpawner::instance->NetworkSpawnSanta(selectedSanta, GetSpawnPos(team)); }
+void GameManager::SpawnSanta(int team) {
+    NetworkSpawner::instance->NetworkSpawnSanta(selectedSanta, GetSpawnPos(team));
+}
 
 void GameManager::SpawnBots() {
     for (int botId = 0; botId < curBots->Count(); ++botId) {

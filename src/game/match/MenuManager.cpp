@@ -37,11 +37,15 @@ void MenuManager::OnStart() {
 void MenuManager::OnFrame() {
     if (!GameManager::instance->inGame) return;
     const Controls& input = PlayerInput();
-    if (paused) Cursor::Unlock();
-    else if (input.pause) Pause();
+    if (paused)
+        Cursor::Unlock();
+    else if (input.pause)
+        Pause();
 
-    if (input.tabDown) DisplayInGameInfo();
-    else if (input.tabUp) HideInGameInfo();
+    if (input.tabDown)
+        DisplayInGameInfo();
+    else if (input.tabUp)
+        HideInGameInfo();
 }
 
 void MenuManager::Pause() {

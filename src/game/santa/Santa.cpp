@@ -99,6 +99,11 @@ void Santa::ShowFromOutside() {
     ShowNameTag(healthBar);
 }
 
+void Santa::FreezeForEndScreen() {
+    Character::FreezeForEndScreen();
+    ShowFullBody(true); // the camera is about to leave its eyes
+}
+
 void Santa::ShowFullBody(bool shown) const {
     if (!headless) return;
     headless->SetActive(!shown);

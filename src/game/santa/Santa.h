@@ -88,6 +88,8 @@ public:
     void SyncMe(int value) override;
     virtual void Die(int attacker);
 
+    void FreezeForEndScreen() override;
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

@@ -75,8 +75,8 @@ void CustomLobby::AdoptRoomChoice() {
         if (map == rules.maps[i]->name || map == rules.maps[i]->displayName) ChangeMap(i);
     for (int i = 0; i < rules.gameMode.Count(); ++i)
         if (mode == rules.gameMode[i]->name && i != rules.selectedMode) SelectMode(i);
-    Network::SetRoomProperties({{RoomKeys::mode, rules.GetSelectedGameMode().name},
-                                {RoomKeys::map, rules.GetSelectedMap().GetMapName()}});
+    Network::SetRoomProperties(
+        {{RoomKeys::mode, rules.GetSelectedGameMode().name}, {RoomKeys::map, rules.GetSelectedMap().GetMapName()}});
 }
 
 void CustomLobby::OnPlayerJoinedRoom(Player player) {

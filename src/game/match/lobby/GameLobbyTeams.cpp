@@ -46,8 +46,10 @@ void GameLobby::AssignPlayerTeamBalanced(GameMode& mode, Player player) {
     int candidate = 0;
     for (int team = 1; team < mode.teams.Count(); ++team)
         if (mode.teams[team].players < mode.teams[team - 1].players) candidate = team;
-    if (IsFull(mode.teams[candidate])) AssignPlayerTeam(mode, 0, player);
-    else GiveTeam(mode, candidate, player);
+    if (IsFull(mode.teams[candidate]))
+        AssignPlayerTeam(mode, 0, player);
+    else
+        GiveTeam(mode, candidate, player);
 }
 
 void GameLobby::AssignPlayerTeam(GameMode& mode, int first, Player player) {
@@ -62,7 +64,7 @@ void GameLobby::GiveTeam(GameMode& mode, int team, Player player) {
 
 void GameLobby::AssignBotTeams(GameMode& mode) {
     mode.ClearPlayers();
-    for (int next = 0; Bot& bot : bots) next = AssignBotTeam(mode, next, bot);
+    for (int next = 0; Bot & bot : bots) next = AssignBotTeam(mode, next, bot);
 }
 
 int GameLobby::AssignBotTeam(GameMode& mode, int first, Bot& bot) {

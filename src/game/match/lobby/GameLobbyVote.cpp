@@ -62,8 +62,10 @@ void GameLobby::UpdateVotes() {
 }
 
 void GameLobby::CheckStartCountdown() {
-    if (Network::Players().Count() < playersNeeded) netView->Call("StopCountdown", To::All);
-    else if (!countdown.countdown && !lockedMode) netView->Call("StartCountdown", To::All, countdown.regularTime);
+    if (Network::Players().Count() < playersNeeded)
+        netView->Call("StopCountdown", To::All);
+    else if (!countdown.countdown && !lockedMode)
+        netView->Call("StartCountdown", To::All, countdown.regularTime);
 }
 
 void GameLobby::StartCountdown(float seconds) {

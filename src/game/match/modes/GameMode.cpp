@@ -31,13 +31,17 @@ void GameMode::Team::Initialize() {
 }
 
 void GameMode::Team::SpawnTeamCharacter(int team) const {
-    if (IsSanta()) GameManager::instance->SpawnSanta(team);
-    else GameManager::instance->SpawnBixel(team);
+    if (IsSanta())
+        GameManager::instance->SpawnSanta(team);
+    else
+        GameManager::instance->SpawnBixel(team);
 }
 
 void GameMode::Team::SpawnTeamBot(int team, int botId) const {
-    if (IsSanta()) GameManager::instance->SpawnSantaBot(team, botId);
-    else GameManager::instance->SpawnBixelBot(team, botId);
+    if (IsSanta())
+        GameManager::instance->SpawnSantaBot(team, botId);
+    else
+        GameManager::instance->SpawnBixelBot(team, botId);
 }
 
 void GameMode::InitializeGameMode() {

@@ -18,6 +18,13 @@ struct ScoreLine {
     int team, score, kills, deaths;
 };
 
+/// Equals keep their order.
+template <class T>
+void SortHighestFirst(List<T>& list, int T::* key) {
+    for (int next = 1; next < list.Count(); ++next)
+        for (int i = next; i > 0 && list[i].*key > list[i - 1].*key; --i) std::swap(list[i], list[i - 1]);
+}
+
 /// The players by score, then the bots by seat.
 List<ScoreLine> ScoreLines() {
     List<ScoreLine> lines;
@@ -25,7 +32,7 @@ List<ScoreLine> ScoreLines() {
         lines.Add({player.NickName(), BixelNetworkManager::GetOthersNetworkTeam(player),
                    player.GetInt(GameManager::SCORE, 0), player.GetInt(GameManager::KILLS, 0),
                    player.GetInt(GameManager::DEATHS, 0)});
-    std::ranges::stable_sort(lines, std::greater(), &ScoreLine::score);
+    SortHighestFirst(lines, &ScoreLine::score);
     for (int id = 0; const GameLobby::Bot* bot = GameManager::instance->FindBot(id); ++id)
         lines.Add({GameLobby::Bot::Name(id), bot->team, bot->score, bot->kills, bot->deaths});
     return lines;
@@ -72,7 +79,7 @@ void GameMode::FillScoreboard(StatsMenu& menu, const List<Team>& order) const {
 
 List<GameMode::Team> GameMode::Standings() const {
     List<Team> order = teams;
-    std::ranges::stable_sort(order, std::greater(), &Team::teamKills);
+    SortHighestFirst(order, &Team::teamKills);
     return order;
 }
 

@@ -101,8 +101,10 @@ void BixelNetworkManager::OnDisconnectedFromService() {
         Network::CreateRoom("SinglePlayer");
         return;
     }
-    if (wasConnected) ReportLostConnection();
-    else Log::Info("Unable to connect...");
+    if (wasConnected)
+        ReportLostConnection();
+    else
+        Log::Info("Unable to connect...");
     if (prompt) failedToConnectPrompt->SetActive(true);
 }
 

@@ -107,7 +107,8 @@ NetworkView& NetworkSpawner::CreateWithOneView(std::string_view call, const List
 
 NetworkView& NetworkSpawner::NetworkSpawnAIBot(int selectedBot, Vec3 position) {
     const Ref<NetworkView> parked = aiBotPool.Take(selectedBot);
-    if (!parked) return CreateWithOneView("NetworkSpawnAIBotRPC", aiCharacters, selectedBot, position, ViewHolder::Room);
+    if (!parked)
+        return CreateWithOneView("NetworkSpawnAIBotRPC", aiCharacters, selectedBot, position, ViewHolder::Room);
     parked->Call("EnableMe", To::All);
     parked->object.SetPosition(position);
     return *parked;

@@ -75,8 +75,10 @@ public:
 private:
     Bixel& SpawnBixelFrom(Pool& pool, int selectedBixel, Vec3 position, bool isBot, int team);
     // Both create the object here, and send `call` to the others.
-    SceneObject& CreateCharacter(std::string_view call, const List<Template>& templates, int index, Vec3 position, ViewHolder holder);
-    NetworkView& CreateWithOneView(std::string_view call, const List<Template>& templates, int index, Vec3 position, ViewHolder holder);
+    SceneObject& CreateCharacter(std::string_view call, const List<Template>& templates, int index, Vec3 position,
+                                 ViewHolder holder);
+    NetworkView& CreateWithOneView(std::string_view call, const List<Template>& templates, int index, Vec3 position,
+                                   ViewHolder holder);
 
     Pool bixelPool, bixelBotPool, powerUpPool, aiBotPool, itemPool;
 };

@@ -1,6 +1,7 @@
 #include "game/match/sync/RigidbodyMovementSync.h"
 
 #include "engine/physics/RigidBody.h"
+#include "game/characters/BendChest.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "net/client/Network.h"
 #include "net/client/StateStream.h"
@@ -10,8 +11,7 @@ namespace {
 
 // Shares of the way per second.
 constexpr float followRate = 10, aimRate = 15, partRate = 5;
-constexpr float turnSpeed = 180;       // degrees a second
-constexpr float chestRestPitch = 31.877f; // degrees
+constexpr float turnSpeed = 180; // degrees a second
 constexpr float closeEnough = 0.1f;
 
 /// Dead reckoning hardly closes a gap, so a copy that is further off than this eases in instead. One that stands
@@ -96,10 +96,7 @@ void RigidbodyMovementSync::SyncCamRot() {
 }
 
 void RigidbodyMovementSync::OnAfterFrame() {
-    if (!chestBone || !cameraPoint || !IsRemote()) return;
-    Vec3 angles = chestBone->LocalEuler();
-    (rudolphChest ? angles.z : angles.y) = cameraPoint->LocalEuler().x - chestRestPitch;
-    chestBone->SetLocalEuler(angles);
+    if (chestBone && cameraPoint && IsRemote()) BendChest(*chestBone, *cameraPoint, rudolphChest);
 }
 
 void RigidbodyMovementSyncSpecific::OnSerializeState(StateStream& stream) {

@@ -22,7 +22,8 @@ void TransformSync::ResetTargets() {
 }
 
 void TransformSync::Follow() {
-    if (Distance(toSync->Position(), syncEndPosition) > closeEnough) EasePosition(*toSync, syncEndPosition, positionRate);
+    if (Distance(toSync->Position(), syncEndPosition) > closeEnough)
+        EasePosition(*toSync, syncEndPosition, positionRate);
     EaseRotation(*toSync, syncEndRot, rotationRate);
 }
 
