@@ -9,7 +9,7 @@ using enum Emitter::Facing;
 
 inline Color Pale(Color color) { return Lerp(color, Color::white, 0.65f); }
 inline List<Color> Shades(Color color) { return {color, color * 0.85f, Lerp(color, Color::white, 0.3f)}; }
-inline List<Color> PartyColors() { return {rose, gold, mint, water, violet, ember}; }
+inline List<Color> PartyColors() { return {palette::rose, palette::gold, palette::green, palette::water, palette::purple, palette::orange}; }
 
 inline Gradient FadingOut(Color color) { return {{0, color}, {0.5f, color}, {1, color.WithAlpha(0)}}; }
 inline Gradient Passing(Color color) {

@@ -61,13 +61,13 @@ RibbonStyle Streak(Color color, float width) {
 RibbonStyle Rainbow(float width) {
     return {.stripe = Stripe::Solid,
             .width = Curve::Between(width, width / 3),
-            .color = {{0, rose},
-                      {0.17f, ember},
-                      {0.33f, gold},
-                      {0.5f, mint},
-                      {0.67f, water},
-                      {0.83f, violet},
-                      {1, violet.WithAlpha(0)}}};
+            .color = {{0, palette::rose},
+                      {0.17f, palette::orange},
+                      {0.33f, palette::gold},
+                      {0.5f, palette::green},
+                      {0.67f, palette::water},
+                      {0.83f, palette::purple},
+                      {1, palette::purple.WithAlpha(0)}}};
 }
 
 RibbonStyle Beam(Color color, float width) { return {Stripe::Pulse, width, color, 0.3f}; }
