@@ -66,23 +66,50 @@ void TakeRibbons(Gallery& gallery) {
         wheel.Rotate({0, 0, 7});
         gallery.Run(0);
     }
+    AddPlayingEffect(stage, Snowfall());
+    gallery.Run(0);
     gallery.Snap("lines trails and decals");
 }
 
 const GalleryFamily family("effects", [](Gallery& gallery) {
     using namespace effects;
     TakeSheet(gallery, "bursts",
-              {{"HitSparks", HitSparks()}, {"Crumbs", Crumbs()}, {"Puff", Puff()}, {"Dust", Dust()},
-               {"Explosion", Explosion(), 26}, {"ShockRing", ShockRing(), 22}, {"Sparkle", Sparkle()}, {"Stars", Stars()},
-               {"Hearts", Hearts()}, {"Feathers", Feathers()}, {"Shards", Shards()}, {"Splash", Splash()},
-               {"Heal", Heal()}, {"Zap", Zap()}, {"Confetti", Confetti(), 18}, {"Firework", Firework(), 30},
+              {{"HitSparks", HitSparks()},
+               {"Crumbs", Crumbs()},
+               {"Puff", Puff()},
+               {"Dust", Dust()},
+               {"Explosion", Explosion(), 26},
+               {"ShockRing", ShockRing(), 22},
+               {"Sparkle", Sparkle()},
+               {"Stars", Stars()},
+               {"Hearts", Hearts()},
+               {"Feathers", Feathers()},
+               {"Shards", Shards()},
+               {"Splash", Splash()},
+               {"Heal", Heal()},
+               {"Zap", Zap()},
+               {"Confetti", Confetti(), 18},
+               {"Firework", Firework(), 30},
                {"MuzzleFlash", MuzzleFlash()}},
               0.06f, 0.3f);
     TakeSheet(gallery, "streams",
-              {{"Fire", Fire()}, {"Smoke", Smoke()}, {"Frost", Frost()}, {"Glitter", Glitter()}, {"Glow", Glow()},
-               {"Aura", Aura()}, {"Charge", Charge()}, {"Electricity", Electricity()}, {"Bubbles", Bubbles()},
-               {"Notes", Notes()}, {"Sparks", Sparks()}, {"Exhaust", Exhaust()}, {"FlameJet", FlameJet(), 36},
-               {"Suction", Suction(), 36}, {"Vortex", Vortex()}, {"Snowfall", Snowfall()}, {"Motes", Motes()}},
+              {{"Fire", Fire()},
+               {"Smoke", Smoke()},
+               {"Frost", Frost()},
+               {"Glitter", Glitter()},
+               {"Glow", Glow()},
+               {"Aura", Aura()},
+               {"Charge", Charge()},
+               {"Electricity", Electricity()},
+               {"Bubbles", Bubbles()},
+               {"Notes", Notes()},
+               {"Sparks", Sparks()},
+               {"Exhaust", Exhaust()},
+               {"FlameJet", FlameJet(), 36},
+               {"Suction", Suction(), 36},
+               {"Vortex", Vortex()},
+               {"Snowfall", Snowfall()},
+               {"Motes", Motes()}},
               0.5f, 2);
     if (gallery.Wants("lines trails and decals")) TakeRibbons(gallery);
 });

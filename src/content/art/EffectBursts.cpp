@@ -38,10 +38,10 @@ Emitter FlyingSparks(Color color, int count, float speed) {
             .facing = Motion,
             .burst = count,
             .life = {0.25f, 0.5f},
-            .size = {speed / 40, speed / 24},
+            .size = {speed / 30, speed / 18},
             .growth = Shrinking(),
-            .color = Gradient::Between(Pale(color), color),
-            .glow = 0.2f,
+            .color = {{0, Pale(color)}, {0.25f, color}},
+            .glow = 0.1f,
             .speed = {speed / 2, speed},
             .gravity = 12,
             .drag = 5};
@@ -50,7 +50,7 @@ Emitter FlyingSparks(Color color, int count, float speed) {
 } // namespace
 
 ParticleEffect HitSparks(Color color) {
-    return {.emitters = {Flash(color, 3.6f), FlyingSparks(color, 11, 28), Ripple(color, 5, 0.22f, Camera)}};
+    return {.emitters = {Flash(color, 4.2f), FlyingSparks(color, 12, 34), Ripple(color, 6, 0.22f, Camera)}};
 }
 
 ParticleEffect Crumbs(Color color) {
@@ -113,20 +113,20 @@ ParticleEffect Explosion(Color color) {
                           .life = {0.8f, 1.2f},
                           .size = {4, 6.5f},
                           .growth = {{0, 0}, {0.15f, 0}, {0.4f, 1}, {0.7f, 0.8f}, {1, 0}},
-                          .color = palette::coal,
-                          .speed = {12, 22},
+                          .color = palette::stone,
+                          .speed = {18, 30},
                           .angle = {0, 110},
                           .gravity = -12,
                           .drag = 4,
                           .spin = 60},
                          {.speck = Speck::Puff,
-                          .burst = 14,
-                          .life = {0.4f, 0.7f},
-                          .size = {5, 8},
+                          .burst = 16,
+                          .life = {0.45f, 0.8f},
+                          .size = {6, 9.5f},
                           .growth = Popping(),
                           .color = Burning(color),
                           .glow = 0.1f,
-                          .speed = {18, 44},
+                          .speed = {24, 54},
                           .gravity = -10,
                           .drag = 7,
                           .spin = 120},
@@ -302,8 +302,8 @@ ParticleEffect Firework(Color color) {
                           .life = {0.8f, 1.2f},
                           .size = {1.2f, 1.8f},
                           .growth = Shrinking(),
-                          .color = Gradient::Between(Pale(color), color),
-                          .glow = 0.3f,
+                          .color = {{0, Pale(color)}, {0.15f, color}},
+                          .glow = 0.15f,
                           .speed = {36, 42},
                           .gravity = 9,
                           .drag = 3},

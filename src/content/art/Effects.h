@@ -51,7 +51,7 @@ ParticleEffect MuzzleFlash(Color color = palette::gold);
 
 // Streams, which play until stopped
 ParticleEffect Fire(Color color = palette::orange);
-ParticleEffect Smoke(Color color = palette::coal);
+ParticleEffect Smoke(Color color = palette::stone);
 ParticleEffect Frost(Color color = palette::sky);
 ParticleEffect Glitter(Color color = palette::gold);
 /// A steady halo.

@@ -127,7 +127,7 @@ void ParticleSystem::DrawParticle(EffectBatch& batch, const Particle& particle) 
     }
 
     // One that would fill the screen fades out instead: it would blind the player, and be slow to draw.
-    const float half = particle.size * emitter.growth.At(lived) / 2;
+    float half = particle.size * emitter.growth.At(lived) / 2;
     fade *= InverseLerp(half * 1.5f + 1, half * 3 + 3, batch.Depth(position));
     if (fade <= 0) return;
 
@@ -147,6 +147,12 @@ void ParticleSystem::DrawParticle(EffectBatch& batch, const Particle& particle) 
         right = (right * onScreen.y - up * onScreen.x).Normalized();
         up = along * (1 + onScreen.Length() * blurTime / particle.size);
         turn = 0;
+    }
+    if (emitter.facing != Emitter::Facing::Flat) {
+        // Drawn nearer and smaller, it looks the same but is not sliced by the floor or the body that it sits on.
+        const float nearer = 1 - half / batch.Depth(position);
+        position = Lerp(batch.Eye(), position, nearer);
+        half *= nearer;
     }
     const float cosine = std::cos(turn) * half, sine = std::sin(turn) * half;
     const Color color = emitter.color.At(lived) * particle.tint * tint;
