@@ -60,8 +60,7 @@ Shape Cheeks(float size, float spacing, Color color) {
 }
 
 Shape Smile(float width, Color color) {
-    return Tube({{-0.5f, 0.1f, 0}, {-0.27f, -0.1f, 0.02f}, {0.27f, -0.1f, 0.02f}, {0.5f, 0.1f, 0}}, 0.06f, color)
-        .Scaled(width);
+    return Tube(ArcPoints(0.56f, -64, 64), 0.06f, color).Turned(90, 0, 0).At(0, 0.38f, 0).Scaled(width);
 }
 
 Shape Grin(float width) {

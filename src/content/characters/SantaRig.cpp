@@ -2,6 +2,7 @@
 
 #include "content/characters/SantaMoves.h"
 #include "engine/render/Light.h"
+#include "game/characters/BendChest.h"
 
 namespace tolvenar {
 namespace {
@@ -26,13 +27,16 @@ public:
         }
     };
 
-    Ref<SceneObject> cameraPoint, chest, armsOnBody, armsInView, armsMount;
+    Ref<SceneObject> cameraPoint, chest, back, armsOnBody, armsInView, armsMount;
     Arm right, left;
+    Quat upright; // the back's rotation at rest
 
     void OnAfterFrame() override {
         constexpr float furthestBack = -22, furthestForward = 30; // degrees
         const float pitch = DeltaAngle(0, cameraPoint->LocalEuler().x);
-        chest->SetLocalRotation(Quat::Yaw(chestRestYaw + Clamp(pitch, furthestBack, furthestForward)));
+        BendChest(*chest, *cameraPoint);
+        // The back takes back whatever is more than a round belly allows.
+        back->SetLocalRotation(upright * Quat::Euler(Clamp(pitch, furthestBack, furthestForward) - pitch, 0, 0));
         const bool firstPerson = armsInView->IsActive();
         armsMount->MoveTo(firstPerson ? *armsInView : *armsOnBody);
         right.Stretch(firstPerson);
@@ -91,15 +95,17 @@ SantaRig AddSantaRig(SceneObject& santa, const SantaLook& look) {
     SceneObject& belly = AddPart(headful, "Belly", look.waist, look.belly);
 
     // The aiming bone lies on its side, so that its yaw is the body's pitch; the bone below it stands upright again.
-    const Quat onItsSide = Quat::Euler(0, 0, -90), atRest = Quat::Yaw(chestRestYaw);
+    const Quat onItsSide = Quat::Euler(0, 0, -90), atRest = Quat::Yaw(chestRestAngle);
     SceneObject& chest = belly.AddChild("Spine", {}, onItsSide).AddChild("Aim", {}, atRest);
-    SceneObject& upperBody = AddPart(chest, "Chest", {}, look.chest);
-    upperBody.SetLocalRotation((onItsSide * atRest).Inverse());
+    SceneObject& back = chest.AddChild("Back", {}, (onItsSide * atRest).Inverse());
+    SceneObject& upperBody = AddPart(back, "Chest", {}, look.chest);
     SceneObject& head = AddHead(upperBody, look);
 
     auto& posture = model.Add<SantaPosture>();
     posture.cameraPoint = cameraPoint;
     posture.chest = chest;
+    posture.back = back;
+    posture.upright = back.LocalRotation();
     posture.armsOnBody = upperBody.AddChild("ArmsOnBody", -look.waist);
     posture.armsInView = headless;
     posture.armsMount = model.AddChild("ArmsMount");

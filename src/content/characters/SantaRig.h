@@ -43,7 +43,7 @@ struct SantaRig {
     SceneObject& cameraPoint; // at eye height; chest and arms follow its pitch
     SceneObject& headful;     // the whole body; active at first
     SceneObject& headless;    // activate it in place of `headful` for the Santa's own player, who sees only the arms
-    SceneObject& chest;       // its local yaw, from `chestRestYaw`, bends it forwards
+    SceneObject& chest;       // made for `BendChest`
     SceneObject& headBone;
     SceneObject& arms;        // what a two-handed weapon hangs from; at the Santa's origin when at rest
     SceneObject& forearmBone; // the right one; the sleeve stretches after it, however far it goes
@@ -52,8 +52,6 @@ struct SantaRig {
     SceneObject& leftHand;
     Animator& anim;
 };
-
-inline constexpr float chestRestYaw = -31.877f;
 
 SantaRig AddSantaRig(SceneObject& santa, const SantaLook& look);
 

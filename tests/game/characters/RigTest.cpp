@@ -64,6 +64,9 @@ TEST_F(RigTest, ASantaHoldsItsCatchUprightAndBendsWithItsAim) {
     rig.cameraPoint.SetLocalEuler({25, 0, 0});
     RunFrames(1);
     EXPECT_NEAR(Angle(rig.headBone.Parent()->Forward(), rig.cameraPoint.Forward()), 0, 1);
+    rig.cameraPoint.SetLocalEuler({80, 0, 0});
+    RunFrames(1);
+    EXPECT_NEAR(Angle(rig.headBone.Parent()->Forward(), Vec3::forward), 30, 1);
 }
 
 } // namespace
