@@ -52,11 +52,11 @@ protected:
 
     template <class T>
     void Resize(T& measure, T value) {
-        if (std::exchange(measure, value) != value) OnMoved();
+        if (std::exchange(measure, value) != value) Reshape();
     }
 
 private:
-    friend class RigidBody;
+    void Reshape();
 
     Vec3 center;
     bool trigger = false;

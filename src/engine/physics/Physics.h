@@ -25,7 +25,9 @@ public:
     /// Every layer but number 2, which is kept for things that rays should pass.
     static constexpr LayerMask defaultRayLayers = ~LayerMask(Layer{2});
 
-    static inline Vec3 gravity{0, -9.81f, 0};
+    static constexpr Vec3 standardGravity{0, -9.81f, 0};
+
+    static inline Vec3 gravity = standardGravity;
 
     /// The nearest hit. A collider that the ray starts inside is skipped. `direction` may have any length.
     static RaycastHit Raycast(Vec3 origin, Vec3 direction, float distance = unlimited,

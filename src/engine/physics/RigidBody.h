@@ -79,7 +79,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
-    void OnReparented() override;
 
 private:
     friend class Collider;
@@ -92,7 +91,7 @@ private:
     Freeze constraints;
     bool kinematic = false, useGravity = true;
     Vec3 velocity, angularVelocity;
-    Vec3 force, torque, constantForce;
+    Vec3 force, constantForce, angularAcceleration;
     std::unique_ptr<Motion> motion; // from the first enabling on
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/physics/simulation/PhysicsWorld.h"
+
+namespace tolvenar {
+
+/// Moves upright round bodies: in strides too short to pass through anything, each followed by pushing the body out
+/// of what it has entered. Ground pushes straight up and walls straight back, and neither ever adds speed, which is
+/// what keeps a character from hopping at seams, taking off from ramps and running up cliffs.
+class Walker {
+public:
+    explicit Walker(PhysicsWorld& world) : world(world) {}
+
+    void Move(Motion& moved, float seconds);
+
+private:
+    struct Contact {
+        Gap gap;
+        Proxy* own;
+        const Obstacle* obstacle;
+    };
+
+    void Gather(Vec3 travel);
+    void Stride(Vec3 travel);
+    /// The deepest overlap, if there is one.
+    std::optional<Contact> Deepest(bool sceneryOnly) const;
+    void PushOut(const Contact& contact, bool squeezed);
+    bool IsStep(const Gap& gap) const;
+    void FollowGround(float drop);
+    void Note(const Contact& contact);
+    bool Blocks(const Proxy& own, const Obstacle& obstacle) const;
+
+    PhysicsWorld& world;
+    Motion* body = nullptr;
+    std::vector<Proxy*> solids;
+    std::vector<Obstacle> obstacles;
+    Vec3 offset; // from where the step began
+    Vec3 startVelocity;
+    float longestStride = 0;
+    bool pinned = false; // it can move only up and down
+};
+
+} // namespace tolvenar
