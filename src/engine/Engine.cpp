@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavWorld.h"
+#include "engine/physics/simulation/PhysicsWorld.h"
 #include "engine/platform/Machine.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +36,7 @@ struct Engine::Layers {
     Machine machine{options.window};
 
     // Simulation
+    physics::PhysicsWorld physics;
 
     // Picture and sound
     std::unique_ptr<Renderer> renderer = options.window ? std::make_unique<Renderer>() : nullptr;
@@ -68,6 +71,7 @@ void Engine::Step(float seconds) {
     receiving.Emit();
     World::RunStarts();
     RunPhysics();
+    NavWorld::Step(Time::delta);
 
     World::Run(Step::EarlyFrame, &Component::OnFrame, "OnFrame");
     World::Run(Step::Frame, &Component::OnFrame, "OnFrame");
@@ -102,10 +106,13 @@ void Engine::RunPhysics() {
     while (Time::physicsDebt >= Time::physicsStep) {
         Time::physicsDebt -= Time::physicsStep;
         Time::delta = Time::physicsStep;
+        layers->physics.BeginStep();
         World::Run(Step::Physics, &Component::OnPhysicsStep, "OnPhysicsStep");
+        layers->physics.Step(Time::physicsStep);
         Scheduler::WakeAll(Wait::Kind::PhysicsStep);
     }
     Time::delta = frameDelta;
+    layers->physics.Interpolate(Time::PhysicsBlend());
 }
 
 } // namespace tolvenar

@@ -4,7 +4,8 @@
 
 namespace tolvenar {
 
-struct NavRoute;
+class NavMesh;
+class NavRoute;
 
 enum class PathStatus { Complete, Partial, Invalid };
 
@@ -62,10 +63,24 @@ private:
     friend class NavWorld;
 
     Vec3 Lift() const { return Vec3::up * (baseOffset * object.Scale().y); }
+    void Step(float seconds);
+    /// Warps to where someone else has put the object.
+    void AbsorbWrites();
+    bool Land(Vec3 point, float reach);
+    void Plan();
+    void Walk(float seconds);
+    Vec3 Sidestep(Vec3 heading) const;
+    void Face(float seconds);
+    void Show();
 
     bool updatePosition = true, hasPath = false, onMesh = false, onLink = false;
     PathStatus status = PathStatus::Complete;
     Vec3 destination, velocity, linkEnd;
+    Vec3 feet;  // on the mesh
+    Vec3 shown; // the object's position when the agent last looked
+    Vec3 plannedFor;
+    float plannedAt = 0;
+    Ref<NavMesh> mesh;
     std::unique_ptr<NavRoute> route;
 };
 

@@ -20,6 +20,8 @@ struct NavSettings {
     float jumpHeight = 6, dropHeight = 30, gapWidth = 8;
     /// Colliders count when they are solid, have no body, and lie on one of these.
     LayerMask layers = LayerMask::All();
+    /// When not empty, only this part of the scene is baked. Set it where a sea or a plain runs far beyond the play.
+    Bounds region;
 
     static NavSettings Small() { return {}; }
     static NavSettings Large() { return {AgentSize::Large, 4, 15, 2.5f, 48, 10, 40, 12}; }

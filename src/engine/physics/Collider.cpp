@@ -5,6 +5,8 @@
 
 namespace tolvenar {
 
+using namespace physics;
+
 Collider::Collider(Vec3 center) : center(center) {}
 
 Collider::~Collider() = default;

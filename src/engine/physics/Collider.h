@@ -6,8 +6,12 @@ namespace tolvenar {
 
 class RigidBody;
 struct Mesh;
+
+namespace physics {
+struct CookedMesh;
 struct Proxy;
-struct Volume;
+struct Shape;
+} // namespace physics
 
 /// How a surface behaves in a solid contact. The lower friction and the higher bounciness of the two sides hold.
 struct PhysicsMaterial {
@@ -39,7 +43,7 @@ public:
     Ref<RigidBody> Body() const;
     Bounds WorldBounds() const;
     /// The volume as it lies in the world now.
-    virtual Volume WorldVolume() const = 0;
+    virtual physics::Shape WorldShape() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -60,7 +64,7 @@ private:
 
     Vec3 center;
     bool trigger = false;
-    std::unique_ptr<Proxy> proxy; // from the first enabling on
+    std::unique_ptr<physics::Proxy> proxy; // from the first enabling on
 };
 
 class BoxCollider : public Collider {
@@ -69,7 +73,7 @@ public:
 
     Vec3 Size() const { return size; }
     void SetSize(Vec3 value) { Resize(size, value); }
-    Volume WorldVolume() const override;
+    physics::Shape WorldShape() const override;
 
 private:
     Vec3 size;
@@ -82,7 +86,7 @@ public:
 
     float Radius() const { return radius; }
     void SetRadius(float value) { Resize(radius, value); }
-    Volume WorldVolume() const override;
+    physics::Shape WorldShape() const override;
 
 private:
     float radius;
@@ -102,7 +106,7 @@ public:
     void SetHeight(float value) { Resize(height, value); }
     Axis GetAxis() const { return axis; }
     void SetAxis(Axis value) { Resize(axis, value); }
-    Volume WorldVolume() const override;
+    physics::Shape WorldShape() const override;
 
 private:
     float radius, height;
@@ -117,10 +121,10 @@ public:
 
     explicit MeshCollider(const std::shared_ptr<const Mesh>& mesh, Form form = Form::Concave);
 
-    Volume WorldVolume() const override;
+    physics::Shape WorldShape() const override;
 
 private:
-    std::shared_ptr<const struct CookedMesh> cooked;
+    std::shared_ptr<const physics::CookedMesh> cooked;
 };
 
 /// `AddTrigger<SphereCollider>(blast, 12)`.

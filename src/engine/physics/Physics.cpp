@@ -3,6 +3,9 @@
 #include "engine/physics/simulation/PhysicsWorld.h"
 
 namespace tolvenar {
+
+using namespace physics;
+
 namespace {
 
 unsigned Groups(Triggers triggers) { return triggers == Triggers::Hit ? Proxy::Any : Proxy::Solid; }

@@ -3,6 +3,9 @@
 #include "engine/physics/simulation/PhysicsWorld.h"
 
 namespace tolvenar {
+
+using namespace physics;
+
 namespace {
 
 constexpr float lightestMass = 1e-4f;

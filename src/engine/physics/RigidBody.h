@@ -4,7 +4,9 @@
 
 namespace tolvenar {
 
+namespace physics {
 struct Motion;
+}
 
 enum class ForceMode {
     Force,          // summed until the next step, and acts over it
@@ -82,7 +84,7 @@ public:
 
 private:
     friend class Collider;
-    friend struct Motion;
+    friend struct physics::Motion;
 
     /// Lets the colliders on and below the object find their body anew.
     void RegroupColliders();
@@ -92,7 +94,7 @@ private:
     bool kinematic = false, useGravity = true;
     Vec3 velocity, angularVelocity;
     Vec3 force, constantForce, angularAcceleration;
-    std::unique_ptr<Motion> motion; // from the first enabling on
+    std::unique_ptr<physics::Motion> motion; // from the first enabling on
 };
 
 } // namespace tolvenar

@@ -2,7 +2,7 @@
 
 #include "engine/math/Quat.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 
 // Templates, so that this header need not include Bullet's.
 
@@ -13,4 +13,4 @@ Vector ToBullet(Vec3 v) {
 
 Vec3 FromBullet(const auto& v) { return {v.x(), v.y(), v.z()}; }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

@@ -6,7 +6,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <LinearMath/btConvexHullComputer.h>
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 struct Visit : btTriangleCallback {
@@ -81,4 +81,4 @@ void CookedMesh::VisitAlong(Vec3 from, Vec3 to, const TriangleVisitor& visit) co
     tree->shape.performRaycast(&callback, ToBullet<btVector3>(from), ToBullet<btVector3>(to));
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

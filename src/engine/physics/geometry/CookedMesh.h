@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace tolvenar {
+namespace tolvenar::physics {
 
 /// A mesh, or the hull round it, made ready for queries in its own space. Colliders of the same mesh share one.
 struct CookedMesh {
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<Tree> tree;
 };
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

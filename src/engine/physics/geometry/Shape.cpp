@@ -2,7 +2,7 @@
 
 #include "engine/physics/geometry/CookedMesh.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 Bounds BoxBounds(Vec3 center, Quat rotation, Vec3 half) {
@@ -63,4 +63,4 @@ void Shape::Pieces(const Bounds& region, std::vector<Shape>& out) const {
     });
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

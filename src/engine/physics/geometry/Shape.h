@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace tolvenar {
+namespace tolvenar::physics {
 
 struct CookedMesh;
 
@@ -67,4 +67,4 @@ constexpr bool Overlap(const Bounds& a, const Bounds& b) {
 constexpr std::array<float, 3> Axes(Vec3 v) { return {v.x, v.y, v.z}; }
 inline constexpr std::array<Vec3, 3> unitAxes{Vec3::right, Vec3::up, Vec3::forward};
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

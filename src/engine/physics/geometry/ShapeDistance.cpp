@@ -6,7 +6,7 @@
 
 // Characters and shots are round, so the pairs with a round shape have exact, quick answers. Bullet takes the rest.
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 constexpr float tiny = 1e-5f;
@@ -166,4 +166,4 @@ std::optional<float> Sweep(const Shape& one, Vec3 motion, const Shape& other, fl
     return std::nullopt;
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

@@ -1,6 +1,6 @@
 #include "engine/physics/geometry/CookedMesh.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 using Contact = std::optional<RayContact>;
@@ -84,4 +84,4 @@ Contact Cast(const Ray& ray, float reach, const Shape& shape) {
     return contact && contact->distance <= reach ? contact : std::nullopt;
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

@@ -6,7 +6,7 @@
 
 #include <bit>
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 // A proxy that moves gets a roomy box, so that its tree changes only every few steps.
@@ -105,4 +105,4 @@ ProxyHit Broadphase::Raycast(const Ray& ray, float reach, LayerMask layers, unsi
     return nearest;
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

@@ -4,7 +4,7 @@
 
 struct btDbvt;
 
-namespace tolvenar {
+namespace tolvenar::physics {
 
 struct ProxyHit {
     Proxy* proxy = nullptr;
@@ -38,4 +38,4 @@ private:
     bool grown = false;
 };
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

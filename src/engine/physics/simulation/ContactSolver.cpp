@@ -8,7 +8,7 @@
 
 #include <deque>
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 constexpr float skin = 0.08f;            // shapes this near are touching
@@ -237,4 +237,4 @@ void ContactSolver::Solve(float seconds) {
     bullet->manifoldList.clear();
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

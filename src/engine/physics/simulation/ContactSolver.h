@@ -2,7 +2,7 @@
 
 #include "engine/physics/simulation/PhysicsWorld.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 
 /// Keeps tumbling bodies out of what they meet, with Bullet's impulse solver. Contacts are found ahead of the move, as
 /// far as a body can get within the step, so no speed takes it through a wall.
@@ -43,4 +43,4 @@ private:
     std::vector<Gap> footprint;
 };
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

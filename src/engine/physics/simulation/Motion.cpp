@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 constexpr float topSpeed = 600;
@@ -113,4 +113,4 @@ bool Motion::Rests(float seconds) {
     return restTime > timeToSleep;
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

@@ -3,7 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/simulation/Proxy.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 
 /// An enabled rigid body as the simulation holds it. The true pose is here; the object shows it, or a blend of it.
 struct Motion {
@@ -57,4 +57,4 @@ private:
     bool CanWalk() const;
 };
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

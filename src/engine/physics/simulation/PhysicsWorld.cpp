@@ -4,7 +4,7 @@
 #include "engine/physics/simulation/ContactSolver.h"
 #include "engine/physics/simulation/Walker.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 PhysicsWorld* current = nullptr;
@@ -196,4 +196,4 @@ void PhysicsWorld::MoveBodies(float seconds) {
     }
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

@@ -4,7 +4,7 @@
 #include "engine/physics/simulation/Motion.h"
 #include "engine/physics/simulation/Touches.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 
 class ContactSolver;
 class Walker;
@@ -75,4 +75,4 @@ private:
     std::vector<Shape> pieces;
 };
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

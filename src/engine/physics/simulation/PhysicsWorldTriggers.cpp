@@ -1,6 +1,6 @@
 #include "engine/physics/simulation/PhysicsWorld.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 bool IsSameThing(const Proxy& a, const Proxy& b) {
@@ -63,4 +63,4 @@ void PhysicsWorld::UpdateTriggers() {
     passedThrough.clear();
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

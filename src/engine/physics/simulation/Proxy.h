@@ -5,7 +5,7 @@
 
 struct btDbvtNode;
 
-namespace tolvenar {
+namespace tolvenar::physics {
 
 struct Motion;
 struct Touch;
@@ -30,4 +30,4 @@ struct Proxy {
     std::vector<std::shared_ptr<Touch>> touches;
 };
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

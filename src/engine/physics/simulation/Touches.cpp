@@ -2,7 +2,7 @@
 
 #include "engine/physics/simulation/Motion.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 struct Phase {
@@ -97,7 +97,7 @@ void Touches::Cancel(Proxy& proxy) {
 
 void Touches::Report() {
     // Handlers only ever cancel touches, so these lists hold still.
-    if (begun.size() > 1) std::ranges::stable_sort(begun, {}, &Beginning::time);
+    std::ranges::sort(begun, {}, &Beginning::time);
     for (const auto& touch : ended) Tell(*touch, leave);
     for (const auto& [touch, time] : begun) {
         Tell(*touch, enter);
@@ -111,4 +111,4 @@ void Touches::Report() {
     ++step;
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

@@ -2,7 +2,7 @@
 
 #include "engine/physics/simulation/Proxy.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 
 /// Two colliders that overlap (one is a trigger) or rest against each other.
 struct Touch {
@@ -44,4 +44,4 @@ private:
     std::vector<std::shared_ptr<Touch>> lasting; // only those that someone wants to hear of in every step
 };
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

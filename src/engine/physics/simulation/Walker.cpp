@@ -1,6 +1,6 @@
 #include "engine/physics/simulation/Walker.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 namespace {
 
 // The upward parts of contact normals
@@ -150,4 +150,4 @@ void Walker::Note(const Contact& contact) {
     if (other.body && body->IsMoving()) world.Wake(*other.body);
 }
 
-} // namespace tolvenar
+} // namespace tolvenar::physics

@@ -2,7 +2,7 @@
 
 #include "engine/physics/simulation/PhysicsWorld.h"
 
-namespace tolvenar {
+namespace tolvenar::physics {
 
 /// Moves upright round bodies: in strides too short to pass through anything, each followed by pushing the body out
 /// of what it has entered. Ground pushes straight up and walls straight back, and neither ever adds speed, which is
@@ -40,4 +40,4 @@ private:
     bool pinned = false; // it can move only up and down
 };
 
-} // namespace tolvenar
+} // namespace tolvenar::physics
