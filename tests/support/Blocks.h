@@ -18,7 +18,8 @@ inline MeshCollider& TiledFloor(int tiles, float tileSize) {
     const auto row = static_cast<std::uint32_t>(tiles + 1);
     for (std::uint32_t i = 0; i < row * row; ++i) {
         mesh->vertices.push_back({(Vec3{i % row, 0, i / row} - Vec3{tiles, 0, tiles} / 2) * tileSize});
-        if (i % row > 0 && i >= row) mesh->indices.insert(mesh->indices.end(), {i, i - row, i - 1, i - 1, i - row, i - row - 1});
+        if (i % row > 0 && i >= row)
+            mesh->indices.insert(mesh->indices.end(), {i, i - row, i - 1, i - 1, i - row, i - row - 1});
     }
     return SceneObject::Create("Tiles").Add<MeshCollider>(mesh);
 }

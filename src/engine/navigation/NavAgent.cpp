@@ -32,7 +32,8 @@ void NavAgent::OnDisable() {
 }
 
 void NavAgent::SetUpdatePosition(bool value) {
-    if (std::exchange(updatePosition, value) != value && value && IsLive() && !onLink) Land(object.Position(), longestSnap);
+    if (std::exchange(updatePosition, value) != value && value && IsLive() && !onLink)
+        Land(object.Position(), longestSnap);
 }
 
 bool NavAgent::Warp(Vec3 point) {

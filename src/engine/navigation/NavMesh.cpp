@@ -47,7 +47,8 @@ std::optional<NavPoint> NavMesh::Nearest(Vec3 point, float radius) const {
 std::vector<unsigned> NavMesh::FindPath(const NavPoint& from, const NavPoint& to) const {
     std::array<dtPolyRef, longestPath> path;
     int count = 0;
-    Query().findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &Filter(), path.data(), &count, longestPath);
+    Query().findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &Filter(), path.data(), &count,
+                     longestPath);
     while (count > 0 && Polygons().getOffMeshConnectionByRef(path[count - 1])) --count; // never end in mid-air
     return {path.begin(), path.begin() + count};
 }
@@ -57,8 +58,8 @@ std::optional<float> NavMesh::PathLength(const NavPoint& from, const NavPoint& t
     if (path.empty() || path.back() != to.polygon) return std::nullopt;
     std::array<Vec3, longestPath> corners;
     int count = 0;
-    Query().findStraightPath(&from.position.x, &to.position.x, path.data(), static_cast<int>(path.size()), &corners[0].x,
-                             nullptr, nullptr, &count, longestPath);
+    Query().findStraightPath(&from.position.x, &to.position.x, path.data(), static_cast<int>(path.size()),
+                             &corners[0].x, nullptr, nullptr, &count, longestPath);
     float length = 0;
     for (int i = 1; i < count; ++i) length += Distance(corners[i - 1], corners[i]);
     return length;

@@ -50,17 +50,30 @@ bool NavRoute::CrossLink() {
     return true;
 }
 
+/// Detour's straight path leaves out a link whose start it begins on.
+unsigned NavRoute::LinkUnderfoot() const {
+    constexpr int lookAhead = 6; // polygons; several may meet at the start
+    const dtPolyRef* const path = corridor->getPath();
+    for (int i = 1; i < std::min(corridor->getPathCount(), lookAhead); ++i) {
+        Vec3 start, end;
+        if (dtStatusSucceed(mesh->Polygons().getOffMeshConnectionPolyEndPoints(path[i - 1], path[i], &start.x, &end.x)))
+            return (start - Position()).Flat().Length() < cornerRadius ? path[i] : 0;
+    }
+    return 0;
+}
+
 void NavRoute::Survey() {
     constexpr int mostCorners = 32;
     std::array<Vec3, mostCorners> corners;
     std::array<unsigned char, mostCorners> flags;
     std::array<dtPolyRef, mostCorners> polygons;
     int count = 0;
-    mesh->Query().findStraightPath(corridor->getPos(), corridor->getTarget(), corridor->getPath(), corridor->getPathCount(),
-                                   &corners[0].x, flags.data(), polygons.data(), &count, mostCorners);
+    mesh->Query().findStraightPath(corridor->getPos(), corridor->getTarget(), corridor->getPath(),
+                                   corridor->getPathCount(), &corners[0].x, flags.data(), polygons.data(), &count,
+                                   mostCorners);
     corner = Position();
-    link = 0;
-    int next = 0;
+    link = LinkUnderfoot();
+    int next = 1;
     while (next < count && IsAtCorner() && link == 0) {
         corner = corners[next];
         if (flags[next] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) link = polygons[next];

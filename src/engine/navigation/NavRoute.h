@@ -25,9 +25,12 @@ public:
     Vec3 Corner() const { return corner; }
     bool IsAtCorner() const;
     bool CornerStartsLink() const { return link != 0; }
-    float Remaining() const { return IsAtCorner() && beyondCorner == 0 ? 0 : Distance(Position(), corner) + beyondCorner; }
+    float Remaining() const {
+        return IsAtCorner() && beyondCorner == 0 ? 0 : Distance(Position(), corner) + beyondCorner;
+    }
 
 private:
+    unsigned LinkUnderfoot() const;
     void Survey();
 
     const NavMesh* mesh = nullptr;

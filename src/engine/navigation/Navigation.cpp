@@ -28,7 +28,9 @@ SceneStep Navigation::BakeStep(NavSettings settings) {
     return [settings](Scene& scene) { scene.Add(surfaceName).Add<NavSurface>(scene.Roots(), settings); };
 }
 
-void Navigation::Bake(const NavSettings& settings) { SceneObject::Create(surfaceName).Add<NavSurface>(World::Roots(), settings); }
+void Navigation::Bake(const NavSettings& settings) {
+    SceneObject::Create(surfaceName).Add<NavSurface>(World::Roots(), settings);
+}
 
 std::optional<Vec3> Navigation::Sample(Vec3 point, float radius, AgentSize size) {
     const NavMesh* const mesh = NavWorld::MeshFor(size);

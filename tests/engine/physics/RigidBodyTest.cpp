@@ -89,7 +89,8 @@ TEST_F(RigidBodyTest, ACharacterKeepsToRampsAndStepsAndStandsStillOnThem) {
 TEST_F(RigidBodyTest, NoBodyTunnels) {
     blocks::Floor();
     blocks::TiledFloor(40, 10).object.MoveTo({0, 0, 33.3f}, Quat::Euler(-90, 0, 0));
-    const std::array fast{&Character({}, {0, 0, 150}), &Crate({10, 5, 0}), &Make<SphereCollider>({20, 5, 0}, Freeze::None, 0.3f)};
+    const std::array fast{&Character({}, {0, 0, 150}), &Crate({10, 5, 0}),
+                          &Make<SphereCollider>({20, 5, 0}, Freeze::None, 0.3f)};
     for (Driver* driver : fast) driver->body.SetVelocity({0, 0, 150});
     RunFor(1);
     for (const Driver* driver : fast) {
@@ -140,7 +141,10 @@ TEST_F(RigidBodyTest, ABallBouncesAndBodiesRideLiftsAndParents) {
 }
 
 TEST_F(RigidBodyTest, ForceModesDragLocksAndGoingKinematic) {
-    const std::pair<ForceMode, float> cases[]{{ForceMode::Force, 1}, {ForceMode::Acceleration, 2}, {ForceMode::Impulse, 50}, {ForceMode::VelocityChange, 100}};
+    const std::pair<ForceMode, float> cases[]{{ForceMode::Force, 1},
+                                              {ForceMode::Acceleration, 2},
+                                              {ForceMode::Impulse, 50},
+                                              {ForceMode::VelocityChange, 100}};
     RigidBody& body = SceneObject::Create("Body").Add<RigidBody>(2, Freeze::PositionY);
     for (const auto& [mode, speed] : cases) {
         body.SetVelocity({});

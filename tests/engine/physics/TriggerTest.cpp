@@ -125,7 +125,8 @@ using RaycastTest = EngineTest;
 
 TEST_F(RaycastTest, HitsEachShapeFromOutsideOnly) {
     const auto wedge = std::make_shared<Mesh>();
-    for (const Vec3 corner : {Vec3{-1, -1, -1}, Vec3{3, -1, -1}, Vec3{-1, 3, -1}, Vec3{0, 0, 3}}) wedge->vertices.push_back({corner});
+    for (const Vec3 corner : {Vec3{-1, -1, -1}, Vec3{3, -1, -1}, Vec3{-1, 3, -1}, Vec3{0, 0, 3}})
+        wedge->vertices.push_back({corner});
     wedge->indices = {0, 1, 2};
     const std::vector<std::function<void(SceneObject&)>> shapes{
         [](SceneObject& on) { on.Add<BoxCollider>(Vec3::one * 2); },

@@ -41,7 +41,9 @@ LinkFinder::LinkFinder(const NavMesh& mesh, const NavScenery& scenery)
     DropTraps();
 }
 
-int LinkFinder::IndexOf(const NavPoint& point) const { return static_cast<int>(mesh.Polygons().decodePolyIdPoly(point.polygon)); }
+int LinkFinder::IndexOf(const NavPoint& point) const {
+    return static_cast<int>(mesh.Polygons().decodePolyIdPoly(point.polygon));
+}
 
 std::vector<Vec3> LinkFinder::Corners(int polygon) const {
     const dtMeshTile& tile = TileOf(mesh);
@@ -73,7 +75,8 @@ void LinkFinder::AddPlaced(const Navigation::Link& link) {
     if (start && end)
         leaps.push_back({*start, *end, link.twoWay, true});
     else if (settings.size == AgentSize::Small) // a large agent often has no room where a small one has
-        Log::Warning("The jump link at {:.0f}, {:.0f}, {:.0f} misses the navigation mesh", link.start.x, link.start.y, link.start.z);
+        Log::Warning("The jump link at {:.0f}, {:.0f}, {:.0f} misses the navigation mesh", link.start.x, link.start.y,
+                     link.start.z);
 }
 
 void LinkFinder::ProbeRim(int polygon) {
@@ -90,7 +93,8 @@ void LinkFinder::ProbeRim(int polygon) {
                                  Lerp(from, to, (static_cast<float>(probe) + 0.5f) / probes) - outward * 0.1f};
             const auto end = FindLanding(start.position, outward);
             if (end && IsWorthIt(start, *end))
-                leaps.push_back({start, *end, start.position.y - end->position.y <= settings.jumpHeight + 0.01f, false});
+                leaps.push_back(
+                    {start, *end, start.position.y - end->position.y <= settings.jumpHeight + 0.01f, false});
         }
     }
 }
@@ -153,11 +157,13 @@ std::vector<int> LinkFinder::Buried() const {
     const float smallestHall = std::ranges::max(islands.area) / 4;
     const int count = static_cast<int>(islands.leader.size());
     std::vector<bool> open(count);
-    for (const Leap& leap : leaps) open[islands.Find(IndexOf(leap.start))] = open[islands.Find(IndexOf(leap.end))] = true;
+    for (const Leap& leap : leaps)
+        open[islands.Find(IndexOf(leap.start))] = open[islands.Find(IndexOf(leap.end))] = true;
     for (int polygon = 0; polygon < count; ++polygon) {
         const int island = islands.Find(polygon);
         const Vec3 middle = Middle(Corners(polygon)) + Vec3::up * settings.stepHeight;
-        if (islands.area[island] > smallestHall || scenery.IsClear(middle, middle.WithY(scenery.bounds.max.y + settings.height)))
+        if (islands.area[island] > smallestHall ||
+            scenery.IsClear(middle, middle.WithY(scenery.bounds.max.y + settings.height)))
             open[island] = true;
     }
     std::vector<int> buried;

@@ -13,9 +13,9 @@ constexpr float cellHeight = 0.2f;
 constexpr float widestCell = 1;
 constexpr float mostCellsAcross = 1200; // a larger scene gets coarser cells
 constexpr float longestEdge = 40;
-constexpr float rimError = 1.2f;                          // cells
-constexpr int smallestRegion = 4, mergedRegion = 400;     // cells
-constexpr float heightSampling = 4, heightError = 0.3f;   // world units
+constexpr float rimError = 1.2f;                        // cells
+constexpr int smallestRegion = 4, mergedRegion = 400;   // cells
+constexpr float heightSampling = 4, heightError = 0.3f; // world units
 constexpr unsigned short walkableFlag = 1;
 
 template <class T>
@@ -30,7 +30,8 @@ int Cells(float length, float cell) { return static_cast<int>(std::ceil(length /
 class Baker {
 public:
     Baker(const NavScenery& scenery, const NavSettings& settings)
-        : scenery(scenery), settings(settings),
+        : scenery(scenery),
+          settings(settings),
           cell(std::max({std::min(settings.radius / 2, widestCell), scenery.bounds.Size().x / mostCellsAcross,
                          scenery.bounds.Size().z / mostCellsAcross})) {
         FindOpenSpace();
@@ -62,9 +63,10 @@ void Baker::FindOpenSpace() {
     for (const bool walkable : scenery.walkable) areas.push_back(walkable ? RC_WALKABLE_AREA : RC_NULL_AREA);
 
     const Owned<rcHeightfield> solid{rcAllocHeightfield(), rcFreeHeightField};
-    Require(rcCreateHeightfield(&context, *solid, Cells(bounds.Size().x, cell), Cells(bounds.Size().z, cell), &bounds.min.x,
-                                &bounds.max.x, cell, cellHeight) &&
-                rcRasterizeTriangles(&context, &scenery.points[0].x, areas.data(), static_cast<int>(areas.size()), *solid, 1),
+    Require(rcCreateHeightfield(&context, *solid, Cells(bounds.Size().x, cell), Cells(bounds.Size().z, cell),
+                                &bounds.min.x, &bounds.max.x, cell, cellHeight) &&
+                rcRasterizeTriangles(&context, &scenery.points[0].x, areas.data(), static_cast<int>(areas.size()),
+                                     *solid, 1),
             "rasterising");
     rcFilterLowHangingWalkableObstacles(&context, climb, *solid);
     rcFilterWalkableLowHeightSpans(&context, height, *solid);
@@ -75,7 +77,8 @@ void Baker::FindOpenSpace() {
 
 void Baker::TracePolygons() {
     const Owned<rcContourSet> contours{rcAllocContourSet(), rcFreeContourSet};
-    Require(rcBuildDistanceField(&context, *space) && rcBuildRegions(&context, *space, 0, smallestRegion, mergedRegion) &&
+    Require(rcBuildDistanceField(&context, *space) &&
+                rcBuildRegions(&context, *space, 0, smallestRegion, mergedRegion) &&
                 rcBuildContours(&context, *space, rimError, Cells(longestEdge, cell), *contours) &&
                 rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons) &&
                 rcBuildPolyMeshDetail(&context, *polygons, *space, heightSampling, heightError, *heights),
@@ -96,16 +99,32 @@ std::unique_ptr<NavMesh> Baker::Build(const List<Navigation::Link>& links) const
     const std::vector areas(links.size(), NavMesh::linkArea);
 
     const rcPolyMesh& from = *polygons;
-    dtNavMeshCreateParams params{
-        .verts = from.verts, .vertCount = from.nverts, .polys = from.polys, .polyFlags = from.flags,
-        .polyAreas = from.areas, .polyCount = from.npolys, .nvp = from.nvp,
-        .detailMeshes = heights->meshes, .detailVerts = heights->verts, .detailVertsCount = heights->nverts,
-        .detailTris = heights->tris, .detailTriCount = heights->ntris,
-        .offMeshConVerts = ends.empty() ? nullptr : &ends[0].x, .offMeshConRad = radii.data(), .offMeshConFlags = flags.data(),
-        .offMeshConAreas = areas.data(), .offMeshConDir = directions.data(), .offMeshConCount = links.Count(),
-        .bmin = {from.bmin[0], from.bmin[1], from.bmin[2]}, .bmax = {from.bmax[0], from.bmax[1], from.bmax[2]},
-        .walkableHeight = settings.height, .walkableRadius = settings.radius, .walkableClimb = settings.stepHeight + 1,
-        .cs = cell, .ch = cellHeight, .buildBvTree = true};
+    dtNavMeshCreateParams params{.verts = from.verts,
+                                 .vertCount = from.nverts,
+                                 .polys = from.polys,
+                                 .polyFlags = from.flags,
+                                 .polyAreas = from.areas,
+                                 .polyCount = from.npolys,
+                                 .nvp = from.nvp,
+                                 .detailMeshes = heights->meshes,
+                                 .detailVerts = heights->verts,
+                                 .detailVertsCount = heights->nverts,
+                                 .detailTris = heights->tris,
+                                 .detailTriCount = heights->ntris,
+                                 .offMeshConVerts = ends.empty() ? nullptr : &ends[0].x,
+                                 .offMeshConRad = radii.data(),
+                                 .offMeshConFlags = flags.data(),
+                                 .offMeshConAreas = areas.data(),
+                                 .offMeshConDir = directions.data(),
+                                 .offMeshConCount = links.Count(),
+                                 .bmin = {from.bmin[0], from.bmin[1], from.bmin[2]},
+                                 .bmax = {from.bmax[0], from.bmax[1], from.bmax[2]},
+                                 .walkableHeight = settings.height,
+                                 .walkableRadius = settings.radius,
+                                 .walkableClimb = settings.stepHeight + 1,
+                                 .cs = cell,
+                                 .ch = cellHeight,
+                                 .buildBvTree = true};
     unsigned char* data = nullptr;
     int size = 0;
     Require(dtCreateNavMeshData(&params, &data, &size), "packing");

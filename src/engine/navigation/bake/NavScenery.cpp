@@ -15,7 +15,8 @@ CookedMesh Wrap(const physics::Shape& shape) {
     constexpr int slices = 12, stacks = 6;
     for (int stack = 0; stack <= stacks; ++stack) {
         for (int slice = 0; slice < slices; ++slice) {
-            const Vec3 outward = Quat::Euler(Vec3{180.f * stack / stacks - 90, 360.f * slice / slices, 0}) * Vec3::forward;
+            const Vec3 outward =
+                Quat::Euler(Vec3{180.f * stack / stacks - 90, 360.f * slice / slices, 0}) * Vec3::forward;
             if (shape.radius > 0) mesh->vertices.push_back({shape.Support(outward) + outward * shape.radius});
         }
     }
@@ -30,7 +31,8 @@ CookedMesh Wrap(const physics::Shape& shape) {
 NavScenery::NavScenery(const List<Ref<SceneObject>>& roots, const NavSettings& settings) {
     for (const auto& root : roots) Visit(*root, settings, false);
     broadphase.Balance();
-    if (!settings.region.IsEmpty()) bounds = {Max(bounds.min, settings.region.min), Min(bounds.max, settings.region.max)};
+    if (!settings.region.IsEmpty())
+        bounds = {Max(bounds.min, settings.region.min), Min(bounds.max, settings.region.max)};
 }
 
 void NavScenery::Visit(const SceneObject& object, const NavSettings& settings, bool onBody) {
@@ -56,7 +58,9 @@ void NavScenery::Add(const physics::Shape& shape, float flattest) {
     const auto addTriangles = [&](const CookedMesh& mesh, const Pose& pose) {
         const float mirror = Sign(pose.scale.x * pose.scale.y * pose.scale.z);
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            const auto corner = [&](std::size_t n) { return points.emplace_back(pose.ToWorld(mesh.points[mesh.indices[i + n]])); };
+            const auto corner = [&](std::size_t n) {
+                return points.emplace_back(pose.ToWorld(mesh.points[mesh.indices[i + n]]));
+            };
             const Vec3 a = corner(0), b = corner(1), c = corner(2);
             walkable.push_back(Cross(b - a, c - a).Normalized().y * mirror > flattest);
         }
@@ -75,7 +79,8 @@ std::optional<Vec3> NavScenery::Ground(Vec3 from, float depth) const {
 bool NavScenery::IsClear(Vec3 from, Vec3 to) const {
     // Both ways, as a ray sees neither the back of a surface nor the solid that it starts in.
     const auto blocked = [&](Vec3 a, Vec3 b) {
-        return broadphase.Raycast({a, Direction(a, b)}, Distance(a, b), LayerMask::All(), Proxy::Solid).proxy != nullptr;
+        return broadphase.Raycast({a, Direction(a, b)}, Distance(a, b), LayerMask::All(), Proxy::Solid).proxy !=
+               nullptr;
     };
     return !blocked(from, to) && !blocked(to, from);
 }

@@ -62,7 +62,8 @@ void CookedMesh::WrapInHull() {
         const auto* const first = &hull.edges[hull.faces[face]];
         const int hub = first->getSourceVertex();
         Vec3 area;
-        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != hub; edge = edge->getNextEdgeOfFace()) {
+        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != hub;
+             edge = edge->getNextEdgeOfFace()) {
             const int from = edge->getSourceVertex(), to = edge->getTargetVertex();
             indices.insert(indices.end(), {hub, from, to});
             area += Cross(points[from] - points[hub], points[to] - points[hub]);

@@ -6,8 +6,8 @@ namespace tolvenar::physics {
 namespace {
 
 Bounds BoxBounds(Vec3 center, Quat rotation, Vec3 half) {
-    const Vec3 reach = Abs(rotation * Vec3{half.x, 0, 0}) + Abs(rotation * Vec3{0, half.y, 0}) +
-                       Abs(rotation * Vec3{0, 0, half.z});
+    const Vec3 reach =
+        Abs(rotation * Vec3{half.x, 0, 0}) + Abs(rotation * Vec3{0, half.y, 0}) + Abs(rotation * Vec3{0, 0, half.z});
     return {center - reach, center + reach};
 }
 
@@ -18,7 +18,8 @@ Vec3 Farthest(std::span<const Vec3> points, Vec3 direction) {
 } // namespace
 
 Shape Shape::Moved(Vec3 offset) const {
-    return {kind, a + offset, b + offset, c + offset, radius, {pose.position + offset, pose.rotation, pose.scale}, mesh};
+    return {kind, a + offset, b + offset, c + offset, radius, {pose.position + offset, pose.rotation, pose.scale},
+            mesh};
 }
 
 Bounds Shape::GetBounds() const {
@@ -59,7 +60,8 @@ void Shape::Pieces(const Bounds& region, std::vector<Shape>& out) const {
     const Bounds turned = BoxBounds(inverse * (region.Center() - pose.position), inverse, region.Size() / 2);
     const Vec3 first = Unscale(turned.min, pose.scale), second = Unscale(turned.max, pose.scale);
     mesh->VisitNear({Min(first, second), Max(first, second)}, [this, &out](Vec3 p, Vec3 q, Vec3 r) {
-        if (Cross(q - p, r - p) != Vec3::zero) out.push_back(Triangle(pose.ToWorld(p), pose.ToWorld(q), pose.ToWorld(r)));
+        if (Cross(q - p, r - p) != Vec3::zero)
+            out.push_back(Triangle(pose.ToWorld(p), pose.ToWorld(q), pose.ToWorld(r)));
     });
 }
 

@@ -133,8 +133,9 @@ Gap MeasureAny(const Shape& one, const Shape& other) {
         !btGjkEpaSolver2::Penetration(&first, identity, &second, identity, guess, found, false))
         return WithRadii({0, Vec3::up, origin}, first.shape.radius, second.shape.radius); // the cores just touch
     const Vec3 normal = FromBullet(found.normal).Normalized();
-    return WithRadii({found.distance, normal == Vec3::zero ? Vec3::up : normal, origin + FromBullet(found.witnesses[1])},
-                     first.shape.radius, second.shape.radius);
+    return WithRadii(
+        {found.distance, normal == Vec3::zero ? Vec3::up : normal, origin + FromBullet(found.witnesses[1])},
+        first.shape.radius, second.shape.radius);
 }
 
 } // namespace
@@ -146,9 +147,10 @@ Gap Measure(const Shape& one, const Shape& other) {
         return {reverse.distance, -reverse.normal, reverse.point + reverse.normal * reverse.distance};
     }
     if (one.kind != Round || other.kind == Hull) return MeasureAny(one, other);
-    const Gap cores = other.kind == Box        ? SegmentToBox(one.a, one.b, other.pose)
-                      : other.kind == Triangle ? SegmentToTriangle(one.a, one.b, other)
-                                               : GapBetween(BetweenSegments(one.a, one.b, other.a, other.b), Vec3::right);
+    const Gap cores = other.kind == Box ? SegmentToBox(one.a, one.b, other.pose)
+                      : other.kind == Triangle
+                          ? SegmentToTriangle(one.a, one.b, other)
+                          : GapBetween(BetweenSegments(one.a, one.b, other.a, other.b), Vec3::right);
     return WithRadii(cores, one.radius, other.radius);
 }
 

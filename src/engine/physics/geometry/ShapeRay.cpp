@@ -54,10 +54,11 @@ Contact CastSurface(const Ray& ray, float reach, const CookedMesh& mesh) {
     // The tree is searched in whole numbers, which a ray that ends far beyond it would overflow.
     const float farthest = Distance(ray.origin, mesh.bounds.Center()) + mesh.bounds.Size().Length();
     Contact best;
-    mesh.VisitAlong(ray.origin, ray.At(std::min(reach, farthest / ray.direction.Length())), [&](Vec3 a, Vec3 b, Vec3 c) {
-        const Contact contact = CastTriangle(ray, a, b, c);
-        if (contact && (!best || contact->distance < best->distance)) best = contact;
-    });
+    mesh.VisitAlong(ray.origin, ray.At(std::min(reach, farthest / ray.direction.Length())),
+                    [&](Vec3 a, Vec3 b, Vec3 c) {
+                        const Contact contact = CastTriangle(ray, a, b, c);
+                        if (contact && (!best || contact->distance < best->distance)) best = contact;
+                    });
     return best;
 }
 

@@ -92,7 +92,8 @@ ProxyHit Broadphase::Raycast(const Ray& ray, float reach, LayerMask layers, unsi
     const auto crosses = [&](const Bounds& bounds) {
         const Vec3 low = (bounds.min - lowStart) * inverse, high = (bounds.max - highStart) * inverse;
         const Vec3 in = Min(low, high), out = Max(low, high);
-        return std::max(std::max(in.x, in.y), std::max(in.z, 0.f)) <= std::min(std::min(out.x, out.y), std::min(out.z, reach));
+        return std::max(std::max(in.x, in.y), std::max(in.z, 0.f)) <=
+               std::min(std::min(out.x, out.y), std::min(out.z, reach));
     };
     ProxyHit nearest;
     const auto test = [&](Proxy& proxy) {

@@ -27,9 +27,17 @@ bool Carries(const Proxy& carrier, const Proxy& rider) {
     return rider.collider->object.IsWithin(carrier.body ? carrier.body->owner.object : carrier.collider->object);
 }
 
-Vec3 VelocityOf(const Proxy& other, const Proxy& seenFrom, float seconds) {
-    if (Carries(other, seenFrom)) return {};
-    return other.group == Proxy::Dynamic ? other.body->velocity : other.travel / seconds;
+/// Where two flat sides all but lie on each other, the obstacle's face gives a steadier normal than the gap does.
+Gap AlongFace(Gap gap, const Shape& obstacle) {
+    const auto prefer = [&](Vec3 face) {
+        const float agreement = Dot(face, gap.normal);
+        if (std::abs(agreement) > 0.995f) gap.normal = face * Sign(agreement);
+    };
+    if (obstacle.kind == Shape::Kind::Triangle)
+        prefer(Cross(obstacle.b - obstacle.a, obstacle.c - obstacle.a).Normalized());
+    if (obstacle.kind == Shape::Kind::Box)
+        for (const Vec3 axis : unitAxes) prefer(obstacle.pose.rotation * axis);
+    return gap;
 }
 
 /// Keeps the deepest point and those that spread widest round it.
@@ -39,7 +47,8 @@ void Thin(std::vector<Gap>& points) {
     for (auto next = points.begin() + 1; next != points.begin() + MANIFOLD_CACHE_SIZE; ++next) {
         const auto spread = [&](const Gap& candidate) {
             float sum = 0;
-            for (auto kept = points.begin(); kept != next; ++kept) sum += std::sqrt(Distance(kept->point, candidate.point));
+            for (auto kept = points.begin(); kept != next; ++kept)
+                sum += std::sqrt(Distance(kept->point, candidate.point));
             return sum - candidate.distance;
         };
         std::iter_swap(next, std::ranges::max_element(next, points.end(), {}, spread));
@@ -61,7 +70,8 @@ struct ContactSolver::Bullet {
     btRigidBody& AddBody(float mass, Vec3 inertia, Vec3 center, Quat rotation, Vec3 velocity) {
         btRigidBody& body = bodies.emplace_back(mass, nullptr, nullptr, V(inertia * mass));
         body.setFlags(0); // no gyroscopic force
-        body.setCenterOfMassTransform(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), V(center)));
+        body.setCenterOfMassTransform(
+            btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), V(center)));
         body.setLinearVelocity(V(velocity));
         bodyList.push_back(&body);
         return body;
@@ -82,11 +92,17 @@ void ContactSolver::FindContacts(Motion& body, float seconds) {
             if (IsHidden(contact, firstKept)) continue;
             // In free flight only what lies on the path counts; after a first contact the path may turn.
             if (contacts.size() == firstKept && contact.gap.distance > skin &&
-                !Sweep(own->shape, contact.relativeVelocity * -seconds, *contact.piece, skin + SpinReach(*own, seconds)))
+                !Sweep(own->shape, contact.relativeVelocity * -seconds, *contact.piece,
+                       skin + SpinReach(*own, seconds)))
                 continue;
             AddManifold(contact, seconds);
         }
     }
+}
+
+Vec3 ContactSolver::VelocityOf(const Proxy& other, const Proxy& seenFrom) const {
+    if (Carries(other, seenFrom)) return {};
+    return other.group == Proxy::Dynamic ? other.body->velocity : other.travel / world.TravelTime();
 }
 
 void ContactSolver::FindNear(Proxy& own, float seconds) {
@@ -101,10 +117,10 @@ void ContactSolver::FindNear(Proxy& own, float seconds) {
         const bool dynamic = other.group == Proxy::Dynamic && !Carries(other, own);
         if (dynamic && !other.body->walker && other.body->IsAwake() && other.body->awakeIndex < body.awakeIndex)
             continue; // found from its side already
-        const Vec3 relativeVelocity = VelocityOf(other, own, seconds) - body.velocity;
+        const Vec3 relativeVelocity = VelocityOf(other, own) - body.velocity;
         const float reach = margin + relativeVelocity.Length() * seconds;
         if (!Overlap(Grown(own.bounds, reach), obstacle.bounds)) continue;
-        const Gap gap = Measure(own.shape, obstacle.shape);
+        const Gap gap = AlongFace(Measure(own.shape, obstacle.shape), obstacle.shape);
         // Against a frozen axis the solver could only squeeze the body out sideways.
         const bool canYield = (gap.normal * body.LinearFreedom()).LengthSquared() > 0.1f;
         if (gap.distance < reach && (canYield || (dynamic && !other.body->walker)))
@@ -126,7 +142,9 @@ bool ContactSolver::IsHidden(const Contact& contact, std::size_t firstKept) cons
 void ContactSolver::FindFootprint(const Contact& contact, float reach) {
     const Shape &own = contact.own->shape, &other = *contact.piece;
     const Vec3 normal = contact.gap.normal, ownPoint = contact.gap.point + normal * contact.gap.distance;
-    const auto isOn = [](const Shape& shape, Vec3 point) { return Measure(Shape::Round(point, point, 0), shape).distance < skin; };
+    const auto isOn = [](const Shape& shape, Vec3 point) {
+        return Measure(Shape::Round(point, point, 0), shape).distance < skin;
+    };
     footprint = {contact.gap};
 
     corners.clear();
@@ -149,7 +167,8 @@ void ContactSolver::FindFootprint(const Contact& contact, float reach) {
 
 int ContactSolver::SolverIndex(Motion& body) {
     if (body.solverIndex >= 0) return body.solverIndex;
-    btRigidBody& added = bullet->AddBody(body.owner.Mass(), body.inertia, body.WorldCenter(), body.rotation, body.velocity);
+    btRigidBody& added =
+        bullet->AddBody(body.owner.Mass(), body.inertia, body.WorldCenter(), body.rotation, body.velocity);
     added.setAngularVelocity(V(body.angularVelocity));
     added.setLinearFactor(V(body.walker ? body.LinearFreedom().Flat() : body.LinearFreedom()));
     added.setAngularFactor(V(body.walker ? Vec3::zero : body.AngularFreedom()));
@@ -158,13 +177,13 @@ int ContactSolver::SolverIndex(Motion& body) {
 }
 
 /// Of the other side; -1 for whatever stands still and cannot be moved.
-int ContactSolver::SolverIndex(const Contact& contact, float seconds) {
+int ContactSolver::SolverIndex(const Contact& contact) {
     Proxy& other = *contact.other;
     if (other.group == Proxy::Dynamic && !Carries(other, *contact.own)) {
         if (contact.own->body->IsMoving()) world.Wake(*other.body);
         return other.body->IsAwake() ? SolverIndex(*other.body) : -1;
     }
-    const Vec3 velocity = VelocityOf(other, *contact.own, seconds);
+    const Vec3 velocity = VelocityOf(other, *contact.own);
     if (velocity == Vec3::zero) return -1;
     bullet->AddBody(standInMass, {}, contact.gap.point, {}, velocity);
     motions.push_back(nullptr);
@@ -172,9 +191,10 @@ int ContactSolver::SolverIndex(const Contact& contact, float seconds) {
 }
 
 void ContactSolver::AddManifold(const Contact& contact, float seconds) {
-    const int ownIndex = SolverIndex(*contact.own->body), otherIndex = SolverIndex(contact, seconds);
+    const int ownIndex = SolverIndex(*contact.own->body), otherIndex = SolverIndex(contact);
     btPersistentManifold& manifold = bullet->manifolds.emplace_back(
-        &bullet->bodies[ownIndex], otherIndex < 0 ? &bullet->scenery : &bullet->bodies[otherIndex], 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        &bullet->bodies[ownIndex], otherIndex < 0 ? &bullet->scenery : &bullet->bodies[otherIndex], 0, BT_LARGE_FLOAT,
+        BT_LARGE_FLOAT);
     bullet->manifoldList.push_back(&manifold);
     contacts.push_back(contact);
 
@@ -227,7 +247,8 @@ void ContactSolver::Solve(float seconds) {
         const btQuaternion turned = solved.getOrientation();
         if (body->AngularFreedom() != Vec3::zero) body->rotation = {turned.x(), turned.y(), turned.z(), turned.w()};
         body->position += (FromBullet(solved.getCenterOfMassPosition()) - body->WorldCenter()) * body->LinearFreedom();
-        body->angularVelocity = FromBullet(solved.getAngularVelocity()) * (1 - (body->supported ? rollingResistance * seconds : 0));
+        body->angularVelocity =
+            FromBullet(solved.getAngularVelocity()) * (1 - (body->supported ? rollingResistance * seconds : 0));
     }
     contacts.clear();
     motions.clear();

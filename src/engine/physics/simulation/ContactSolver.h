@@ -24,12 +24,13 @@ private:
         const Shape* piece = nullptr; // only while its body's contacts are being found
     };
 
+    Vec3 VelocityOf(const Proxy& other, const Proxy& seenFrom) const;
     void FindNear(Proxy& own, float seconds);
     bool IsHidden(const Contact& contact, std::size_t firstKept) const;
     void AddManifold(const Contact& contact, float seconds);
     void FindFootprint(const Contact& contact, float reach);
     int SolverIndex(Motion& body);
-    int SolverIndex(const Contact& contact, float seconds);
+    int SolverIndex(const Contact& contact);
 
     PhysicsWorld& world;
     std::unique_ptr<Bullet> bullet;

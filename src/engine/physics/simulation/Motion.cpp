@@ -94,7 +94,8 @@ void Motion::Accelerate(float seconds) {
     velocity += (force / owner.mass + (owner.useGravity ? Physics::gravity : Vec3::zero)) * seconds;
     velocity = ClampLength(velocity * LinearFreedom() * Clamp01(1 - owner.drag * seconds), topSpeed);
     angularVelocity += std::exchange(owner.angularAcceleration, {}) * seconds;
-    angularVelocity = ClampLength(angularVelocity * AngularFreedom() * Clamp01(1 - owner.angularDrag * seconds), topSpin);
+    angularVelocity =
+        ClampLength(angularVelocity * AngularFreedom() * Clamp01(1 - owner.angularDrag * seconds), topSpin);
 }
 
 void Motion::Coast(float seconds) {

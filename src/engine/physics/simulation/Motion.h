@@ -25,7 +25,8 @@ struct Motion {
     bool showing = false;   // it is writing to its object
     bool driven = false;    // its velocity was set since the last step
 
-    explicit Motion(RigidBody& owner) : owner(owner), velocity(owner.velocity), angularVelocity(owner.angularVelocity) {}
+    explicit Motion(RigidBody& owner)
+        : owner(owner), velocity(owner.velocity), angularVelocity(owner.angularVelocity) {}
 
     bool IsAwake() const { return awakeIndex >= 0; }
     /// Really under way, and not merely waiting to fall asleep.

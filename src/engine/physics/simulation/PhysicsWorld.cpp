@@ -10,10 +10,7 @@ namespace {
 PhysicsWorld* current = nullptr;
 
 /// A collider that moves faster than this, other than by its own body's velocity, has teleported and is not swept.
-constexpr float fastestSweep = 400;
-
-/// Quickly moved things are written once a frame, so a slow frame lengthens their stride.
-float LongestTravel(float seconds) { return fastestSweep * std::max(seconds, Time::UnscaledDelta() / 2); }
+constexpr float fastestSweep = 300;
 
 } // namespace
 
@@ -120,7 +117,8 @@ void PhysicsWorld::Interpolate(float blend) {
 }
 
 void PhysicsWorld::Step(float seconds) {
-    longestTravel = LongestTravel(seconds);
+    travelTime = Time::Now() > lastStepAt ? Time::Now() - lastStepAt : seconds;
+    lastStepAt = Time::Now();
     if (!awake.empty() || !changed.empty()) {
         MeasureTravel();
         Colliders();
@@ -132,6 +130,7 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::MeasureTravel() {
+    const float longestTravel = fastestSweep * std::max(travelTime, Time::physicsStep);
     for (Proxy* proxy : changed) {
         const Vec3 travel = proxy->collider->object.Position() - proxy->lastPosition;
         const bool driven = proxy->body && proxy->body->IsAwake();

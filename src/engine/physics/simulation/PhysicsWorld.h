@@ -47,6 +47,8 @@ public:
     void Wake(Motion& body);
     void Sleep(Motion& body);
 
+    /// How long the things that are moved from frame to frame have taken for their `travel`.
+    float TravelTime() const { return travelTime; }
     /// Up to date with every move made so far.
     const Broadphase& Colliders();
     /// When the two first overlapped, as a share of the `travel` that brought `one` to where it is.
@@ -68,7 +70,7 @@ private:
     std::unique_ptr<Walker> walker;
     std::vector<Motion*> awake;
     std::vector<Proxy*> stale, changed;
-    float longestTravel = 0;
+    float lastStepAt = 0, travelTime = 0;
 
     // Kept only for their memory
     std::vector<Proxy*> found, passedThrough;

@@ -13,13 +13,16 @@ struct Phase {
     Step StepFor(const Touch& touch) const { return touch.solid ? collisionStep : triggerStep; }
 };
 
-constexpr Phase enter{Step::TriggerEnter, Step::CollisionEnter, &Component::OnTriggerEnter, &Component::OnCollisionEnter};
+constexpr Phase enter{Step::TriggerEnter, Step::CollisionEnter, &Component::OnTriggerEnter,
+                      &Component::OnCollisionEnter};
 constexpr Phase stay{Step::TriggerStay, Step::CollisionStay, &Component::OnTriggerStay, &Component::OnCollisionStay};
 constexpr Phase leave{Step::TriggerExit, Step::CollisionExit, &Component::OnTriggerExit, &Component::OnCollisionExit};
 
 SceneObject& OwnerOf(const Proxy& proxy) { return proxy.body ? proxy.body->owner.object : proxy.collider->object; }
 
-bool Hears(const Proxy& proxy, Step step) { return proxy.collider->object.Handles(step) || OwnerOf(proxy).Handles(step); }
+bool Hears(const Proxy& proxy, Step step) {
+    return proxy.collider->object.Handles(step) || OwnerOf(proxy).Handles(step);
+}
 
 bool IsHeard(const Touch& touch, const Phase& phase) {
     return Hears(*touch.first, phase.StepFor(touch)) || Hears(*touch.second, phase.StepFor(touch));

@@ -104,7 +104,8 @@ void Walker::PushOut(const Contact& contact, bool squeezed) {
         const Vec3 fromEdge = normal * (radius - depth);
         direction = Vec3::up;
         distance = std::sqrt(radius * radius - fromEdge.Flat().LengthSquared()) - fromEdge.y;
-    } else if (!squeezed && !pinned && normal.y > overhead && normal.y <= ground && (normal.y >= 0 || velocity.y <= 0)) {
+    } else if (!squeezed && !pinned && normal.y > overhead && normal.y <= ground &&
+               (normal.y >= 0 || velocity.y <= 0)) {
         direction = normal.Flat().Normalized();
         distance = depth / Dot(direction, normal);
     }
@@ -118,7 +119,8 @@ void Walker::PushOut(const Contact& contact, bool squeezed) {
     body->supported = true;
     // Friction on the ground, once a step and only for a body that is not driven: a driven one gets its speed anew.
     if (body->driven) return;
-    const float friction = std::min(contact.own->collider->material.friction, contact.obstacle->proxy->collider->material.friction);
+    const float friction =
+        std::min(contact.own->collider->material.friction, contact.obstacle->proxy->collider->material.friction);
     velocity = MoveTowards(velocity, Vec3::up * velocity.y, friction * std::max(-startVelocity.y, 0.f));
 }
 
@@ -146,7 +148,8 @@ void Walker::FollowGround(float drop) {
 
 void Walker::Note(const Contact& contact) {
     Proxy& other = *contact.obstacle->proxy;
-    world.touches.NoteSolid(*contact.own, other, contact.gap, (other.body ? other.body->velocity : Vec3::zero) - startVelocity);
+    world.touches.NoteSolid(*contact.own, other, contact.gap,
+                            (other.body ? other.body->velocity : Vec3::zero) - startVelocity);
     if (other.body && body->IsMoving()) world.Wake(*other.body);
 }
 
