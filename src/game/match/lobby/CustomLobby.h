@@ -68,6 +68,8 @@ public:
     void JoinedDuringEndScreen(Player player) override { waitingJoiners.Add(player); }
 
     void OnEnable() override;
+    /// There is no open countdown, and no search for a room.
+    void OnFrame() override {}
     void OnJoinedLobby() override {}
     void OnRandomJoinFailed() override {}
     void OnPlayerJoinedRoom(Player player) override;

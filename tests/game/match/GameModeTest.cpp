@@ -1,0 +1,109 @@
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/match/network/BixelNetworkManager.h"
+#include "game/screens/statistics/StatsMenu.h"
+#include "net/client/Network.h"
+#include "net/client/NetworkView.h"
+#include "support/EngineTest.h"
+#include "support/MatchTest.h"
+
+namespace tolvenar {
+namespace {
+
+using WinCheckTest = EngineTest;
+using GameModeTest = MatchTest;
+using enum GameMode::Type;
+
+TEST_F(WinCheckTest, EachTypeHasItsOwnWinner) {
+    struct Standing {
+        int players, lives, kills, points;
+    };
+    const struct {
+        const char* what;
+        GameMode::Type type;
+        List<Standing> teams;
+        int winner;
+    } cases[] = {
+        {"the last team with players, whatever its lives", OBJECTIVE, {{0, 5}, {1, 0}}, 1},
+        {"an objective mode ignores the numbers", OBJECTIVE, {{1, 0}, {1, 5, 15, 3}}, -1},
+        {"lives on both sides", TDM, {{1, 1}, {1, 2}}, -1},
+        {"lives on one side", TDM, {{1, 0}, {1, 2}}, 1},
+        {"lives on neither", TDM, {{1, 0}, {1, 0}}, -1},
+        {"an empty team's lives do not count", TDM, {{1, 0}, {0, 9}, {1, 1}}, 2},
+        {"the first of two that reach the kills", FFA, {{1, 0, 14}, {1, 0, 15}, {1, 0, 15}}, 1},
+        {"kills must be met exactly", FFA, {{1, 1, 16}, {1, 0}}, -1},
+        {"flags, not lives", CTF, {{1, 0, 0, 2}, {1, 5}}, -1},
+        {"enough flags", CTF, {{1, 5}, {1, 0, 0, 3}}, 1},
+        {"eggs come before lives", EGGHUNT, {{1, 0, 0, 3}, {1, 5}}, 0},
+        {"without enough eggs, lives decide", EGGHUNT, {{1, 0, 0, 2}, {1, 5}}, 1},
+    };
+    GameMode& mode = SceneObject::Create("Mode").Add<GameMode>();
+    for (const auto& [what, type, teams, winner] : cases) {
+        mode.type = type;
+        mode.teams.clear();
+        for (const auto [players, lives, kills, points] : teams)
+            mode.teams.Add({.lives = lives, .players = players, .teamKills = kills, .teamObjectivePoints = points});
+        EXPECT_EQ(mode.FindWinner().value_or(-1), winner) << what;
+    }
+}
+
+TEST_F(GameModeTest, RunningNumbersAreTakenWithoutShorteningLaterMatches) {
+    OpenBotLobby(ModeId::BixelBattle);
+    GameMode& mode = Lobby().rules.GetSelectedGameMode();
+    const int fullLives = mode.teams[0].team_lives;
+    const List<int> info{3, 5, 1, 0, 0, 2};
+
+    mode.SetCurrentGameInfo(info);
+    mode.SetCurrentGameInfo({9, 9});
+    EXPECT_EQ(mode.GetCurrentGameInfo(), info);
+    EXPECT_EQ(Menu().scoreDisplay.teamInfo[1]->text, "5");
+
+    mode.InitializeGameMode();
+    EXPECT_EQ(mode.GetCurrentGameInfo(), (List<int>{fullLives, fullLives, 0, 0, 0, 0}));
+}
+
+TEST_F(GameModeTest, TheRulesShownAreTheRulesPlayed) {
+    OpenBotLobby(ModeId::Classic);
+    CustomGameMode& classic = Lobby().rules.GetSelectedGameMode();
+    const int usualLives = classic.teams[0].team_lives;
+
+    classic.netView->Call("SyncAllRPC", Network::LocalPlayer(), List<int>{4}, 77);
+    EXPECT_EQ(classic.rules.inputs[0]->GetText(), "4");
+    EXPECT_EQ(classic.teams[0].team_lives, 4);
+    EXPECT_EQ(classic.SantaHealth(), 77);
+
+    classic.netView->Call("SyncRulesRPC", To::All, 1, 9);
+    EXPECT_EQ(classic.teams[1].team_lives, 1) << "Santa's lives are not a rule";
+
+    Lobby().SelectMode(static_cast<int>(ModeId::FreeForAll));
+    CustomGameMode& freeForAll = Lobby().rules.GetSelectedGameMode();
+    freeForAll.rules.inputs[0]->SetText("20");
+    freeForAll.SyncRules(0);
+    EXPECT_EQ(freeForAll.FFAkillsToWin, 20);
+    EXPECT_FALSE(freeForAll.SantaHealth());
+
+    Lobby().SelectMode(static_cast<int>(ModeId::Classic));
+    EXPECT_EQ(classic.teams[0].team_lives, usualLives);
+    EXPECT_EQ(classic.rules.inputs[0]->GetText(), std::to_string(usualLives));
+}
+
+TEST_F(GameModeTest, FreeForAllShowsTheLeaderAndOnesOwnPlace) {
+    StartMatch(ModeId::FreeForAll, 3);
+    for (int team = 0; const int kills : {5, 9, 9, 2}) Mode().teams[team++].teamKills = kills;
+
+    Menu().DisplayInGameInfo();
+    List<std::string> rows;
+    for (int row = 0; row < 5; ++row) rows.Add(Menu().stats->playerSlots[row]->name->text);
+    EXPECT_EQ(rows, (List<std::string>{"Bot 1", "Bot 2", "Player", "Bot 3", ""}));
+
+    const MenuManager::ScoreDisplay& strip = Menu().scoreDisplay;
+    for (const auto& [team, own] : {std::pair{0, "3rd 5"}, {1, "2nd 9"}, {2, "2nd 9"}, {3, "4th 2"}}) {
+        BixelNetworkManager::SetPlayerProperty(BixelNetworkManager::PlayerProperties::TEAM, team);
+        Mode().UpdateScoreDisplay();
+        EXPECT_EQ(strip.optionalTeamRank[1]->text + ' ' + strip.teamInfo[1]->text, own) << team;
+        EXPECT_EQ(strip.teamInfo[0]->color, Mode().teams[1].teamColor) << "the first of equals leads";
+    }
+}
+
+} // namespace
+} // namespace tolvenar
