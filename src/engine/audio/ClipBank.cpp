@@ -20,9 +20,20 @@ std::vector<std::int16_t> SynthesiseOrSilence(const AudioClip& clip) {
     }
 }
 
+unsigned MakeBuffer(const AudioClip& clip) {
+    const std::vector<std::int16_t> samples = SynthesiseOrSilence(clip);
+    unsigned buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(samples[0])), Wave::SampleRate);
+    return buffer;
+}
+
 } // namespace
 
 ClipBank::~ClipBank() {
+    effects.waiting = music.waiting = {};
+    Finish();
     for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
 }
 
@@ -45,20 +56,12 @@ void ClipBank::Finish() {
 void ClipBank::Advance(Queue& queue) {
     if (queue.job.valid()) {
         if (queue.job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        auto clip = queue.inHand.begin();
-        for (const Samples& samples : queue.job.get()) {
-            unsigned& buffer = buffers[*clip];
-            alGenBuffers(1, &buffer);
-            alBufferData(buffer, (*clip)->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                         static_cast<ALsizei>(samples.size() * sizeof(samples[0])), Wave::SampleRate);
-            ++clip;
-        }
+        for (const auto& [clip, buffer] : queue.job.get()) buffers[clip] = buffer;
     }
     if (queue.waiting.empty()) return;
-    queue.inHand = std::exchange(queue.waiting, {});
-    queue.job = std::async(std::launch::async, [clips = queue.inHand] {
-        std::vector<Samples> made;
-        for (const AudioClip* clip : clips) made.push_back(SynthesiseOrSilence(*clip));
+    queue.job = std::async(std::launch::async, [clips = std::exchange(queue.waiting, {})] {
+        Buffers made;
+        for (const AudioClip* clip : clips) made[clip] = MakeBuffer(*clip);
         return made;
     });
 }

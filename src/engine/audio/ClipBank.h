@@ -7,7 +7,8 @@
 
 namespace tolvenar {
 
-/// The sound device's copies of the clips. They are synthesised in the background, so no frame waits for one.
+/// The sound device's copies of the clips. They are synthesised and handed over in the background, so no frame waits
+/// for one.
 class ClipBank {
 public:
     ClipBank() = default;
@@ -22,17 +23,17 @@ public:
     void Finish();
 
 private:
-    using Samples = std::vector<std::int16_t>;
+    using Buffers = std::map<const AudioClip*, unsigned>;
 
     /// One background job at a time, over all that was ordered when it began.
     struct Queue {
-        std::vector<const AudioClip*> waiting, inHand;
-        std::future<std::vector<Samples>> job;
+        std::vector<const AudioClip*> waiting;
+        std::future<Buffers> job;
     };
 
     void Advance(Queue& queue);
 
-    std::map<const AudioClip*, unsigned> buffers;
+    Buffers buffers;
     Queue effects, music; // apart, so that a click never waits behind a tune
 };
 

@@ -10,10 +10,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace tolvenar {
 namespace {
@@ -28,9 +29,26 @@ float Attenuation(float distance, float range) {
     return (1 - SmoothStep(distance / range * 2 - 1)) / (1 + beyondNear / halvingDistance);
 }
 
+/// The system's sound drivers fill the terminal when they find no device, and have no switch for it.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedErrorStream() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
+
 ALCdevice* OpenDevice(SoundOutput output) {
     if (output == SoundOutput::None) return nullptr;
-    setenv("ALSOFT_LOGLEVEL", "0", 0); // a missing device is no reason to fill the terminal
+    const MutedErrorStream muted;
     return output == SoundOutput::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
 }
 
