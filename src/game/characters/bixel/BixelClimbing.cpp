@@ -13,6 +13,7 @@ constexpr float hangDepth = 2.1f;
 constexpr float grabTime = 0.2f, letGoFlipTime = 0.5f;
 constexpr float ghostTime = 0.2f; // without a collider, to get past the ledge's lip
 constexpr float crawlRadius = 1, crawlDrop = 1;
+constexpr float crawlCameraHeight = 1.5f; // low enough to see below the furniture
 
 /// The box's longest side, as a vector in the world.
 Vec3 LongestSide(const BoxCollider& box) {
@@ -119,6 +120,7 @@ void Bixel::SetCrawling(bool value) {
     mainCol->SetAxis(crawling ? CapsuleCollider::Axis::Z : CapsuleCollider::Axis::Y);
     anim->SetInt(StaticStrings::WALKING, crawling ? 2 : 1);
     if (!IsMine()) return;
+    cameraPoint->SetLocalPosition(crawling ? thirdCamPointSpot.WithY(crawlCameraHeight) : thirdCamPointSpot);
     pitchChange.Stop();
     pitchChange = mouseL->Start(crawling ? mouseL->SetCrawling() : mouseL->StopCrawling());
 }

@@ -1,0 +1,55 @@
+#include "content/maps/home/ChristmasHome.h"
+
+#include "content/art/Effects.h"
+#include "content/sound/Sounds.h"
+#include "content/world/Zones.h"
+
+namespace tolvenar {
+namespace {
+
+using namespace home;
+
+constexpr Climate lamplight{.toSun{-0.35f, 0.85f, -0.4f},
+                            .sunColor{0.42f, 0.33f, 0.2f},
+                            .skyLight{0.6f, 0.55f, 0.62f},
+                            .groundLight{0.66f, 0.5f, 0.44f},
+                            .rimColor{0.62f, 0.5f, 0.36f},
+                            .zenith = palette::night,
+                            .horizon = palette::navy,
+                            .sunDisc = 0,
+                            .clouds = 0,
+                            .fogColor = Color::Hex(0xd9a079),
+                            .fogStart = 90,
+                            .fogEnd = 950};
+
+void AddLife(Scene& scene) {
+    SceneObject& air = scene.Add("Air");
+    air.Add<Atmosphere>(lamplight);
+    AddPlayingEffect(air, effects::Motes());
+
+    SceneObject& fire = scene.Place(FireZoneOf({26, 10, 12}), hearth + Vec3{0, 1, 1});
+    AddPlayingEffect(fire.AddChild("Flames", {0, 3, 1}), effects::Fire().Scaled(3.2f).Filling({16, 1, 3}));
+    AddSound(fire, sounds::Fireplace, {.playOnEnable = true});
+    scene.Place(FreezerZoneOf({18, 11, 22}), freezer + Vec3::up);
+}
+
+} // namespace
+
+MapEntry ChristmasHome() {
+    const List<SceneStep> scenery{BuildRoom, BuildLounge, BuildTreeAndToys, BuildKitchen};
+    MapEntry map{.id = MapId::ChristmasHome,
+                 .scene = "ChristmasHome",
+                 .displayName = "Christmas Home",
+                 .picture = MapPicture(scenery, lamplight, {58, 34, -84}, {-30, 24, 30}),
+                 .steps = scenery};
+    map.steps.Add(AddLife);
+    AddNavigationSteps(map.steps);
+
+    map.spawns.blueSpawns = {{-125, 3, -92}, {-92, 3, -84}, {-128, 3, -20}, {-122, 3, 28}, {-92, 3, 82},
+                             {-50, 3, 72},   {-48, 3, -78}, {-52, 3, -12},  {-20, 3, -66}};
+    map.spawns.redSpawns = {{112, 8, 28}, {100, 8, 66}, {92, 8, -6}, {40, 8, -40}, {44, 8, 20}, {100, 8, -96}};
+    PlaceWinners(map, {-50, 0, 84}, 180);
+    return map;
+}
+
+} // namespace tolvenar
