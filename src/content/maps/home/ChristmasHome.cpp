@@ -45,7 +45,7 @@ MapEntry ChristmasHome() {
     map.steps.Add(AddLife);
     AddNavigationSteps(map.steps);
 
-    map.spawns.blueSpawns = {{-125, 3, -92}, {-92, 3, -84}, {-128, 3, -20}, {-122, 3, 28}, {-92, 3, 82},
+    map.spawns.blueSpawns = {{-112, 3, -70}, {-76, 3, -76}, {-128, 3, -20}, {-122, 3, 28}, {-92, 3, 82},
                              {-50, 3, 72},   {-48, 3, -78}, {-52, 3, -12},  {-20, 3, -66}};
     map.spawns.redSpawns = {{112, 8, 28}, {100, 8, 66}, {92, 8, -6}, {40, 8, -40}, {44, 8, 20}, {100, 8, -96}};
     PlaceWinners(map, {-50, 0, 84}, 180);

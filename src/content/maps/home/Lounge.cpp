@@ -104,9 +104,9 @@ void FloorLamp(const Site& site) {
 
 /// Faces +z. The keyboard is the step up to the lid.
 void Piano(const Site& site) {
-    site.Box({56, 33, 12}, {0, 0, 6}, chocolate, china, 1);
-    site.Box({56, 3.5f, 11}, {0, 15, 16}, chocolate, china, 0.8f);
-    for (const float side : {-1, 1}) site.Box({3, 15, 3}, {side * 25, 0, 19}, chocolate, china);
+    site.Box({56, 33, 12}, {0, 0, 6}, cocoa, china, 1);
+    site.Box({56, 3.5f, 11}, {0, 15, 16}, cocoa, china, 0.8f);
+    for (const float side : {-1, 1}) site.Box({3, 15, 3}, {side * 25, 0, 19}, cocoa, china);
     Shape keys = RoundedBox({2.2f, 0.8f, 8}, white, 0).At(-24, 18.7f, 17).Repeated(21, {2.4f, 0, 0});
     for (const float key : {0, 1, 3, 4, 5})
         keys += RoundedBox({1.2f, 1, 4.6f}, ink, 0).At(-22.8f + 2.4f * key, 19.3f, 15).Repeated(3, {16.8f, 0, 0});
@@ -116,7 +116,7 @@ void Piano(const Site& site) {
     Candle(site.At({-20, 33, 6}), 6);
 
     const Site stool = site.At({0, 0, 33});
-    Table(stool, {22, 12}, 10.5f, chocolate);
+    Table(stool, {22, 12}, 10.5f, cocoa);
     stool.Box({21, 1.5f, 11}, {0, 10.5f, 0}, berry, wool, 0.7f);
     BookPile(stool.At({19, 0, 3}), 2, 4);
 }
