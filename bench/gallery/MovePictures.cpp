@@ -1,6 +1,6 @@
 #include "Gallery.h"
-#include "content/characters/ChoccyModel.h"
-#include "content/characters/GrommelModel.h"
+#include "content/characters/bixels/ChoccyModel.h"
+#include "content/characters/santas/GrommelModel.h"
 
 namespace tolvenar {
 namespace {

@@ -75,7 +75,8 @@ SceneObject& Site::Block(Vec3 size, Vec3 base) const {
 
 SceneObject& Site::Post(float radius, float height, Vec3 base) const {
     SceneObject& post = object->AddChild("Post", base);
-    post.Add<MeshCollider>(Lathe({{radius, 0}, {radius, height}}, Color::white, 12).ToMesh(), MeshCollider::Form::Convex);
+    post.Add<MeshCollider>(Lathe({{radius, 0}, {radius, height}}, Color::white, 12).ToMesh(),
+                           MeshCollider::Form::Convex);
     return post;
 }
 
@@ -98,7 +99,8 @@ void Site::Ledges(Vec3 base, float height, Color color) const {
     const float lowest = 8, highest = height - 1;
     const int gaps = static_cast<int>(std::ceil((highest - lowest) / ledgeSpacing));
     for (int i = 0; i <= gaps; ++i)
-        Ledge(base + Vec3::up * Lerp(highest, lowest, InverseLerp(0, static_cast<float>(gaps), static_cast<float>(i))), color);
+        Ledge(base + Vec3::up * Lerp(highest, lowest, InverseLerp(0, static_cast<float>(gaps), static_cast<float>(i))),
+              color);
 }
 
 void Site::CrawlSpace(Vec2 size, Vec3 base) const {
@@ -115,7 +117,8 @@ void Site::FairyLights(Vec3 from, Vec3 to, float sag) const {
     constexpr Color colors[] = {palette::candle, palette::rose, palette::mint, palette::sky, palette::orange};
     const int bulbs = std::max(2, static_cast<int>(Distance(from, to) / spacing));
     const auto along = [&](float t) { return Lerp(from, to, t) + Vec3::down * (4 * sag * (t - t * t)); };
-    Shape string = Tube({along(0), along(0.25f), along(0.5f), along(0.75f), along(1)}, 0.15f, palette::pine).Detail(0.4f);
+    Shape string =
+        Tube({along(0), along(0.25f), along(0.5f), along(0.75f), along(1)}, 0.15f, palette::pine).Detail(0.4f);
     for (int i = 0; i < bulbs; ++i) {
         const Shape bulb = Lathe({{0, -1.7f}, {0.6f, -0.8f}, {0.2f, 0}}, colors[i % std::size(colors)], 5);
         string += bulb.Glowing().At(along((static_cast<float>(i) + 0.5f) / static_cast<float>(bulbs)));
@@ -140,8 +143,8 @@ Picture MapPicture(List<SceneStep> scenery, const Climate& climate, Vec3 from, V
         Scene scene;
         for (const SceneStep& step : scenery) step(scene);
         const Pose view{from, Quat::LookRotation(at - from)};
-        Pixels pixels = PhotographNow(SceneryOf(scene),
-                                      {.width = 960, .height = 540, .fieldOfView = 55, .climate = climate, .from = view});
+        Pixels pixels = PhotographNow(
+            SceneryOf(scene), {.width = 960, .height = 540, .fieldOfView = 55, .climate = climate, .from = view});
         for (const auto& root : scene.Roots()) root->DestroyNow();
         return pixels;
     });

@@ -25,7 +25,8 @@ void BuildFireShield(SceneObject& shield) {
 
 void BuildIceCoat(SceneObject& coat) {
     coat.Add<Effect>().b = BuffIcons::BUFFICONS::iceShield;
-    AddPart(coat, "Ice", {}, RoundedBox({1.25f, 1.25f, 1}, palette::ice, 0.25f).Faceted(), finish::glass).Add<IceBlock>();
+    AddPart(coat, "Ice", {}, RoundedBox({1.25f, 1.25f, 1}, palette::ice, 0.25f).Faceted(), finish::glass)
+        .Add<IceBlock>();
     AddPlayingEffect(coat, effects::Frost());
     AddSound(coat, sounds::Freeze, {.playOnEnable = true});
 }

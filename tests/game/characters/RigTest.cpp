@@ -1,5 +1,5 @@
-#include "content/characters/ChoccyModel.h"
-#include "content/characters/GrommelModel.h"
+#include "content/characters/bixels/ChoccyModel.h"
+#include "content/characters/santas/GrommelModel.h"
 #include "engine/scene/Template.h"
 #include "game/world/looks/MaterialEffects.h"
 #include "support/EngineTest.h"

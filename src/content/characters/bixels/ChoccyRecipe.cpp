@@ -1,6 +1,6 @@
 #include "content/characters/Cast.h"
 #include "content/characters/CharacterRecipes.h"
-#include "content/characters/ChoccyModel.h"
+#include "content/characters/bixels/ChoccyModel.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "game/characters/variants/Choccy.h"
 #include "game/characters/variants/ChoccyChip.h"

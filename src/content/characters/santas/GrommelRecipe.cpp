@@ -1,6 +1,6 @@
 #include "content/characters/Cast.h"
 #include "content/characters/CharacterRecipes.h"
-#include "content/characters/GrommelModel.h"
+#include "content/characters/santas/GrommelModel.h"
 #include "game/Layers.h"
 #include "game/santa/kit/Gun.h"
 #include "game/santa/kit/SantaSuckTrigger.h"

@@ -13,23 +13,29 @@ constexpr Color paint = Color::Hex(0x7fb8d8);
 void Counter(const Site& site, int cupboards) {
     const float width = cupboardWidth * static_cast<float>(cupboards);
     const Vec3 middle{0, 0, cupboardDepth / 2};
-    site.Box({width, worktop - 2 - Site::crawlHeight, cupboardDepth}, middle.WithY(Site::crawlHeight), paint, {.gloss = 0.4f}, 0.4f);
+    site.Box({width, worktop - 2 - Site::crawlHeight, cupboardDepth}, middle.WithY(Site::crawlHeight), paint,
+             {.gloss = 0.4f}, 0.4f);
     site.Box({width + 1, 2, cupboardDepth + 1}, middle.WithY(worktop - 2), paleWood, timber, 0.6f);
-    const Shape front = RoundedBox({17, 10.5f, 1}, paint * 1.12f).At(0, 10, 0) + RoundedBox({17, 4.5f, 1}, paint * 1.12f).At(0, 18.6f, 0) +
-                        Ball(0.9f, gold).At(0, 18.6f, 1) + Ball(0.9f, gold).At(6, 12, 1);
+    const Shape front = RoundedBox({17, 10.5f, 1}, paint * 1.12f).At(0, 10, 0) +
+                        RoundedBox({17, 4.5f, 1}, paint * 1.12f).At(0, 18.6f, 0) + Ball(0.9f, gold).At(0, 18.6f, 1) +
+                        Ball(0.9f, gold).At(6, 12, 1);
     const Shape foot = Cylinder(1, Site::crawlHeight, darkWood).Standing().At(8, 0, -2).Mirrored();
-    site.Put((front + foot).At((cupboardWidth - width) / 2, 0, cupboardDepth).Repeated(cupboards, {cupboardWidth, 0, 0}), china);
+    site.Put(
+        (front + foot).At((cupboardWidth - width) / 2, 0, cupboardDepth).Repeated(cupboards, {cupboardWidth, 0, 0}),
+        china);
     site.CrawlSpace({width, cupboardDepth}, middle);
     site.Ledges({width / 2 - cupboardWidth, 0, cupboardDepth + 0.5f}, worktop);
 }
 
 void Stove(const Site& site) {
     site.Box({26, worktop, 23}, {0, 0, 11.5f}, red, china, 1.2f);
-    const Shape door = RoundedBox({20, 13, 1}, cream) + RoundedBox({15, 8, 1.2f}, flame).Faded(ember, 4, -4).Glowing().At(0, -0.5f, 0);
+    const Shape door =
+        RoundedBox({20, 13, 1}, cream) + RoundedBox({15, 8, 1.2f}, flame).Faded(ember, 4, -4).Glowing().At(0, -0.5f, 0);
     const Shape knobs = Cylinder(1.1f, 1.4f, cream).Turned(90, 0, 0).At(-7.5f, 10, 0).Repeated(4, {5, 0, 0});
     const Shape hobs = Cylinder(4, 0.5f, coal).At(6, worktop, 6).Mirrored().Repeated(2, {0, 0, 11});
     site.Put((door + knobs).At(0, 10.5f, 23) + hobs, china);
-    const Shape kettle = Ellipsoid({4.5f, 3.8f, 4.5f}, copper) + Tube({{3, 0, 0}, {6, 1.5f, 0}, {7, 4, 0}}, {1.2f, 0.6f}, copper) +
+    const Shape kettle = Ellipsoid({4.5f, 3.8f, 4.5f}, copper) +
+                         Tube({{3, 0, 0}, {6, 1.5f, 0}, {7, 4, 0}}, {1.2f, 0.6f}, copper) +
                          Torus(3.2f, 0.4f, coal).Turned(90, 0, 0).At(0, 3.6f, 0);
     site.Put(kettle.At(-6, worktop + 3.6f, 7), china);
     site.Post(4.3f, 7, {-6, worktop, 7});
@@ -45,8 +51,10 @@ void Fridge(const Site& site) {
     for (const float side : {-1, 1}) site.Box({3, opening + 3, 24}, {side * 14.5f, 0, 0}, mint, china, 1);
     site.At({15, 0, 12}, 25).Box({2.5f, opening - 1, 24}, {0, 1, 12}, mint, china, 1);
 
-    const Shape icicles = Cone(0.8f, 3.6f, ice).Turned(180, 0, 0).Glowing(0.5f).At(-11, opening - 1.6f, 11).Repeated(8, {3.1f, 0, 0});
-    const Shape magnets = Slab(StarOutline(2.2f), 0.8f, yellow).At(6, 46, 12.2f) + Slab(HeartOutline(2), 0.8f, rose).At(-1, 39, 12.2f) +
+    const Shape icicles =
+        Cone(0.8f, 3.6f, ice).Turned(180, 0, 0).Glowing(0.5f).At(-11, opening - 1.6f, 11).Repeated(8, {3.1f, 0, 0});
+    const Shape magnets = Slab(StarOutline(2.2f), 0.8f, yellow).At(6, 46, 12.2f) +
+                          Slab(HeartOutline(2), 0.8f, rose).At(-1, 39, 12.2f) +
                           RoundedBox({8, 10, 0.3f}, white, 0).Turned(0, 0, 7).At(6, 41, 12.1f);
     site.Put(icicles + magnets + Capsule({-12, 24, 13.6f}, {-12, 38, 13.6f}, 0.9f, silver), china);
     site.Lamp({0, 7, 6}, sky, 42, 0.8f);
@@ -93,7 +101,8 @@ void Jar(const Site& site, float height, Color color) {
 
 void Carton(const Site& site, Vec3 size, Color color) {
     site.Box(size, {}, color, {}, 0.2f);
-    site.Put((Slab(CircleOutline(size.x * 0.34f), size.z + 0.2f, cream, 0) + Slab(StarOutline(size.x * 0.26f), size.z + 0.4f, orange, 0))
+    site.Put((Slab(CircleOutline(size.x * 0.34f), size.z + 0.2f, cream, 0) +
+              Slab(StarOutline(size.x * 0.26f), size.z + 0.4f, orange, 0))
                  .At(0, size.y * 0.55f, 0));
 }
 

@@ -9,7 +9,9 @@ constexpr Color bindings[] = {berry, navy, pine, caramel, plum, teal, brick};
 const Material wool{.pattern = Pattern::Knit, .patternSize = 9, .relief = 0.6f};
 
 Shape Stocking(Color color) {
-    return Tube({{0, 0, 0}, {0, -6, 0}, {0.8f, -8.6f, 0}, {4, -9.4f, 0}}, 2, color).Striped(white, 1.6f).Scaled(1, 1, 0.6f) +
+    return Tube({{0, 0, 0}, {0, -6, 0}, {0.8f, -8.6f, 0}, {4, -9.4f, 0}}, 2, color)
+               .Striped(white, 1.6f)
+               .Scaled(1, 1, 0.6f) +
            FurRing(2, 0.9f).Scaled(1, 1.3f, 0.7f);
 }
 
@@ -24,14 +26,16 @@ void Fireplace(const Site& site) {
     site.Box({74, 3, 24}, {0, mantel - 3, 2}, darkWood, timber, 1);
 
     const Shape log = Cylinder(1.7f, 18, darkWood).Lumpy(0.3f, 2).Blushed(ember, {0, 0, 0}, 7).Turned(0, 0, 90);
-    site.Put(log.Turned(0, 14, 0).At(0, 2.5f, 0) + log.Turned(0, -12, 0).At(0, 2.5f, -4) + log.Turned(0, 0, 8).At(0, 5, -2) +
+    site.Put(log.Turned(0, 14, 0).At(0, 2.5f, 0) + log.Turned(0, -12, 0).At(0, 2.5f, -4) +
+             log.Turned(0, 0, 8).At(0, 5, -2) +
              Ellipsoid({11, 0.9f, 5}, ember).Mottled(candle, 2).Glowing().At(0, 1.2f, -1));
     site.Lamp({0, 9, 6}, flame, 80, 1.1f);
 
     site.Put(Stocking(red).At(-12, mantel - 4, 14.8f) + Stocking(green).At(-1, mantel - 4, 14.8f) +
                  Stocking(blue).At(10, mantel - 4, 14.8f),
              wool);
-    const Shape garland = Tube({{-24, 0, 0}, {-12, -0.6f, 1}, {0, 0, 0}, {12, -0.6f, 1}, {24, 0, 0}}, 1.6f, pine).Lumpy(0.7f, 2);
+    const Shape garland =
+        Tube({{-24, 0, 0}, {-12, -0.6f, 1}, {0, 0, 0}, {12, -0.6f, 1}, {24, 0, 0}}, 1.6f, pine).Lumpy(0.7f, 2);
     site.Put(garland.At(0, mantel + 1.4f, 3) + Holly(2.4f).At(-16, mantel + 2, 4.8f).Repeated(3, {16, 0, 0}));
     for (const float side : {-1, 1}) {
         Candle(site.At({side * 31, mantel, 0}), 7);
@@ -83,7 +87,8 @@ void Bookcase(const Site& site) {
         Shape row;
         for (float x = from; x < from + 32;) {
             const float thickness = rng.Range(2.f, 3.6f), height = rng.Range(7.5f, 10.5f);
-            const Shape spine = RoundedBox({thickness - 0.15f, height, 7}, bindings[rng.Range(0, std::size(bindings))], 0);
+            const Shape spine =
+                RoundedBox({thickness - 0.15f, height, 7}, bindings[rng.Range(0, std::size(bindings))], 0);
             row += spine.Banded(gold, height * 0.2f, height * 0.28f).Standing().At(x + thickness / 2, top, 5);
             x += thickness;
         }
@@ -125,7 +130,8 @@ void CoffeeTable(const Site& site) {
     Table(site, {44, 24}, 10, wood);
     Mug(site.At({-13, 10, 3}, 40), red);
     const Shape biscuit = Cylinder(1.8f, 0.7f, dough).Mottled(cocoa, 0.8f);
-    site.Put(Cone(4.5f, 0.8f, white, 6).Standing().At(9, 10, -1) + biscuit.At(2.4f, 0, 0).Around(4).At(9, 11.1f, -1), china);
+    site.Put(Cone(4.5f, 0.8f, white, 6).Standing().At(9, 10, -1) + biscuit.At(2.4f, 0, 0).Around(4).At(9, 11.1f, -1),
+             china);
     BookPile(site.At({30, 0, -3}), 2, 0);
 }
 
@@ -144,7 +150,8 @@ void BuildLounge(Scene& scene) {
     Sofa(room.At({-88, 0, -46}), 3, red);
     Sofa(room.At({-128, 0, 78}, 135), 1, teal);
     CoffeeTable(room.At({-88, 0, 14}));
-    room.Plank({-100, 11, -34}, {-100, 10, 3}, 5, yellow, {.pattern = Pattern::Bands, .patternSize = 1.5f, .patternColor = caramel});
+    room.Plank({-100, 11, -34}, {-100, 10, 3}, 5, yellow,
+               {.pattern = Pattern::Bands, .patternSize = 1.5f, .patternColor = caramel});
     BookPile(room.At({-72, 0, -24}), 2, 2);
     BookPile(room.At({-104, 0, 62}), 2, 5);
     Bookcase(room.At({-halfWidth, 0, -22}, 90));

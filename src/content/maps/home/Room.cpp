@@ -31,13 +31,16 @@ void Wall(const Site& site, float length, Color paper, Color stripe) {
 void Window(const Site& site, Color curtain) {
     constexpr float sill = 30, middle = 48;
     const Shape dark = RoundedBox({36, 34, 0.4f}, Color::Hex(0x4a66b8), 0).Faded(night, -17, 17);
-    const Shape hills = Slab(Smoothed({{-18, -17}, {-18, -17}, {18, -17}, {18, -17}, {18, -6}, {7, -12}, {-8, -5}, {-18, -10}}, 2),
-                             0.5f, snow * 0.9f, 0);
-    const Shape firs = Slab({{-2.4f, 0}, {2.4f, 0}, {0, 8}}, 0.7f, navy * 0.7f, 0).At(-11, -9, 0).Repeated(3, {9.5f, -1, 0});
+    const Shape hills =
+        Slab(Smoothed({{-18, -17}, {-18, -17}, {18, -17}, {18, -17}, {18, -6}, {7, -12}, {-8, -5}, {-18, -10}}, 2),
+             0.5f, snow * 0.9f, 0);
+    const Shape firs =
+        Slab({{-2.4f, 0}, {2.4f, 0}, {0, 8}}, 0.7f, navy * 0.7f, 0).At(-11, -9, 0).Repeated(3, {9.5f, -1, 0});
     Shape stars = Slab(CircleOutline(3.2f), 0.6f, candle, 0).At(9, 9, 0);
     Rng rng(5);
     for (int i = 0; i < 22; ++i)
-        stars += Slab(CircleOutline(0.3f, 5), 0.8f, white, 0).At(Vec3{rng.Range(-16.f, 16.f), rng.Range(-8.f, 16.f), 0});
+        stars +=
+            Slab(CircleOutline(0.3f, 5), 0.8f, white, 0).At(Vec3{rng.Range(-16.f, 16.f), rng.Range(-8.f, 16.f), 0});
     site.Put((dark + hills + firs + stars).At(0, middle, 0.3f), {.unlit = true});
 
     const Shape frame = RoundedBox({2.4f, 38, 2}, white).At(19, 0, 0).Mirrored() +
@@ -47,8 +50,8 @@ void Window(const Site& site, Color curtain) {
     site.Box({44, 2, 8}, {0, sill - 2, 4}, white);
     Shape folds;
     for (const float fold : {0, 1, 2})
-        folds += Tube({{17 + 3.6f * fold, 69, 3}, {21 + 1.8f * fold, 44, 2.5f}, {23 + 2 * fold, 23, 2.5f}}, {2.2f, 1.3f, 1.9f},
-                      curtain * (1 - 0.07f * fold));
+        folds += Tube({{17 + 3.6f * fold, 69, 3}, {21 + 1.8f * fold, 44, 2.5f}, {23 + 2 * fold, 23, 2.5f}},
+                      {2.2f, 1.3f, 1.9f}, curtain * (1 - 0.07f * fold));
     site.Put((folds.Detail(0.6f) + Torus(3, 0.6f, gold).At(23, 43, 2.5f)).Mirrored());
     site.Ledges({0, 0, 0.6f}, sill - 6);
     site.Ledge({0, sill - 1, 8});
@@ -67,8 +70,9 @@ void Wreath(const Site& site) {
 
 void Door(const Site& site) {
     const Shape panels = RoundedBox({10, 16, 1}, berry * 0.85f).At(7, 13, 1.6f).Mirrored();
-    site.Put(RoundedBox({40, 64, 2}, white).Standing().At(0, 0, 1) + RoundedBox({33, 60, 3}, berry).Standing().At(0, 0, 1) +
-                 panels.At(0, 0, 0.8f) + Ball(1.7f, gold).At(-12.5f, 28, 4),
+    site.Put(RoundedBox({40, 64, 2}, white).Standing().At(0, 0, 1) +
+                 RoundedBox({33, 60, 3}, berry).Standing().At(0, 0, 1) + panels.At(0, 0, 0.8f) +
+                 Ball(1.7f, gold).At(-12.5f, 28, 4),
              {.gloss = 0.4f});
     Wreath(site.At({0, 43, 2}));
     site.Put(RoundedBox({36, 0.3f, 18}, caramel).At(0, 0.1f, 13), {.pattern = Pattern::Knit, .patternSize = 10});
@@ -77,16 +81,18 @@ void Door(const Site& site) {
 void Floors(const Site& room) {
     const float loungeWidth = halfWidth + kitchenEdge, kitchenWidth = halfWidth - kitchenEdge;
     room.Block({2 * halfWidth + 20, 10, 2 * halfDepth + 20}, {0, -10, 0});
-    room.Put(RoundedBox({loungeWidth, 2, 2 * halfDepth}, Color::Hex(0xc08650), 0).At(kitchenEdge - loungeWidth / 2, -1, 0),
-             {.gloss = 0.35f, .pattern = Pattern::Planks, .patternSize = 40});
+    room.Put(
+        RoundedBox({loungeWidth, 2, 2 * halfDepth}, Color::Hex(0xc08650), 0).At(kitchenEdge - loungeWidth / 2, -1, 0),
+        {.gloss = 0.35f, .pattern = Pattern::Planks, .patternSize = 40});
     room.Put(RoundedBox({kitchenWidth, 2, 2 * halfDepth}, cream, 0).At(kitchenEdge + kitchenWidth / 2, -1, 0),
              {.gloss = 0.6f, .pattern = Pattern::Checks, .patternSize = 24, .patternColor = Color::Hex(0x6fbfb0)});
     room.Put(RoundedBox({3, 0.4f, 2 * halfDepth}, gold, 0).At(kitchenEdge, 0, 0));
 
-    room.Block({2 * halfWidth + 20, 10, 2 * halfDepth + 20}, {0, ceiling, 0}).Get<Collider>()->navRole = NavRole::Obstacle;
+    room.Block({2 * halfWidth + 20, 10, 2 * halfDepth + 20}, {0, ceiling, 0}).Get<Collider>()->navRole =
+        NavRole::Obstacle;
     const Shape beams = RoundedBox({6, 5, 2 * halfDepth}, wood, 0).At(-130, -2.5f, 0).Repeated(6, {52, 0, 0});
-    room.Put((RoundedBox({2 * halfWidth, 1, 2 * halfDepth}, cream, 0).Glowing(0.35f) + beams).At(0, ceiling, 0)).castsShadow =
-        false;
+    room.Put((RoundedBox({2 * halfWidth, 1, 2 * halfDepth}, cream, 0).Glowing(0.35f) + beams).At(0, ceiling, 0))
+        .castsShadow = false;
 }
 
 } // namespace
@@ -122,7 +128,8 @@ Shape Book(Vec3 size, Color cover) {
 void Table(const Site& site, Vec2 size, float height, Color color) {
     site.Box({size.x, 2, size.y}, {0, height - 2, 0}, color, timber, 0.8f);
     const float legs = height - 2;
-    const Shape leg = Lathe({{1, 0}, {1.3f, legs * 0.5f}, {2, legs * 0.72f}, {1.3f, legs * 0.82f}, {1.8f, legs}}, color * 0.85f, 8);
+    const Shape leg =
+        Lathe({{1, 0}, {1.3f, legs * 0.5f}, {2, legs * 0.72f}, {1.3f, legs * 0.82f}, {1.8f, legs}}, color * 0.85f, 8);
     for (const Vec2 corner : {Vec2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
         const Vec3 foot{corner.x * (size.x / 2 - 3), 0, corner.y * (size.y / 2 - 3)};
         site.Put(leg.At(foot));
@@ -131,9 +138,11 @@ void Table(const Site& site, Vec2 size, float height, Color color) {
 }
 
 void Mug(const Site& site, Color color) {
-    const Shape cup = Lathe({{0, 0}, {2.6f, 0}, {3, 0.6f}, {3, 5.5f}, {2.5f, 5.5f}, {2.5f, 4.6f}}, color).Banded(white, 2.2f, 3.4f);
+    const Shape cup =
+        Lathe({{0, 0}, {2.6f, 0}, {3, 0.6f}, {3, 5.5f}, {2.5f, 5.5f}, {2.5f, 4.6f}}, color).Banded(white, 2.2f, 3.4f);
     const Shape marshmallows = RoundedBox({1.1f, 1, 1.1f}, white).At(1, 4.9f, 0).Around(3);
-    site.Put(cup + Disc(2.6f, cocoa).At(0, 4.7f, 0) + marshmallows + Torus(1.5f, 0.45f, color).Turned(90, 0, 0).At(3.6f, 2.9f, 0),
+    site.Put(cup + Disc(2.6f, cocoa).At(0, 4.7f, 0) + marshmallows +
+                 Torus(1.5f, 0.45f, color).Turned(90, 0, 0).At(3.6f, 2.9f, 0),
              china);
     site.Post(3, 5.5f);
 }

@@ -24,10 +24,13 @@ void Tree(const Site& site) {
                                  {radius * 0.1f, radius * 0.17f, 0.5f}, pine);
         whorl.Put(bough.Faded(green, radius * 0.5f, radius, Vec3::forward).Detail(0.55f).Around(14 - tier));
         const Shape bauble = Ball(2, baubles[tier]).Banded(white, -0.3f, 0.3f).Detail(0.8f).At(0, -1.6f, radius - 0.5f);
-        whorl.Put(bauble.Glowing(0.15f).Around(7 - tier) + bauble.Colored(baubles[(tier + 2) % 5]).Scaled(0.9f).At(0, 6, -3).Turned(0, 26, 0).Around(6 - tier),
-                  china);
-        const Shape tinsel = Torus(radius * 0.8f, 0.55f, gold).Detail(0.6f).Glowing(0.3f) +
-                             Ball(0.8f, bulbs[tier]).Detail(0.5f).Glowing().At(0, 0.4f, radius * 0.83f).Around(16 - 2 * tier);
+        whorl.Put(
+            bauble.Glowing(0.15f).Around(7 - tier) +
+                bauble.Colored(baubles[(tier + 2) % 5]).Scaled(0.9f).At(0, 6, -3).Turned(0, 26, 0).Around(6 - tier),
+            china);
+        const Shape tinsel =
+            Torus(radius * 0.8f, 0.55f, gold).Detail(0.6f).Glowing(0.3f) +
+            Ball(0.8f, bulbs[tier]).Detail(0.5f).Glowing().At(0, 0.4f, radius * 0.83f).Around(16 - 2 * tier);
         whorl.Put(tinsel.Turned(tier % 2 == 0 ? 4 : -4, 0, 0).At(0, 7, 0));
     }
     site.Put(Slab(StarOutline(5.5f), 2.2f, yellow).Glowing().At(0, 77, 0));
@@ -44,8 +47,12 @@ void TrainTrack(const Site& site) {
 void Parcel(const Site& site, Vec3 size, Color paper, Color ribbon) {
     const Shape bands = RoundedBox({size.x + 0.2f, size.y + 0.2f, size.z * 0.16f}, ribbon, 0) +
                         RoundedBox({size.x * 0.16f, size.y + 0.24f, size.z + 0.2f}, ribbon, 0);
-    site.Box(size, {}, paper, {.gloss = 0.5f, .pattern = Pattern::Dots, .patternSize = 5, .patternColor = Lerp(paper, white, 0.55f)}, 0.4f);
-    site.Put(bands.At(0, size.y / 2, 0) + RibbonBow(std::min(size.x, size.z) * 0.2f, ribbon).Scaled(1, 0.6f, 1).At(0, size.y, 0), china);
+    site.Box(size, {}, paper,
+             {.gloss = 0.5f, .pattern = Pattern::Dots, .patternSize = 5, .patternColor = Lerp(paper, white, 0.55f)},
+             0.4f);
+    site.Put(bands.At(0, size.y / 2, 0) +
+                 RibbonBow(std::min(size.x, size.z) * 0.2f, ribbon).Scaled(1, 0.6f, 1).At(0, size.y, 0),
+             china);
 }
 
 void ToyBlock(const Site& site, Color color) {
@@ -73,12 +80,14 @@ void Drum(const Site& site) {
 }
 
 void Teddy(const Site& site) {
-    const Shape limbs = Capsule({4, 3, 3}, {8, 3, 12}, 3, caramel) + Ellipsoid({2.1f, 2.1f, 0.8f}, dough).At(8.8f, 3.2f, 14.4f) +
+    const Shape limbs = Capsule({4, 3, 3}, {8, 3, 12}, 3, caramel) +
+                        Ellipsoid({2.1f, 2.1f, 0.8f}, dough).At(8.8f, 3.2f, 14.4f) +
                         Capsule({7, 13, 1}, {11, 7.5f, 5}, 2.5f, caramel) + Ball(2.5f, caramel).At(5, 26, 0);
-    const Shape face = Ellipsoid({3, 2.3f, 2.2f}, dough).At(0, 19.6f, 5.6f) + Ellipsoid({1.1f, 0.8f, 0.7f}, ink).At(0, 20.6f, 7.6f) +
+    const Shape face = Ellipsoid({3, 2.3f, 2.2f}, dough).At(0, 19.6f, 5.6f) +
+                       Ellipsoid({1.1f, 0.8f, 0.7f}, ink).At(0, 20.6f, 7.6f) +
                        ButtonEyes(0.8f, 2.5f).At(0, 22.8f, 5.9f);
-    site.Put(Ellipsoid({8, 9, 7}, caramel).Blushed(dough, {0, 0, 7}, 7).At(0, 8.5f, 0) + Ball(6.5f, caramel).At(0, 21, 0) +
-                 limbs.Mirrored() + face + RibbonBow(3.2f, red).At(0, 13.5f, 6),
+    site.Put(Ellipsoid({8, 9, 7}, caramel).Blushed(dough, {0, 0, 7}, 7).At(0, 8.5f, 0) +
+                 Ball(6.5f, caramel).At(0, 21, 0) + limbs.Mirrored() + face + RibbonBow(3.2f, red).At(0, 13.5f, 6),
              {.pattern = Pattern::Speckle, .patternSize = 5});
     site.Post(7, 26);
     for (const float side : {-1, 1}) site.At({side * 6.5f, 0, 9}, side * 24).Block({5.5f, 6, 13});
@@ -88,7 +97,8 @@ void Teddy(const Site& site) {
 void PaperRoll(const Site& site) {
     constexpr float length = 34;
     const Shape roll = Lathe({{3.7f, 0}, {4.4f, 0}, {4.4f, length}, {3.7f, length}, {3.7f, 0}}, purple, 14);
-    site.Put(roll.Turned(90, 0, 0).At(0, 3, -length / 2), {.gloss = 0.6f, .pattern = Pattern::Stripes, .patternSize = 6, .patternColor = gold});
+    site.Put(roll.Turned(90, 0, 0).At(0, 3, -length / 2),
+             {.gloss = 0.6f, .pattern = Pattern::Stripes, .patternSize = 6, .patternColor = gold});
     site.Block({8, 1.2f, length}, {0, 6.1f, 0});
     for (const float side : {-1, 1}) site.Block({1, 6.1f, length}, {side * 3.7f, 0, 0});
 }

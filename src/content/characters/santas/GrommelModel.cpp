@@ -1,4 +1,4 @@
-#include "content/characters/GrommelModel.h"
+#include "content/characters/santas/GrommelModel.h"
 
 #include "content/characters/SantaMoves.h"
 

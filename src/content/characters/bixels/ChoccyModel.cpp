@@ -1,4 +1,4 @@
-#include "content/characters/ChoccyModel.h"
+#include "content/characters/bixels/ChoccyModel.h"
 
 #include "content/characters/BixelMoves.h"
 #include "game/characters/ChoccySkinDisplay.h"
