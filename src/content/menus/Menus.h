@@ -4,11 +4,12 @@
 
 namespace tolvenar {
 
-/// Builds every menu page and the HUD below the managers object, and hands their widgets to its singletons.
+/// Gives the managers their canvas with every page and the HUD, and the menu camera.
 void BuildMenus(SceneObject& managers);
 
+/// The scene behind the menus, without the managers.
 List<SceneStep> MenuSceneSteps();
-/// The first scene, which loads the menu scene.
+/// The first scene: a bar that loads the menu scene.
 List<SceneStep> LoadingSceneSteps();
 
 } // namespace tolvenar

@@ -3,8 +3,6 @@
 #include "engine/math/Color.h"
 #include "engine/ui/UiRect.h"
 
-#include <optional>
-
 namespace tolvenar {
 
 class Painter;
@@ -14,11 +12,16 @@ class Painter;
 class Graphic : public Component {
 public:
     Color color;
-    /// With it, the colour runs from `color` at the top to `color` times this at the bottom.
-    std::optional<Color> shade;
+    // A gradient that follows whatever colour is set.
+    float sheen = 0; // the share of white at the top
+    Color shade;     // multiplied in at the bottom
 
     void SetAlpha(float alpha) { color.a = alpha; }
     virtual void Paint(Painter& painter, Vec2 size) const = 0;
+
+protected:
+    Color TopColor() const { return Lerp(color, Color::white.WithAlpha(color.a), sheen); }
+    Color BottomColor() const { return color * shade; }
 };
 
 } // namespace tolvenar

@@ -29,8 +29,8 @@ void Image::Paint(Painter& painter, Vec2 size) const {
     if (fill <= 0 || (color.a <= 0 && border <= 0) || (hiddenWithoutPicture && !picture)) return;
     UiShape shape{.area = {{}, size},
                   .picture = picture,
-                  .top = color,
-                  .bottom = color * shade.value_or(Color::white),
+                  .top = TopColor(),
+                  .bottom = BottomColor(),
                   .borderColor = borderColor,
                   .radius = cornerRadius,
                   .border = border,

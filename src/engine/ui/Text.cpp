@@ -21,7 +21,7 @@ Vec2 Text::Measure(float width) const {
 void Text::Paint(Painter& painter, Vec2 size) const {
     if (text.empty() || color.a <= 0) return;
     layout->Set(text, *this, size);
-    layout->Paint(painter, color, color * shade.value_or(Color::white));
+    layout->Paint(painter, TopColor(), BottomColor());
 }
 
 Text& AddText(SceneObject& parent, std::string text, const Placement& placement, const TextStyle& style, Color color) {

@@ -18,7 +18,8 @@ WorldBar AddWorldBar(SceneObject& parent, Vec3 localPosition, float width, Color
     SceneObject& root = canvas.object;
     Image& frame = AddPanel(root, "Frame", place::Fill(), ink.WithAlpha(0.8f), Image::round);
     Image& fill = AddPanel(root, "Fill", place::Fill(5), color, Image::round);
-    fill.shade = Color::white * 0.7f;
+    fill.sheen = 0.45f;
+    fill.shade = Color::white * 0.75f;
     return {root, frame, fill, AddText(root, "", place::Band(place::top, 58, 56), labelStyle)};
 }
 

@@ -1,0 +1,61 @@
+#include "content/menus/Menus.h"
+
+#include "content/menus/Pages.h"
+#include "content/menus/kit/Flourishes.h"
+#include "content/sound/Sounds.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Camera.h"
+#include "game/match/menu/Countdown.h"
+#include "game/screens/widgets/SmallWidgets.h"
+
+namespace tolvenar {
+namespace {
+
+/// A new page is one more recipe here. Its entries are listed in this order too.
+constexpr void (*recipes[])(MenuBuilder&) = {
+    pages::Hud,
+    pages::Loading,
+    pages::CustomGameLobby,
+    pages::Statistics,
+    // Last, as they list the entries:
+    pages::MatchOverlays,
+    pages::Home,
+};
+
+void AddCamera(const MenuBuilder& menus) {
+    SceneObject& camera = menus.managers.AddChild("Menu camera", {0, 8, -40}, Quat::Euler(-12, 0, 0));
+    camera.Add<Camera>().fieldOfView = 50;
+    camera.Add<AudioListener>();
+    menus.game.uiCam = camera;
+}
+
+/// Darkens the top of the scene a little, so that the pages' titles stand out.
+void AddBackdrop(const MenuBuilder& menus) {
+    Image& dusk = AddPanel(menus.At(MenuBuilder::Depth::Backdrop), "Backdrop", place::Band(place::top, 2, 240, -2), theme::dark.WithAlpha(0.55f));
+    dusk.shade = Color::white.WithAlpha(0);
+    menus.menu.backgroundScreen = dusk.object;
+}
+
+void AddNotices(const MenuBuilder& menus) {
+    SceneObject& front = menus.At(MenuBuilder::Depth::Notice);
+    Text& notice = AddText(front, "", place::Band(place::bottom, 24, 70, 80), theme::Heading(52), theme::accent);
+    notice.object.Add<TextCue>().soundFor = [](const std::string&) { return &sounds::Notify; };
+    menus.game.debugText = notice;
+
+    auto& countdown = menus.managers.Add<Countdown>();
+    countdown.text = AddText(front, "", place::Band(place::top, -40, 90), theme::Heading(80), theme::text);
+    menus.menu.cd = countdown;
+}
+
+} // namespace
+
+void BuildMenus(SceneObject& managers) {
+    MenuBuilder menus(managers);
+    managers.Add<CursorChanger>().cursor = kit::Icon("cursor");
+    AddCamera(menus);
+    AddBackdrop(menus);
+    AddNotices(menus);
+    for (const auto recipe : recipes) recipe(menus);
+}
+
+} // namespace tolvenar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/menus/MenuBuilder.h"
+
+/// The recipes of the pages, which `BuildMenus` runs.
+namespace tolvenar::pages {
+
+void Hud(MenuBuilder& menus);
+void Loading(MenuBuilder& menus);
+void CustomGameLobby(MenuBuilder& menus);
+void Statistics(MenuBuilder& menus);
+
+// These two list the entries that the others have added.
+/// Respawn, scoreboard, pause and the end banner.
+void MatchOverlays(MenuBuilder& menus);
+/// The title, the two main pages and the way online.
+void Home(MenuBuilder& menus);
+
+} // namespace tolvenar::pages

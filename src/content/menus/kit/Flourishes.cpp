@@ -1,0 +1,65 @@
+#include "content/menus/kit/Flourishes.h"
+
+#include "content/sound/Sounds.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
+#include "game/match/menu/ResetChildrenOnDisable.h"
+
+namespace tolvenar {
+
+void MenuSounds::Play(const AudioClip& clip) {
+    if (!instance) return;
+    for (const auto& source : instance->object.GetAll<AudioSource>())
+        if (source->clip == &clip) return source->Play();
+    AddSound(instance->object, clip, {.positional = false}).Play();
+}
+
+Entrance& Entrance::AddTo(SceneObject& object) {
+    object.Add<UiGroup>();
+    object.Add<ResetChildrenOnDisable>(); // in case it is hidden half-way
+    return object.Add<Entrance>();
+}
+
+Routine Entrance::Enter() {
+    constexpr float duration = 0.22f, rise = 24;
+    const Ref<UiRect> rect = object.Get<UiRect>();
+    const float restY = rect->position.y;
+    for (float t = 0; t < 1; co_await NextFrame()) {
+        t += Time::UnscaledDelta() / duration;
+        const float left = (1 - Clamp01(t)) * (1 - Clamp01(t));
+        object.Get<UiGroup>()->alpha = 1 - left;
+        rect->position.y = restY - rise * left;
+        object.SetLocalScale(Lerp(1, startScale, left));
+    }
+}
+
+void Sway::OnFrame() {
+    const float angle = Time::UnscaledNow() * 2 + phase, wanted = height * std::sin(angle);
+    object.Get<UiRect>()->position.y += wanted - std::exchange(lift, wanted);
+    object.SetLocalEuler({0, 0, tilt + rock * std::cos(angle)});
+}
+
+void TextCue::OnAfterFrame() {
+    constexpr float popTime = 0.2f, popScale = 1.35f;
+    if (const std::string& text = object.Get<Text>()->text; text != shown) {
+        shown = text;
+        age = 0;
+        if (const AudioClip* clip = soundFor && !text.empty() ? soundFor(text) : nullptr) MenuSounds::Play(*clip);
+    }
+    if (age >= popTime) return;
+    age += Time::UnscaledDelta();
+    object.SetLocalScale(Lerp(popScale, 1, SmoothStep(age / popTime)));
+}
+
+void BindingHint::OnFrame() {
+    const Device last = Input::LastActiveDevice();
+    const Device device = last == Device::Gamepad || last == Device::Touch ? last : Device::Keyboard;
+    if (std::exchange(shownFor, static_cast<int>(device)) == static_cast<int>(device)) return;
+    auto binding = InputActions::Find(device, action);
+    if (!binding && device == Device::Keyboard) binding = InputActions::Find(Device::Mouse, action);
+    object.Get<Text>()->text = binding && device != Device::Touch ? binding->ElementName() : "";
+}
+
+} // namespace tolvenar

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tolvenar {
+
+class AudioSource;
+struct AudioClip;
+
+/// The sounds of all controls. They play from the canvas, because a button often hides itself.
+class MenuSounds : public Component {
+public:
+    static inline Ref<MenuSounds> instance;
+
+    static void Play(const AudioClip& clip);
+
+    void OnCreate() override { instance = this; }
+};
+
+/// Fades its object in, and lets it rise into place, each time it is shown.
+class Entrance : public Component {
+public:
+    float startScale = 1;
+
+    /// Adds one with what it needs.
+    static Entrance& AddTo(SceneObject& object);
+
+    void OnEnable() override { Start(Enter()); }
+
+private:
+    Routine Enter();
+};
+
+/// Rocks and bobs a rectangle gently.
+class Sway : public Component {
+public:
+    float phase = 0;  // radians
+    float height = 6; // UI units
+    float tilt = 0, rock = 2; // degrees
+
+    void OnFrame() override;
+
+private:
+    float lift = 0;
+};
+
+/// Makes its object's text pop, with a sound, whenever it changes.
+class TextCue : public Component {
+public:
+    /// Null for silence.
+    std::function<const AudioClip*(const std::string& text)> soundFor;
+
+    void OnEnable() override { shown.clear(); }
+    void OnAfterFrame() override;
+
+private:
+    std::string shown;
+    float age = 1; // seconds
+};
+
+/// Shows in its object's text what an action is bound to on the device in use.
+class BindingHint : public Component {
+public:
+    std::string action;
+
+    void OnEnable() override { shownFor = -1; }
+    void OnFrame() override;
+
+private:
+    int shownFor = -1; // a `Device`
+};
+
+} // namespace tolvenar

@@ -1,0 +1,88 @@
+#include "content/menus/Pages.h"
+#include "content/menus/kit/Flourishes.h"
+#include "game/match/network/ConnectThenLoad.h"
+#include "game/screens/widgets/SmallWidgets.h"
+#include "game/screens/widgets/Switches.h"
+
+namespace tolvenar {
+namespace {
+
+// The buttons keep to the left, which leaves the right half of the screen to the scene.
+constexpr Vec2 buttonSize{600, 100};
+
+MenuEntry QuitEntry(MenuManager& menu) {
+    return {"Quit", [&menu] { menu.CloseApplication(); }, {theme::stop, "exit"}};
+}
+
+void AddTitle(MenuBuilder& menus) {
+    MenuManager& menu = menus.menu;
+    SceneObject& panel = menus.AddMenuPanel(MenuManager::TITLE, "Title");
+    panel.Add<FocusScope>();
+    SceneObject& side = AddRect(panel, "Side", place::At(place::left, {60, 0}, {1000, 1080})).object;
+    Entrance::AddTo(side);
+    kit::AddLogo(side, place::top, {0, -90});
+
+    SceneObject& column = AddColumn(side, place::Fill(0, 420, 0, 0), 18);
+    menus.network.nameBox = kit::AddField(column, "Your name", place::Sized({buttonSize.x, 84}), 16);
+    menus.network.nameBox->display->align = menus.network.nameBox->placeholder->Get<Text>()->align = place::center;
+    Button& play = kit::AddButton(column, "Play", place::Sized({buttonSize.x, 132}), [&menu] { menu.PlayButton(); }, {theme::go, "play"});
+    menus.SetFirstSelected(MenuManager::TITLE, play);
+
+    const kit::Action goOffline = [&menu, &network = menus.network] {
+        network.StartSinglePlayer();
+        menu.LoadMenu(MenuManager::SINGLEPLAYER);
+    };
+    kit::AddButton(column, "Single Player", place::Sized(buttonSize), goOffline, {.icon = "user"});
+    MenuBuilder::AddEntries(column, menus.titleEntries, buttonSize);
+
+    const MenuEntry quit = QuitEntry(menu);
+    kit::AddButton(column, quit.label, place::Sized({300, theme::rowHeight}), quit.onClick, quit.look);
+    menus.network.versionText = AddText(panel, "", place::At(place::bottomRight, {-30, 20}, {300, 40}), theme::Heading(30, place::right), theme::quiet);
+}
+
+Page AddMainPage(MenuBuilder& menus, int id, const std::string& title, List<MenuEntry> entries) {
+    const Page page = menus.AddPage(id, title, menus.Opens(MenuManager::TITLE));
+    entries.Add(QuitEntry(menus.menu));
+    SceneObject& column = AddColumn(page.body, place::At(place::left, {20, 20}, {buttonSize.x, 840}), 16, place::center);
+    menus.SetFirstSelected(id, *MenuBuilder::AddEntries(column, entries, buttonSize)[0]);
+    kit::AddLogo(page.root, place::bottomRight, {-50, 20}, 0.42f);
+    return page;
+}
+
+SceneObject& AddNameBadge(const Page& page) {
+    SceneObject& badge = kit::AddWell(page.corner, place::Sized({380, theme::rowHeight}), Image::round).object;
+    AddPicture(badge, "Icon", place::At(place::left, {24, 0}, {44, 44}), kit::Icon("user")).color = theme::accent;
+    badge.Add<SetToPlayerName>().toSet = AddText(badge, "", place::Fill(84, 0, 28, 0), theme::Body(34), theme::text);
+    return badge;
+}
+
+void AddConnecting(MenuBuilder& menus) {
+    const Page page = menus.AddPage(MenuManager::CONNECTING, "", menus.Opens(MenuManager::TITLE));
+    page.root.name = "Connecting";
+    page.root.Add<ConnectThenLoad>().toLoadId = MenuManager::MAIN;
+    SceneObject& card = kit::AddCard(page.body, place::At(place::center, {0, 60}, {640, 220}));
+    AddPicture(card, "Snowflake", place::At(place::left, {20, 0}, {110, 110}), kit::Icon("snowflake")).object.Add<Sway>().rock = 60;
+    AddText(card, "Connecting", place::Fill(170, 0, 0, 0), theme::Heading(68, place::left), theme::text).object.Add<Dots>();
+}
+
+void AddConnectionPrompt(const MenuBuilder& menus) {
+    const kit::Dialogue prompt = kit::AddDialogue(menus.At(MenuBuilder::Depth::Dialogue), "No connection", {840, 420});
+    prompt.root.Add<FailedToConnectPrompt>();
+    AddText(prompt.body, "The server could not be reached. Check your connection, or take on the bots in Single Player.",
+            place::Fill(20, 0, 20, 110), theme::Paragraph(36), theme::text);
+    prompt.focus.back = kit::AddButton(prompt.body, "OK", place::At(place::bottom, {}, {300, 90}), [&root = prompt.root] { root.SetActive(false); });
+    menus.network.failedToConnectPrompt = prompt.root;
+}
+
+} // namespace
+
+void pages::Home(MenuBuilder& menus) {
+    AddTitle(menus);
+    const Page online = AddMainPage(menus, MenuManager::MAIN, "Play Online", menus.mainEntries);
+    online.root.Add<ActiveNotInRoom>().toActivate = AddNameBadge(online);
+    AddNameBadge(AddMainPage(menus, MenuManager::SINGLEPLAYER, "Single Player", menus.offlineEntries));
+    AddConnecting(menus);
+    AddConnectionPrompt(menus);
+}
+
+} // namespace tolvenar
