@@ -7,7 +7,9 @@
 namespace tolvenar {
 
 MenuBuilder::MenuBuilder(SceneObject& managers)
-    : managers(managers), menu(*managers.Get<MenuManager>()), game(*managers.Get<GameManager>()),
+    : managers(managers),
+      menu(*managers.Get<MenuManager>()),
+      game(*managers.Get<GameManager>()),
       network(*managers.Get<BixelNetworkManager>()) {
     SceneObject& canvas = managers.AddChild("Canvas").Add<Canvas>().object;
     canvas.Add<MenuSounds>();
@@ -33,7 +35,8 @@ Page MenuBuilder::AddPage(int id, const std::string& title, kit::Action onBack, 
     backSpot.pivot = place::center;
     Button& back = kit::AddIconButton(root, "Back", backSpot, std::move(onBack), {theme::stop, "back"});
     back.onUsed = [] { MenuSounds::Play(sounds::ButtonBack); };
-    Text& heading = AddText(root, title, place::At(place::topLeft, {184, -36}, {900, 96}), theme::Heading(76, place::left), theme::text);
+    Text& heading = AddText(root, title, place::At(place::topLeft, {184, -36}, {900, 96}),
+                            theme::Heading(76, place::left), theme::text);
     heading.shade = palette::ice;
     SceneObject& corner = AddRow(root, place::At(place::topRight, {-80, -36}, {740, 96}), theme::gap, place::right);
     SceneObject& body = AddRect(root, "Body", place::At(place::center, {0, -64}, {1760, 880})).object;

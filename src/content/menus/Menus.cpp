@@ -31,7 +31,8 @@ void AddCamera(const MenuBuilder& menus) {
 
 /// Darkens the top of the scene a little, so that the pages' titles stand out.
 void AddBackdrop(const MenuBuilder& menus) {
-    Image& dusk = AddPanel(menus.At(MenuBuilder::Depth::Backdrop), "Backdrop", place::Band(place::top, 2, 240, -2), theme::dark.WithAlpha(0.55f));
+    Image& dusk = AddPanel(menus.At(MenuBuilder::Depth::Backdrop), "Backdrop", place::Band(place::top, 2, 240, -2),
+                           theme::dark.WithAlpha(0.55f));
     dusk.shade = Color::white.WithAlpha(0);
     menus.menu.backgroundScreen = dusk.object;
 }

@@ -2,7 +2,7 @@
 #include "content/menus/kit/Flourishes.h"
 #include "content/sound/Sounds.h"
 #include "game/match/input/ActionNames.h"
-#include "game/santa/EatCircle.h"
+#include "game/santa/kit/EatCircle.h"
 #include "game/screens/hud/BuffIcons.h"
 #include "game/screens/hud/OnScreenNotification.h"
 
@@ -34,7 +34,8 @@ void AddScoreStrip(SceneObject& hud, const MenuBuilder& menus) {
         score.teamImgs.Add(AddPicture(strip, "Team", place::At(side, {inward * 14, 0}, {76, 76})));
         score.teamInfo.Add(AddText(strip, "", place::At(side, {inward * 96, 0}, {108, 80}), theme::Heading(66)));
         score.teamInfo.back()->sheen = 0.6f;
-        score.optionalTeamRank.Add(AddText(strip, "", place::At(side, {inward * -104, 0}, {96, 60}), theme::Heading(44)));
+        score.optionalTeamRank.Add(
+            AddText(strip, "", place::At(side, {inward * -104, 0}, {96, 60}), theme::Heading(44)));
         score.optionalTeamRank.back()->sheen = 0.6f;
     }
     score.middleInfo = AddText(strip, "", place::Sized({70, 50}), theme::Heading(36), theme::quiet);
@@ -60,7 +61,8 @@ void AddHealth(SceneObject& hud, MenuManager& menu) {
     SceneObject& item = AddRect(hud, "Item", place::At(place::bottomLeft, {212, 126}, {340, 72})).object;
     menu.myItemHealth = kit::AddBar(item, place::At(place::right, {}, {280, 42}), theme::go);
     menu.myItemText = AddText(*menu.myItemHealth->object.Parent(), "", place::Fill(), theme::Heading(28), theme::text);
-    menu.myItemIcon = AddPicture(AddPlate(item, place::At(place::left, {}, {72, 72}), 3).object, "Icon", place::Fill(4));
+    menu.myItemIcon =
+        AddPicture(AddPlate(item, place::At(place::left, {}, {72, 72}), 3).object, "Icon", place::Fill(4));
     menu.itemHealthUI = {item};
     item.SetActive(false);
 }
@@ -74,7 +76,8 @@ void AddBuffs(SceneObject& hud, MenuManager& menu) {
         buffs.backgroundImages.Add(plate);
         buffs.images.Add(AddPicture(plate.object, "Icon", place::Fill(10)));
         buffs.images.back()->fillMode = Image::FillMode::Radial;
-        buffs.texts.Add(AddText(plate.object, "", place::At(place::bottomRight, {6, -8}, {60, 36}), theme::Heading(32, place::right), theme::text));
+        buffs.texts.Add(AddText(plate.object, "", place::At(place::bottomRight, {6, -8}, {60, 36}),
+                                theme::Heading(32, place::right), theme::text));
     }
     menu.buffIcons = buffs;
 }
@@ -84,8 +87,10 @@ void AddAttacks(SceneObject& hud, MenuManager& menu) {
         const char* action;
         float x, size;
     };
-    constexpr Slot slots[] = {{actions::leftClick, -196, 136}, {actions::rightClick, -margin, 136},
-                              {actions::jump, -484, 108}, {actions::shift, -356, 108}};
+    constexpr Slot slots[] = {{actions::leftClick, -196, 136},
+                              {actions::rightClick, -margin, 136},
+                              {actions::jump, -484, 108},
+                              {actions::shift, -356, 108}};
     for (const Slot& slot : slots) {
         SceneObject& plate = AddPlate(hud, place::At(place::bottomRight, {slot.x, 52}, {slot.size, slot.size})).object;
         menu.attackImages.Add(AddPicture(plate, "Attack", place::Fill(slot.size * 0.13f)));
@@ -104,7 +109,8 @@ void AddBixelExtras(SceneObject& hud, MenuManager& menu) {
     menu.uniqueBixelUi = {plate};
 
     menu.powerUpIcon = AddPicture(hud, "Power-up", place::At(place::bottomRight, {-margin, 212}, {136, 136}));
-    menu.powerUpTime = AddText(hud, "", place::At(place::bottomRight, {-184, 240}, {120, 80}), theme::Heading(64, place::right), theme::accent);
+    menu.powerUpTime = AddText(hud, "", place::At(place::bottomRight, {-184, 240}, {120, 80}),
+                               theme::Heading(64, place::right), theme::accent);
     menu.uniqueBixelUi.insert(menu.uniqueBixelUi.end(), {menu.powerUpIcon->object, menu.powerUpTime->object});
 }
 
@@ -112,7 +118,8 @@ void AddSantaExtras(SceneObject& hud, MenuManager& menu) {
     SceneObject& meter = AddRect(hud, "Ultimate", place::At(place::bottom, {0, 52}, {150, 150})).object;
     Image& glow = AddPanel(meter, "Ready", place::Fill(-20), theme::accent, Image::round);
     glow.softness = 50;
-    AddText(glow.object, "READY!", place::Band(place::top, 44, 50, -30), theme::Heading(46), theme::accent).object.Add<Sway>();
+    AddText(glow.object, "READY!", place::Band(place::top, 44, 50, -30), theme::Heading(46), theme::accent)
+        .object.Add<Sway>();
     menu.ultCosmeticButton = glow.object;
     glow.object.SetActive(false);
     AddPlate(meter, place::Fill()).SetAlpha(0.9f);
@@ -122,7 +129,8 @@ void AddSantaExtras(SceneObject& hud, MenuManager& menu) {
     menu.ultimateBar->fillMode = Image::FillMode::Radial;
     menu.ultimateBar->SetFill(0);
     AddPicture(meter, "Icon", place::At(place::center, {0, 20}, {54, 54}), HudIcon("hunger"));
-    menu.ultimateText = AddText(meter, "0", place::At(place::center, {0, -26}, {80, 40}), theme::Heading(38), theme::text);
+    menu.ultimateText =
+        AddText(meter, "0", place::At(place::center, {0, -26}, {80, 40}), theme::Heading(38), theme::text);
     AddHint(meter, actions::ultimate);
 
     SceneObject& ammo = AddPlate(hud, place::At(place::bottomRight, {-margin, 208}, {250, 80})).object;
@@ -156,7 +164,8 @@ void BuildNotification(SceneObject& banner) {
 
 void AddMessages(SceneObject& hud, GameManager& game) {
     game.inGameDebug = AddText(hud, "", place::Band(place::center, -210, 64, 200), theme::Heading(54));
-    game.inGameDebugSmall = AddText(hud, "", place::At(place::topLeft, {margin, -40}, {560, 50}), theme::Heading(38, place::left));
+    game.inGameDebugSmall =
+        AddText(hud, "", place::At(place::topLeft, {margin, -40}, {560, 50}), theme::Heading(38, place::left));
     game.inGameDebug->sheen = game.inGameDebugSmall->sheen = 0.9f;
     game.notificationParent = AddRect(hud, "Notifications", place::At(place::topRight, {-24, -150}, {})).object;
     game.notifiction = Template("Notification", BuildNotification);

@@ -27,14 +27,16 @@ void AddRespawn(const MenuBuilder& menus) {
     auto& block = panel.Add<RespawnTimeEnforce>();
     SceneObject& row = AddRow(card, place::Band(place::bottom, 0, 90), theme::gap);
     block.toDisable = MenuBuilder::AddEntries(row, menus.respawnEntries, {420, 90});
-    block.countDown = AddText(card, "", place::At(place::bottomRight, {-20, 96}, {100, 36}), theme::Body(30, place::right), theme::quiet);
+    block.countDown = AddText(card, "", place::At(place::bottomRight, {-20, 96}, {100, 36}),
+                              theme::Body(30, place::right), theme::quiet);
     panel.Add<FocusScope>().firstSelected = block.toDisable[0];
 }
 
 /// Score, knock-outs and deaths.
 List<Ref<Text>> AddColumns(SceneObject& row, const TextStyle& style, Color color) {
     List<Ref<Text>> columns;
-    for (const float x : {-380.f, -200.f, -20.f}) columns.Add(AddText(row, "", place::At(place::right, {x, 0}, {170, 50}), style, color));
+    for (const float x : {-380.f, -200.f, -20.f})
+        columns.Add(AddText(row, "", place::At(place::right, {x, 0}, {170, 50}), style, color));
     return columns;
 }
 
@@ -44,11 +46,14 @@ void AddScoreboard(const MenuBuilder& menus) {
     SceneObject& panel = menus.AddMenuPanel(MenuManager::INGAMEINFO, "Scoreboard", Depth::Overlay);
     SceneObject& card = kit::AddCard(panel, place::At(place::center, {0, -40}, size));
     auto& stats = panel.Add<StatsMenu>();
-    stats.title = AddText(card, "", place::At(place::topLeft, {16, -10}, {680, 76}), theme::Heading(68, place::left), theme::text);
-    stats.gameMode = AddText(card, "", place::At(place::topRight, {-16, -20}, {440, 60}), theme::Heading(48, place::right), theme::accent);
+    stats.title = AddText(card, "", place::At(place::topLeft, {16, -10}, {680, 76}), theme::Heading(68, place::left),
+                          theme::text);
+    stats.gameMode = AddText(card, "", place::At(place::topRight, {-16, -20}, {440, 60}),
+                             theme::Heading(48, place::right), theme::accent);
 
     SceneObject& column = AddColumn(card, place::Fill(0, 96, 0, 0), 8);
-    const auto headings = AddColumns(AddRect(column, "Headings", place::Sized({width, 44})).object, theme::Body(30, place::center), theme::quiet);
+    const auto headings = AddColumns(AddRect(column, "Headings", place::Sized({width, 44})).object,
+                                     theme::Body(30, place::center), theme::quiet);
     headings[0]->text = "Score";
     headings[1]->text = "KOs";
     headings[2]->text = "Deaths";
@@ -67,12 +72,15 @@ void AddScoreboard(const MenuBuilder& menus) {
 
 void AddBanner(const MenuBuilder& menus) {
     SceneObject& panel = menus.AddMenuPanel(MenuManager::BIXELWIN, "Banner");
-    SceneObject& band = AddPanel(panel, "Band", place::Band(place::top, -70, 230, -400), theme::dark.WithAlpha(0.78f)).object;
+    SceneObject& band =
+        AddPanel(panel, "Band", place::Band(place::top, -70, 230, -400), theme::dark.WithAlpha(0.78f)).object;
     Entrance::AddTo(band).startScale = 1.6f;
     for (const Vec2 edge : {place::top, place::bottom}) AddPanel(band, "Braid", place::Band(edge, 0, 8), palette::gold);
     for (const float side : {-1.f, 1.f}) {
         for (const Vec2 flake : {Vec2{560, 120}, Vec2{690, 84}, Vec2{785, 56}}) { // distance and size
-            Image& image = AddPicture(band, "Snowflake", place::At(place::center, {side * flake.x, 0}, {flake.y, flake.y}), kit::Icon("snowflake"));
+            Image& image =
+                AddPicture(band, "Snowflake", place::At(place::center, {side * flake.x, 0}, {flake.y, flake.y}),
+                           kit::Icon("snowflake"));
             image.color = palette::ice;
             auto& sway = image.object.Add<Sway>();
             sway.rock = 25 * side;
@@ -93,7 +101,8 @@ ActivateOrDisable& AddFrameRate(SceneObject& hud) {
     SceneObject& corner = AddRect(hud, "Frame rate", place::At(place::topRight, {-24, -20}, {160, 40})).object;
     corner.Add<DeactivateOnMoble>();
     AddText(corner, "fps", place::Fill(), theme::Heading(30, place::right), theme::quiet);
-    AddText(corner, "", place::Fill(0, 0, 52, 0), theme::Heading(30, place::right), theme::text).object.Add<FPSCounter>();
+    AddText(corner, "", place::Fill(0, 0, 52, 0), theme::Heading(30, place::right), theme::text)
+        .object.Add<FPSCounter>();
     auto& flip = hud.Add<ActivateOrDisable>();
     flip.toChange = corner;
     return flip;
@@ -104,13 +113,16 @@ void AddPause(const MenuBuilder& menus) {
     GameManager& game = menus.game;
     List<MenuEntry> entries{{"Resume", [&game] { game.ResumeGame(); }, {theme::go, "play"}}};
     entries.insert(entries.end(), menus.pauseEntries.begin(), menus.pauseEntries.end());
-    entries.Add({"Frame Rate", [&flip = AddFrameRate(*menus.menu.Panel(MenuManager::INGAME))] { flip.Change(); }, {palette::teal, "chart"}});
+    entries.Add({"Frame Rate",
+                 [&flip = AddFrameRate(*menus.menu.Panel(MenuManager::INGAME))] { flip.Change(); },
+                 {palette::teal, "chart"}});
     entries.Add({"Leave Match", [&game] { game.QuitGame(); }, {theme::stop, "exit"}});
 
     SceneObject& panel = menus.AddMenuPanel(MenuManager::PAUSE, "Pause", Depth::Overlay);
     const float height = 130 + static_cast<float>(entries.Count()) * (buttonSize.y + theme::gap);
     const kit::Dialogue pause = kit::MakeDialogue(panel, "Paused", {buttonSize.x + 100, height});
-    const auto buttons = MenuBuilder::AddEntries(AddColumn(pause.body, place::Fill(), theme::gap, place::center), entries, buttonSize);
+    const auto buttons =
+        MenuBuilder::AddEntries(AddColumn(pause.body, place::Fill(), theme::gap, place::center), entries, buttonSize);
     menus.SetFirstSelected(MenuManager::PAUSE, *buttons[0]);
     pause.focus.back = buttons[0].As<Button>();
     pause.focus.backByEscape = false; // that is the pause key, which never resumes

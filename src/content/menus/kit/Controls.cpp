@@ -62,21 +62,24 @@ void Dress(Selectable& control, float corner) {
     control.onUsed = [] { MenuSounds::Play(sounds::ButtonClick); };
 }
 
-Button& AddButton(SceneObject& parent, const std::string& label, const Placement& placement, Action onClick, const ButtonLook& look) {
+Button& AddButton(SceneObject& parent, const std::string& label, const Placement& placement, Action onClick,
+                  const ButtonLook& look) {
     const float height = HeightOf(placement), corner = height * 0.32f, iconSize = height * 0.5f;
     auto& button = AddControl<Button>(parent, label, placement, corner);
     if (onClick) button.onClick = std::move(onClick);
     button.image = AddFace(button.object, look.color, corner);
     SceneObject& face = button.image->object;
     const float inset = look.icon.empty() ? corner : corner + iconSize + 6;
-    if (!look.icon.empty()) AddPicture(face, "Icon", place::At(place::left, {corner, 0}, {iconSize, iconSize}), Icon(look.icon));
+    if (!look.icon.empty())
+        AddPicture(face, "Icon", place::At(place::left, {corner, 0}, {iconSize, iconSize}), Icon(look.icon));
     TextStyle style = theme::Heading(height * 0.5f);
     style.outlineColor = look.color * 0.4f;
     button.label = AddText(face, label, place::Fill(inset, 0, corner, 0), style, theme::text);
     return button;
 }
 
-Button& AddIconButton(SceneObject& parent, const std::string& name, const Placement& placement, Action onClick, const ButtonLook& look) {
+Button& AddIconButton(SceneObject& parent, const std::string& name, const Placement& placement, Action onClick,
+                      const ButtonLook& look) {
     auto& button = AddControl<Button>(parent, name, placement, Image::round);
     if (onClick) button.onClick = std::move(onClick);
     button.image = AddFace(button.object, look.color, Image::round);
@@ -122,7 +125,8 @@ Toggle& AddChoice(SceneObject& parent, const std::string& label, const Placement
     return toggle;
 }
 
-List<Ref<Toggle>> AddTabs(SceneObject& parent, const Placement& placement, const List<std::string>& labels, float tabWidth, const std::function<void(int)>& onChosen) {
+List<Ref<Toggle>> AddTabs(SceneObject& parent, const Placement& placement, const List<std::string>& labels,
+                          float tabWidth, const std::function<void(int)>& onChosen) {
     SceneObject& row = AddRow(parent, placement, theme::gap);
     List<Ref<Toggle>> tabs;
     for (const std::string& label : labels) tabs.Add(AddChoice(row, label, place::Sized({tabWidth, theme::rowHeight})));
@@ -147,7 +151,8 @@ Slider& AddSlider(SceneObject& parent, const std::string& name, const Placement&
     return slider;
 }
 
-Dropdown& AddDropdown(SceneObject& parent, const std::string& name, const Placement& placement, List<std::string> options) {
+Dropdown& AddDropdown(SceneObject& parent, const std::string& name, const Placement& placement,
+                      List<std::string> options) {
     auto& dropdown = AddControl<Dropdown>(parent, name, placement);
     SceneObject& face = AddFace(dropdown.object, theme::plain, theme::corner).object;
     AddPicture(face, "Arrow", place::At(place::right, {-20, 0}, {36, 36}), Icon("down"));
@@ -171,12 +176,14 @@ InputField& AddField(SceneObject& parent, const std::string& name, const Placeme
     const TextStyle style = theme::Body(HeightOf(placement) * 0.48f);
     field.placeholder = AddText(field.object, name, line, style, palette::steel).object;
     field.display = AddText(field.object, "", line, style, palette::night);
-    Image& caret = AddPanel(field.display->object, "Caret", place::At(place::left, {}, {4, style.fontSize * 1.1f}), palette::red, 2);
+    Image& caret = AddPanel(field.display->object, "Caret", place::At(place::left, {}, {4, style.fontSize * 1.1f}),
+                            palette::red, 2);
     field.caret = caret.object.Get<UiRect>();
     return field;
 }
 
-InputField& AddNumberField(SceneObject& parent, const std::string& name, const Placement& placement, NumberRange range, const Action& onChanged) {
+InputField& AddNumberField(SceneObject& parent, const std::string& name, const Placement& placement, NumberRange range,
+                           const Action& onChanged) {
     InputField& field = AddField(parent, name, placement, 5);
     field.content = InputField::Content::Integer;
     field.display->align = place::center;
@@ -195,12 +202,14 @@ InputField& AddNumberField(SceneObject& parent, const std::string& name, const P
 
     const float size = HeightOf(placement) - 6;
     for (const int sign : {-1, 1}) {
-        Placement beside = place::At(sign < 0 ? place::left : place::right, {static_cast<float>(sign) * (size / 2 + 10), 0}, {size, size});
+        Placement beside = place::At(sign < 0 ? place::left : place::right,
+                                     {static_cast<float>(sign) * (size / 2 + 10), 0}, {size, size});
         beside.pivot = place::center;
         const Action step = [&field, accept, by = sign * range.step] {
             accept(std::to_string(ParseInteger(field.GetText()).value_or(0) + by));
         };
-        AddIconButton(field.object, (sign < 0 ? "Fewer " : "More ") + name, beside, step, {.icon = sign < 0 ? "minus" : "plus"});
+        AddIconButton(field.object, (sign < 0 ? "Fewer " : "More ") + name, beside, step,
+                      {.icon = sign < 0 ? "minus" : "plus"});
     }
     return field;
 }
@@ -213,7 +222,8 @@ ScrollList& AddList(SceneObject& parent, const Placement& placement) {
     layout.spacing = theme::gap;
     layout.align = place::top;
     layout.fitHeight = true;
-    const Placement bar{.anchorMin = place::bottomRight, .anchorMax = place::topRight, .pivot = place::right, .size = {barWidth, 0}};
+    const Placement bar{
+        .anchorMin = place::bottomRight, .anchorMax = place::topRight, .pivot = place::right, .size = {barWidth, 0}};
     list.thumb = AddPanel(frame, "Thumb", bar, theme::rim, Image::round).object.Get<UiRect>();
     return list;
 }

@@ -34,8 +34,8 @@ private:
 /// Rocks and bobs a rectangle gently.
 class Sway : public Component {
 public:
-    float phase = 0;  // radians
-    float height = 6; // UI units
+    float phase = 0;          // radians
+    float height = 6;         // UI units
     float tilt = 0, rock = 2; // degrees
 
     void OnFrame() override;

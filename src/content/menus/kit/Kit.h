@@ -45,17 +45,21 @@ struct ButtonLook {
 /// Gives a control of a page's own making the outline and the sounds of all the others. Call it before adding its face.
 void Dress(Selectable& control, float corner = theme::corner);
 
-Button& AddButton(SceneObject& parent, const std::string& label, const Placement& placement, Action onClick, const ButtonLook& look = {});
+Button& AddButton(SceneObject& parent, const std::string& label, const Placement& placement, Action onClick,
+                  const ButtonLook& look = {});
 /// Round, with only its icon; `name` is what tests find it by.
-Button& AddIconButton(SceneObject& parent, const std::string& name, const Placement& placement, Action onClick, const ButtonLook& look);
+Button& AddIconButton(SceneObject& parent, const std::string& name, const Placement& placement, Action onClick,
+                      const ButtonLook& look);
 /// A tick box with its label.
 Toggle& AddCheckBox(SceneObject& parent, const std::string& label, const Placement& placement);
 /// One of a set of choices, lit while it is on. Its handler switches the others off.
 Toggle& AddChoice(SceneObject& parent, const std::string& label, const Placement& placement);
 /// A row of choices that does so by itself, with the first one on.
-List<Ref<Toggle>> AddTabs(SceneObject& parent, const Placement& placement, const List<std::string>& labels, float tabWidth, const std::function<void(int)>& onChosen);
+List<Ref<Toggle>> AddTabs(SceneObject& parent, const Placement& placement, const List<std::string>& labels,
+                          float tabWidth, const std::function<void(int)>& onChosen);
 Slider& AddSlider(SceneObject& parent, const std::string& name, const Placement& placement);
-Dropdown& AddDropdown(SceneObject& parent, const std::string& name, const Placement& placement, List<std::string> options);
+Dropdown& AddDropdown(SceneObject& parent, const std::string& name, const Placement& placement,
+                      List<std::string> options);
 /// Its name is also the hint that it shows while empty.
 InputField& AddField(SceneObject& parent, const std::string& name, const Placement& placement, int characterLimit = 24);
 
@@ -65,7 +69,8 @@ struct NumberRange {
 
 /// A whole number between the buttons "Fewer NAME" and "More NAME", which stand outside its place, so that a gamepad
 /// can set it too. `onChanged` runs once the field holds a valid number.
-InputField& AddNumberField(SceneObject& parent, const std::string& name, const Placement& placement, NumberRange range, const Action& onChanged);
+InputField& AddNumberField(SceneObject& parent, const std::string& name, const Placement& placement, NumberRange range,
+                           const Action& onChanged);
 /// A list that stacks the rows added to its `content`, with a scroll bar on its right.
 ScrollList& AddList(SceneObject& parent, const Placement& placement);
 

@@ -14,7 +14,8 @@ SceneObject& AddCard(SceneObject& parent, const Placement& placement, const std:
     face.borderColor = theme::rim;
     AddPicture(card, "Snow", place::At(place::topLeft, {-14, 24}, {196, 56}), Icon("snow-cap"));
     AddPicture(card, "Snow", place::At(place::topRight, {10, 15}, {126, 36}), Icon("snow-cap"));
-    if (!title.empty()) AddText(card, title, place::Band(place::top, -22, 56, theme::padding), theme::Heading(46), theme::accent);
+    if (!title.empty())
+        AddText(card, title, place::Band(place::top, -22, 56, theme::padding), theme::Heading(46), theme::accent);
     const float top = theme::padding + (title.empty() ? 0 : titleHeight);
     return AddRect(card, "Body", place::Fill(theme::padding, top, theme::padding, theme::padding)).object;
 }
@@ -23,7 +24,9 @@ Image& AddWell(SceneObject& parent, const Placement& placement, float corner) {
     return AddPanel(parent, "Well", placement, theme::well, corner);
 }
 
-void AddScrim(SceneObject& parent, float opacity) { AddPanel(parent, "Scrim", place::Fill(-2), theme::dark.WithAlpha(opacity)); }
+void AddScrim(SceneObject& parent, float opacity) {
+    AddPanel(parent, "Scrim", place::Fill(-2), theme::dark.WithAlpha(opacity));
+}
 
 Image& AddFramedPicture(SceneObject& parent, const Placement& placement, Picture picture) {
     Image& image = AddPicture(AddWell(parent, placement).object, "Picture", place::Fill(), std::move(picture));
@@ -56,8 +59,8 @@ SceneObject& AddLabelledRow(SceneObject& parent, const std::string& label, float
 SceneObject& AddLogo(SceneObject& parent, Vec2 corner, Vec2 position, float scale) {
     constexpr std::string_view name = "Tolvenar";
     constexpr float widths[] = {132, 128, 74, 122, 122, 128, 126, 96}, tilts[] = {7, -4, 3, -3, 4, -3, 3, -6};
-    constexpr Color colors[] = {palette::red, palette::orange, palette::gold, palette::green,
-                                palette::teal, palette::blue, palette::purple, palette::rose};
+    constexpr Color colors[] = {palette::red,  palette::orange, palette::gold,   palette::green,
+                                palette::teal, palette::blue,   palette::purple, palette::rose};
     SceneObject& logo = AddRect(parent, "Logo", place::At(corner, position, {1000, 300})).object;
     logo.SetLocalScale(scale);
 
@@ -66,8 +69,12 @@ SceneObject& AddLogo(SceneObject& parent, Vec2 corner, Vec2 position, float scal
     for (const auto& [outline, outlineColor] : coats) {
         SceneObject& word = AddRow(logo, place::Fill(), 0);
         for (std::size_t i = 0; i < name.size(); ++i) {
-            const TextStyle style{.font = Font::Title, .fontSize = i == 0 ? 290.f : 250.f, .shrinkToFit = false,
-                                  .outline = outline, .outlineColor = outlineColor, .shadow = outlineColor == theme::dark ? 14.f : 0};
+            const TextStyle style{.font = Font::Title,
+                                  .fontSize = i == 0 ? 290.f : 250.f,
+                                  .shrinkToFit = false,
+                                  .outline = outline,
+                                  .outlineColor = outlineColor,
+                                  .shadow = outlineColor == theme::dark ? 14.f : 0};
             SceneObject& cell = AddRect(word, "Letter", place::Sized({widths[i], 250})).object;
             Text& letter = AddText(cell, {name[i]}, place::Fill(), style, colors[i]);
             letter.sheen = 0.5f;

@@ -16,12 +16,15 @@ void AddPlayers(SceneObject& view, CustomLobby& lobby) {
     SceneObject& card = kit::AddCard(view, place::At(place::topLeft, {}, {seatsWidth, 880}), "Players");
     AddSeats(card, lobby, seatsWidth - 2 * theme::padding, true);
     constexpr Vec2 size{284, 88};
-    HostOnly(lobby, kit::AddButton(card, "Add Bot", place::At(place::bottomLeft, {}, size), [&lobby] { lobby.AddBot(); }, {palette::teal, "robot"}));
-    lobby.switchTeam = kit::AddButton(card, "Switch Team", place::At(place::bottomRight, {}, size), [&lobby] { lobby.RequestNewTeam(); }, {palette::purple, "swap"});
+    HostOnly(lobby, kit::AddButton(card, "Add Bot", place::At(place::bottomLeft, {}, size),
+                                   [&lobby] { lobby.AddBot(); }, {palette::teal, "robot"}));
+    lobby.switchTeam = kit::AddButton(card, "Switch Team", place::At(place::bottomRight, {}, size),
+                                      [&lobby] { lobby.RequestNewTeam(); }, {palette::purple, "swap"});
 }
 
 /// The label is the field's child, as the mode shows and hides only the field.
-InputField& AddRule(SceneObject& column, const std::string& label, kit::NumberRange range, const kit::Action& onChanged) {
+InputField& AddRule(SceneObject& column, const std::string& label, kit::NumberRange range,
+                    const kit::Action& onChanged) {
     constexpr Vec2 size{112, 68};
     InputField& field = kit::AddNumberField(column, label, place::Sized(size), range, onChanged);
     AddText(field.object, label, place::At(place::right, {-size.x - 84, 0}, {200, size.y}), theme::Body(), theme::text);
@@ -36,7 +39,8 @@ void AddRules(SceneObject& column, CustomGameMode& mode) {
         mode.rules.inputs.Add(AddRule(column, label, {}, [&mode, id] { mode.SyncRules(id); }));
     }
     if (mode.rules.useSantaHealth)
-        mode.rules.santaHealth = AddRule(column, "Santa health", {.highest = 1000, .step = 25}, [&mode] { mode.SyncSantaHealth(); });
+        mode.rules.santaHealth =
+            AddRule(column, "Santa health", {.highest = 1000, .step = 25}, [&mode] { mode.SyncSantaHealth(); });
 }
 
 void AddMapAndRules(SceneObject& view, CustomLobby& lobby) {
@@ -94,7 +98,8 @@ void pages::CustomGameLobby(MenuBuilder& menus) {
     AddPlayers(view, lobby);
     AddMapAndRules(view, lobby);
     AddModes(view, lobby);
-    Button& start = kit::AddButton(view, "Start", place::At(place::bottomRight, {}, {sideWidth, 132}), [&lobby] { lobby.LockGame(); }, {theme::go, "play"});
+    Button& start = kit::AddButton(view, "Start", place::At(place::bottomRight, {}, {sideWidth, 132}),
+                                   [&lobby] { lobby.LockGame(); }, {theme::go, "play"});
     HostOnly(lobby, start);
     menus.SetFirstSelected(page.id, start);
     lobby.countdown.text = AddLobbyCountdown(page.root, place::Sized({600, 480}));

@@ -25,7 +25,8 @@ void AddTitle(MenuBuilder& menus) {
     SceneObject& column = AddColumn(side, place::Fill(0, 420, 0, 0), 18);
     menus.network.nameBox = kit::AddField(column, "Your name", place::Sized({buttonSize.x, 84}), 16);
     menus.network.nameBox->display->align = menus.network.nameBox->placeholder->Get<Text>()->align = place::center;
-    Button& play = kit::AddButton(column, "Play", place::Sized({buttonSize.x, 132}), [&menu] { menu.PlayButton(); }, {theme::go, "play"});
+    Button& play = kit::AddButton(column, "Play", place::Sized({buttonSize.x, 132}), [&menu] { menu.PlayButton(); },
+                                  {theme::go, "play"});
     menus.SetFirstSelected(MenuManager::TITLE, play);
 
     const kit::Action goOffline = [&menu, &network = menus.network] {
@@ -37,13 +38,15 @@ void AddTitle(MenuBuilder& menus) {
 
     const MenuEntry quit = QuitEntry(menu);
     kit::AddButton(column, quit.label, place::Sized({300, theme::rowHeight}), quit.onClick, quit.look);
-    menus.network.versionText = AddText(panel, "", place::At(place::bottomRight, {-30, 20}, {300, 40}), theme::Heading(30, place::right), theme::quiet);
+    menus.network.versionText = AddText(panel, "", place::At(place::bottomRight, {-30, 20}, {300, 40}),
+                                        theme::Heading(30, place::right), theme::quiet);
 }
 
 Page AddMainPage(MenuBuilder& menus, int id, const std::string& title, List<MenuEntry> entries) {
     const Page page = menus.AddPage(id, title, menus.Opens(MenuManager::TITLE));
     entries.Add(QuitEntry(menus.menu));
-    SceneObject& column = AddColumn(page.body, place::At(place::left, {20, 20}, {buttonSize.x, 840}), 16, place::center);
+    SceneObject& column =
+        AddColumn(page.body, place::At(place::left, {20, 20}, {buttonSize.x, 840}), 16, place::center);
     menus.SetFirstSelected(id, *MenuBuilder::AddEntries(column, entries, buttonSize)[0]);
     kit::AddLogo(page.root, place::bottomRight, {-50, 20}, 0.42f);
     return page;
@@ -61,16 +64,21 @@ void AddConnecting(MenuBuilder& menus) {
     page.root.name = "Connecting";
     page.root.Add<ConnectThenLoad>().toLoadId = MenuManager::MAIN;
     SceneObject& card = kit::AddCard(page.body, place::At(place::center, {0, 60}, {640, 220}));
-    AddPicture(card, "Snowflake", place::At(place::left, {20, 0}, {110, 110}), kit::Icon("snowflake")).object.Add<Sway>().rock = 60;
-    AddText(card, "Connecting", place::Fill(170, 0, 0, 0), theme::Heading(68, place::left), theme::text).object.Add<Dots>();
+    AddPicture(card, "Snowflake", place::At(place::left, {20, 0}, {110, 110}), kit::Icon("snowflake"))
+        .object.Add<Sway>()
+        .rock = 60;
+    AddText(card, "Connecting", place::Fill(170, 0, 0, 0), theme::Heading(68, place::left), theme::text)
+        .object.Add<Dots>();
 }
 
 void AddConnectionPrompt(const MenuBuilder& menus) {
     const kit::Dialogue prompt = kit::AddDialogue(menus.At(MenuBuilder::Depth::Dialogue), "No connection", {840, 420});
     prompt.root.Add<FailedToConnectPrompt>();
-    AddText(prompt.body, "The server could not be reached. Check your connection, or take on the bots in Single Player.",
+    AddText(prompt.body,
+            "The server could not be reached. Check your connection, or take on the bots in Single Player.",
             place::Fill(20, 0, 20, 110), theme::Paragraph(36), theme::text);
-    prompt.focus.back = kit::AddButton(prompt.body, "OK", place::At(place::bottom, {}, {300, 90}), [&root = prompt.root] { root.SetActive(false); });
+    prompt.focus.back = kit::AddButton(prompt.body, "OK", place::At(place::bottom, {}, {300, 90}),
+                                       [&root = prompt.root] { root.SetActive(false); });
     menus.network.failedToConnectPrompt = prompt.root;
 }
 

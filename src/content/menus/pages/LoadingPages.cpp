@@ -40,17 +40,23 @@ void pages::Loading(MenuBuilder& menus) {
     AddScenery(panel);
     menus.game.loadingBg = AddScenery(panel, {});
 
-    SceneObject& band = AddPanel(panel, "Band", place::Band(place::bottom, -2, 320, -2), theme::dark.WithAlpha(0.85f)).object;
+    SceneObject& band =
+        AddPanel(panel, "Band", place::Band(place::bottom, -2, 320, -2), theme::dark.WithAlpha(0.85f)).object;
     AddPanel(band, "Rim", place::Band(place::top, 0, 5), theme::rim);
-    menus.game.loadMap = AddText(band, "", place::At(place::topLeft, {100, -30}, {1100, 120}), theme::Heading(110, place::left), theme::text);
-    menus.game.loadMode = AddText(band, "", place::At(place::topRight, {-100, -62}, {600, 70}), theme::Heading(60, place::right), theme::accent);
+    menus.game.loadMap = AddText(band, "", place::At(place::topLeft, {100, -30}, {1100, 120}),
+                                 theme::Heading(110, place::left), theme::text);
+    menus.game.loadMode = AddText(band, "", place::At(place::topRight, {-100, -62}, {600, 70}),
+                                  theme::Heading(60, place::right), theme::accent);
     menus.menu.loadAmountPic = kit::AddBar(band, place::Band(place::bottom, 100, 48, 100), palette::red);
-    AddText(band, "Loading", place::At(place::bottomRight, {-80, 30}, {170, 50}), theme::Heading(36, place::left), theme::text).object.Add<Dots>();
+    AddText(band, "Loading", place::At(place::bottomRight, {-80, 30}, {170, 50}), theme::Heading(36, place::left),
+            theme::text)
+        .object.Add<Dots>();
 
     // The show runs on the managers, so that it carries on from one load to the next.
     auto& show = menus.managers.Add<AdShot>();
     for (const char* tip : tips) {
-        Text& line = AddText(band, tip, place::At(place::bottomLeft, {104, 30}, {1480, 50}), theme::Body(34), theme::quiet);
+        Text& line =
+            AddText(band, tip, place::At(place::bottomLeft, {104, 30}, {1480, 50}), theme::Body(34), theme::quiet);
         line.object.SetActive(false);
         show.ads.Add({{line.object}});
     }

@@ -16,12 +16,15 @@ void AddSeats(SceneObject& parent, GameLobby& lobby, float width, bool hostContr
         SceneObject& seat = slot.pic->object;
         SceneObject& badge = kit::AddWell(seat, place::At(place::left, {8, 0}, {60, 60}), Image::round).object;
         slot.teamIcon = AddPicture(badge, "Team", place::Fill(3));
-        slot.name = AddText(seat, "", place::Fill(84, 0, hostControls ? 160 : 16, 0), theme::Heading(38, place::left), theme::text);
+        slot.name = AddText(seat, "", place::Fill(84, 0, hostControls ? 160 : 16, 0), theme::Heading(38, place::left),
+                            theme::text);
         if (hostControls) {
             SceneObject& buttons = AddRow(seat, place::Fill(10), theme::gap, place::right);
             const Placement round = place::Sized({buttonSize, buttonSize});
-            slot.switchTeam = kit::AddIconButton(buttons, fmt::format("Switch seat {}", number), round, {}, {palette::purple, "swap"});
-            slot.kick = kit::AddIconButton(buttons, fmt::format("Kick seat {}", number), round, {}, {theme::stop, "close"});
+            slot.switchTeam = kit::AddIconButton(buttons, fmt::format("Switch seat {}", number), round, {},
+                                                 {palette::purple, "swap"});
+            slot.kick =
+                kit::AddIconButton(buttons, fmt::format("Kick seat {}", number), round, {}, {theme::stop, "close"});
         }
         lobby.players.Add(slot);
     }
@@ -31,7 +34,9 @@ Text& AddLobbyCountdown(SceneObject& parent, const Placement& placement) {
     Text& seconds = AddText(parent, "", placement, theme::Heading(placement.size.y), theme::accent);
     seconds.sheen = 0.6f;
     seconds.shade = palette::orange;
-    seconds.object.Add<TextCue>().soundFor = [](const std::string& text) { return text == "0" ? &sounds::Go : &sounds::Tick; };
+    seconds.object.Add<TextCue>().soundFor = [](const std::string& text) {
+        return text == "0" ? &sounds::Go : &sounds::Tick;
+    };
     seconds.object.SetActive(false);
     return seconds;
 }

@@ -11,7 +11,8 @@ struct Figure {
     Ref<Text>& shownIn;
 };
 
-void AddFigures(SceneObject& screen, const std::string& title, const std::string& icon, std::initializer_list<Figure> figures) {
+void AddFigures(SceneObject& screen, const std::string& title, const std::string& icon,
+                std::initializer_list<Figure> figures) {
     constexpr Vec2 size{760, 720};
     SceneObject& card = kit::AddCard(screen, place::Sized(size), title);
     AddPicture(card, "Emblem", place::At(place::top, {}, {170, 170}), Picture::Icon(icon));
@@ -33,19 +34,30 @@ void pages::Statistics(MenuBuilder& menus) {
     };
 
     SceneObject& classic = addScreen();
-    AddFigures(classic, "As a Bixel", "hud/hunger", {{"Wins", stats.classicBixelWin}, {"Losses", stats.classicBixelLosses},
-               {"Santas knocked out", stats.classicSantaKOs}, {"Deaths per game", stats.classicBixelsDeaths}});
-    AddFigures(classic, "As Santa", "menu/hat", {{"Wins", stats.classicSantaWins}, {"Losses", stats.classicSantaLosses},
-               {"Bixels knocked out", stats.classicBixelKOs}, {"Bixels eaten", stats.bixelsEaten}});
+    AddFigures(classic, "As a Bixel", "hud/hunger",
+               {{"Wins", stats.classicBixelWin},
+                {"Losses", stats.classicBixelLosses},
+                {"Santas knocked out", stats.classicSantaKOs},
+                {"Deaths per game", stats.classicBixelsDeaths}});
+    AddFigures(classic, "As Santa", "menu/hat",
+               {{"Wins", stats.classicSantaWins},
+                {"Losses", stats.classicSantaLosses},
+                {"Bixels knocked out", stats.classicBixelKOs},
+                {"Bixels eaten", stats.bixelsEaten}});
     SceneObject& battles = addScreen();
-    AddFigures(battles, "Bixel Battle", "hud/buff-ice-shield", {{"Wins", stats.bixelBattleWins}, {"Losses", stats.bixelBattlesLosses},
-               {"Knock-outs", stats.bixelsBattleKOs}, {"Knock-outs per death", stats.KDR}});
-    AddFigures(battles, "Free-for-All", "hud/buff-fire", {{"Wins", stats.ffaWins}, {"Knock-outs", stats.ffaKills}, {"Knock-outs per death", stats.ffaKDR}});
+    AddFigures(battles, "Bixel Battle", "hud/buff-ice-shield",
+               {{"Wins", stats.bixelBattleWins},
+                {"Losses", stats.bixelBattlesLosses},
+                {"Knock-outs", stats.bixelsBattleKOs},
+                {"Knock-outs per death", stats.KDR}});
+    AddFigures(battles, "Free-for-All", "hud/buff-fire",
+               {{"Wins", stats.ffaWins}, {"Knock-outs", stats.ffaKills}, {"Knock-outs per death", stats.ffaKDR}});
     AddFigures(addScreen(), "Challenges", "hud/buff-star", {{"Stars earned", stats.stars}});
     stats.ChangeScreen(0);
 
-    const auto tabs = kit::AddTabs(page.body, place::Band(place::top, 0, theme::rowHeight), {"Classic", "Battles", "Challenges"}, 340,
-                                   [&stats](int screen) { stats.ChangeScreen(screen); });
+    const auto tabs =
+        kit::AddTabs(page.body, place::Band(place::top, 0, theme::rowHeight), {"Classic", "Battles", "Challenges"}, 340,
+                     [&stats](int screen) { stats.ChangeScreen(screen); });
     menus.SetFirstSelected(pageId, *tabs[0]);
 
     const MenuEntry entry{"Statistics", menus.Opens(pageId), {palette::teal, "chart"}};
