@@ -1,0 +1,140 @@
+#include "OnlineTest.h"
+#include "net/protocol/Transport.h"
+#include "net/protocol/ViewIds.h"
+
+namespace tolvenar {
+namespace {
+
+using namespace messages;
+
+using BadPeer = OnlineTest;
+
+TEST_F(BadPeer, IsDroppedWithOneLogLineWhileTheRoomPlaysOn) {
+    const auto flood = [](RawClient& peer) {
+        for (int i = 0; i < 400; ++i) peer.Send(SendCall{To::Others, 77, 1, Bytes(limits::callPayload)});
+    };
+    const auto hoardViews = [](RawClient& peer) {
+        for (int i = 0; i < 1100; ++i) peer.Send(TakeOver{viewIds::firstScene + i});
+    };
+    const auto hoardProperties = [](RawClient& peer) {
+        for (int i = 0; i < 30; ++i) peer.Send(UpdateProfile{{"", {{std::to_string(i), i}}}});
+    };
+    const std::pair<const char*, std::function<void(RawClient&)>> offences[] = {
+        {"no known kind", [](RawClient& peer) { peer.SendBytes({200}); }},
+        {"cut short", [](RawClient& peer) { peer.SendBytes({2, 1, 9}); }},
+        {"too long", [](RawClient& peer) { peer.SendBytes(Bytes(limits::clientMessage + 1)); }},
+        {"malformed datagram", [](RawClient& peer) { peer.SendBytes(Bytes(3000), Delivery::Unreliable); }},
+        {"not plain text", [](RawClient& peer) { peer.Send(UpdateProfile{{"two\nlines"}}); }},
+        {"greeting", [](RawClient& peer) { peer.Send(Hello{}); }},
+        {"only the master", [](RawClient& peer) { peer.Send(DestroyAll{}); }},
+        {"only the master", [](RawClient& peer) { peer.Send(UpdateRoom{false}); }},
+        {"fixed view", [](RawClient& peer) { peer.Send(TakeOver{1}); }},
+        {"without being in one", [](RawClient& peer) { peer.Send(LeaveRoom{}), peer.Send(SendStates{}); }},
+        {"floods", flood},
+        {"too many views", hoardViews},
+        {"too many properties", hoardProperties},
+    };
+
+    CreateRoom();
+    const auto honest = Roommate();
+    int dropped = 0;
+    for (const auto& [reason, offend] : offences) {
+        SCOPED_TRACE(reason);
+        const auto peer = Roommate();
+        offend(*peer);
+        EXPECT_EQ(peer->AwaitClosed(), DisconnectReason::BrokeProtocol);
+        EventsUntil(fmt::format("{} went", peer->player));
+        ASSERT_EQ(ServerLog().Count(), ++dropped);
+        EXPECT_THAT(ServerLog().back(), testing::HasSubstr(reason));
+    }
+    honest->Call(1, "Note", To::All, {"still here"});
+    RunUntil([&] { return probe.notes.Contains("still here"); });
+}
+
+TEST_F(BadPeer, OfAnotherProtocolIsToldSo) {
+    const auto peer = Stranger();
+    peer->SendBytes({0, protocolVersion + 1, 0xFF});
+    EXPECT_EQ(peer->AwaitClosed(), DisconnectReason::VersionMismatch);
+}
+
+TEST_F(BadPeer, CannotDisconnectAnotherPlayerWithBadPayloads) {
+    CreateRoom();
+    const auto peer = Roommate();
+    Bytes notANumber;
+    WireWriter out(notANumber);
+    out.Fixed32(CallTable::KeyOf("Note"));
+    out.Byte(static_cast<std::uint8_t>(CallValue::Type::Float));
+    out.Float(NAN);
+    peer->Send(SendCall{To::Others, 0, 1, notANumber});
+    peer->Send(SendCall{To::Others, 0, 1, {1}});
+    peer->Send(SendStates{true, {1, 1, 200}});
+    peer->Call(1, "MasterNote", To::Others, {"forged"});
+    peer->Call(1, "Note", To::Others, {"fine"});
+    RunUntil([&] { return !probe.notes.empty(); });
+    EXPECT_THAT(probe.notes, ElementsAre("fine"));
+    EXPECT_EQ(Network::Stats().malformedPayloads, 3);
+    EXPECT_EQ(Network::Stats().refusedCalls, 1);
+}
+
+TEST_F(BadPeer, CannotGrowTheBufferOrPushOutOthersCalls) {
+    const auto honest = Roommate(), hog = Roommate();
+    honest->Call(1, "Note", To::AllBuffered, {"kept"});
+    honest->Settle();
+    for (int i = 0; i < 100; ++i) hog->Call(1, "Note", To::AllBuffered, {std::string(2000, 'x')});
+    hog->Call(1, "Note", To::AllBuffered, {"last"});
+    hog->Settle();
+    JoinRoom();
+    RunUntil([&] { return probe.notes.Contains("last"); });
+    EXPECT_EQ(probe.notes[0], "kept");
+    EXPECT_LE(probe.notes.size(), limits::bufferedBytes / 2000 + 2);
+}
+
+TEST_F(BadPeer, CannotTakeEverySlotFromOneAddress) {
+    std::vector<std::unique_ptr<RawClient>> crowd;
+    while (crowd.size() < limits::connectionsPerAddress) crowd.push_back(Guest());
+    EXPECT_EQ(Stranger()->AwaitClosed(), DisconnectReason::Unreachable);
+}
+
+/// Answers whatever it hears with a fixed list of messages.
+struct HostileService : Transport::Listener {
+    void OnConnected(ConnectionId, std::uint32_t) override {}
+    void OnClosed(ConnectionId, DisconnectReason, const char*) override {}
+    void OnMessage(ConnectionId client, ByteView bytes) override {
+        const ClientMessage message = DecodeClientMessage(bytes);
+        if (std::holds_alternative<Hello>(message)) Send(client, EncodeServerMessage(Welcome{}));
+        if (const auto* join = std::get_if<messages::JoinRoom>(&message)) {
+            Send(client, EncodeServerMessage(RoomJoined{join->ticket, "Room", 8, true, {}, {{1}, {2}}}));
+            Send(client, poison);
+        }
+    }
+    void Send(ConnectionId client, const Bytes& message) { transport.Send(client, message, Delivery::Reliable); }
+
+    Transport transport = Transport::Listen("127.0.0.1", 0);
+    Bytes poison;
+};
+
+TEST_F(BadPeer, ThatIsTheServiceOnlyEndsTheConnection) {
+    HostileService service;
+    Network::Configure({.port = service.transport.Port(), .embedding = NetworkSettings::Embedding::None});
+    const auto serveUntil = [&](const char* event) {
+        RunUntil([&] {
+            service.transport.Receive(service);
+            service.transport.Flush();
+            return probe.events.Remove(event);
+        });
+    };
+    for (const Bytes& poison :
+         {Bytes{99}, Bytes(limits::serverMessage + 1), EncodeServerMessage(PlayerLeft{2}),
+          EncodeServerMessage(PlayerJoined{1}), EncodeServerMessage(OwnerChanged{viewIds::firstScene, 9})}) {
+        service.poison = poison;
+        Network::Connect("0.0.1");
+        serveUntil("connected");
+        Network::JoinRoom("Room");
+        serveUntil("disconnected");
+        EXPECT_EQ(Network::LastDisconnect(), DisconnectReason::BrokeProtocol);
+        EXPECT_FALSE(Network::InRoom());
+    }
+}
+
+} // namespace
+} // namespace tolvenar

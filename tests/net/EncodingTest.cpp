@@ -1,0 +1,38 @@
+#include "net/client/StateStream.h"
+#include "net/protocol/PlainText.h"
+#include "net/protocol/Wire.h"
+#include "support/EngineTest.h"
+
+namespace tolvenar {
+namespace {
+
+template <class T>
+T Streamed(T value) {
+    Bytes bytes;
+    WireWriter out(bytes);
+    StateStream(out).Sync(value);
+    WireReader in(bytes);
+    T received{};
+    StateStream(in).Sync(received);
+    return received;
+}
+
+TEST(StateStream, KeepsItsPromisedPrecision) {
+    for (int i = 0; i < 2000; ++i) {
+        const Vec3 angles{i * 37 % 360, i * 11.3, i * 5 % 360};
+        EXPECT_LT(Angle(Streamed(Quat::Euler(angles)), Quat::Euler(angles)), 0.25f) << i;
+        EXPECT_TRUE(IsNear(Streamed(angles * -0.37f), angles * -0.37f, 0.007f));
+    }
+    EXPECT_EQ(Streamed(Quat::identity), Quat::identity);
+    EXPECT_EQ(Streamed(Quat{NAN, 0, 0, 0}), Quat::identity);
+    EXPECT_TRUE(IsNear(Streamed(Vec3{NAN, -10000, INFINITY}), {0, -10000, 1e6}));
+}
+
+TEST(PlainText, KeepsOnlyWholePrintableCharacters) {
+    EXPECT_EQ(PlainText("Zoë ☃\r\n\x1b[0m\u202e!", 99), "Zoë ☃[0m!");
+    EXPECT_EQ(PlainText("a\xC0\x80\xED\xA0\x80\xFF" "b\xE2\x98", 99), "ab");
+    EXPECT_EQ(PlainText("ab☃", 4), "ab");
+}
+
+} // namespace
+} // namespace tolvenar
