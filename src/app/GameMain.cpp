@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/UserFiles.h"
+#include "net/protocol/Limits.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,7 +20,9 @@ struct CommandLine {
     GameOptions game;
     bool verbose = false;
     bool windowed = false;
+    bool host = false;
     std::string profile;
+    std::string server;
 };
 
 void DeclareOptions(CLI::App& app, CommandLine& given) {
@@ -33,6 +36,16 @@ void DeclareOptions(CLI::App& app, CommandLine& given) {
             return UserFiles::IsValidProfileName(name) ? "" : "use up to 64 letters, digits, '-' and '_'";
         });
     app.add_option("--seed", given.game.engine.seed, "Seed the game's random numbers");
+    app.add_option("--server", given.server, "Play on someone else's server")
+        ->type_name("HOST[:PORT]")
+        ->excludes(app.add_flag("--host", given.host,
+                                fmt::format("Let other machines join this one, on UDP port {}", defaultServicePort)));
+}
+
+NetworkSettings ChosenService(const CommandLine& given) {
+    using enum NetworkSettings::Embedding;
+    if (!given.server.empty()) return NetworkSettings::ForServer(given.server);
+    return {.port = defaultServicePort, .embedding = given.host ? Public : Loopback};
 }
 
 void OpenProfile(const std::string& name) {
@@ -61,6 +74,7 @@ int Play(int argc, char** argv) {
     OpenProfile(given.profile);
     given.game.engine.sound = SoundOutput::Device;
     given.game.engine.window = given.windowed ? WindowOptions() : StoredWindow();
+    given.game.network = ChosenService(given);
     Game(given.game).Run();
     return EXIT_SUCCESS;
 }

@@ -48,7 +48,7 @@ TEST_F(BadPeer, IsDroppedWithOneLogLineWhileTheRoomPlaysOn) {
         EXPECT_THAT(ServerLog().back(), testing::HasSubstr(reason));
     }
     honest->Call(1, "Note", To::All, {"still here"});
-    RunUntil([&] { return probe.notes.Contains("still here"); });
+    Await([&] { return probe.notes.Contains("still here"); });
 }
 
 TEST_F(BadPeer, OfAnotherProtocolIsToldSo) {
@@ -70,7 +70,7 @@ TEST_F(BadPeer, CannotDisconnectAnotherPlayerWithBadPayloads) {
     peer->Send(SendStates{true, {1, 1, 200}});
     peer->Call(1, "MasterNote", To::Others, {"forged"});
     peer->Call(1, "Note", To::Others, {"fine"});
-    RunUntil([&] { return !probe.notes.empty(); });
+    Await([&] { return !probe.notes.empty(); });
     EXPECT_THAT(probe.notes, ElementsAre("fine"));
     EXPECT_EQ(Network::Stats().malformedPayloads, 3);
     EXPECT_EQ(Network::Stats().refusedCalls, 1);
@@ -84,7 +84,7 @@ TEST_F(BadPeer, CannotGrowTheBufferOrPushOutOthersCalls) {
     hog->Call(1, "Note", To::AllBuffered, {"last"});
     hog->Settle();
     JoinRoom();
-    RunUntil([&] { return probe.notes.Contains("last"); });
+    Await([&] { return probe.notes.Contains("last"); });
     EXPECT_EQ(probe.notes[0], "kept");
     EXPECT_LE(probe.notes.size(), limits::bufferedBytes / 2000 + 2);
 }
@@ -117,7 +117,7 @@ TEST_F(BadPeer, ThatIsTheServiceOnlyEndsTheConnection) {
     HostileService service;
     Network::Configure({.port = service.transport.Port(), .embedding = NetworkSettings::Embedding::None});
     const auto serveUntil = [&](const char* event) {
-        RunUntil([&] {
+        Await([&] {
             service.transport.Receive(service);
             service.transport.Flush();
             return probe.events.Remove(event);

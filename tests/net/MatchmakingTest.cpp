@@ -22,19 +22,19 @@ TEST_F(Matchmaking, ALobbyListsItsOwnRoomsLive) {
     Network::JoinLobby("Private");
     Network::JoinLobby("Public");
     EXPECT_THAT(EventsUntil("lobby Public"), ElementsAre("lobby Public"));
-    RunUntil([] { return !Network::RoomList().empty(); });
+    Await([] { return !Network::RoomList().empty(); });
     ASSERT_EQ(Network::RoomList().Count(), 1);
     EXPECT_EQ(Network::RoomList()[0].properties, Properties({{"map", "Cove"}}));
 
     host->Send(UpdateRoom{true, {{"map", "Pole"}}});
     elsewhere->Join("Listed");
-    RunUntil([] {
+    Await([] {
         const RoomListing& room = Network::RoomList()[0];
         return room.playerCount == 2 && room.properties.GetText("map") == "Pole";
     });
     host->Send(LeaveRoom{});
     elsewhere->Send(LeaveRoom{});
-    RunUntil([] { return Network::RoomList().empty(); });
+    Await([] { return Network::RoomList().empty(); });
 }
 
 TEST_F(Matchmaking, EachObstacleHasItsOwnReasonAndARandomJoinAvoidsThemAll) {
@@ -57,7 +57,7 @@ TEST_F(Matchmaking, EachObstacleHasItsOwnReasonAndARandomJoinAvoidsThemAll) {
     };
     for (const auto& [room, reason] : cases) {
         Network::JoinRoom(room);
-        RunUntil([&] { return !probe.events.empty(); });
+        Await([&] { return !probe.events.empty(); });
         EXPECT_THAT(std::exchange(probe.events, {}), ElementsAre(Describe(reason))) << room;
     }
     Network::CreateRoom("Full");

@@ -41,6 +41,7 @@ protected:
     Offline() {
         Network::SetOffline(true);
         Network::CreateRoom("Bots");
+        probe.events.clear();
     }
 
     Probe& probe = Probe::Create(1);

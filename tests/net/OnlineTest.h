@@ -19,12 +19,12 @@ protected:
         Network::Configure(NetworkSettings::ForServer(fmt::format("127.0.0.1:{}", relay.Port())));
     }
 
-    void RunUntil(const std::function<bool()>& condition) {
+    void Await(const std::function<bool()>& condition) {
         AwaitCondition(condition, [this] { RunFrames(1); });
     }
     /// The callbacks up to and including that one.
     List<std::string> EventsUntil(const std::string& event) {
-        RunUntil([&] { return probe.events.Contains(event); });
+        Await([&] { return probe.events.Contains(event); });
         return std::exchange(probe.events, {});
     }
 

@@ -38,7 +38,7 @@ protected:
     /// Runs until all that the other machine has sent so far is dispatched.
     void CatchUpWith(RawClient& other) {
         other.Call(1, "Note", To::Others, {"caught up"});
-        RunUntil([&] { return probe.notes.Remove("caught up"); });
+        Await([&] { return probe.notes.Remove("caught up"); });
     }
 };
 
@@ -77,7 +77,7 @@ TEST_P(RoomRules, CallsThroughTheServerRunInOneOrderEverywhere) {
     }
     List<std::string> theirOrder;
     while (theirOrder.Count() < 2 * each) theirOrder.Add(NextCall(*other));
-    RunUntil([&] { return probe.notes.Count() == 2 * each; });
+    Await([&] { return probe.notes.Count() == 2 * each; });
     EXPECT_EQ(probe.notes, theirOrder);
 }
 
@@ -88,14 +88,14 @@ TEST_P(RoomRules, PausingTakesHoldBetweenTwoMessagesButNotForALostConnection) {
     other->Call(1, "Pause", To::Others);
     other->Call(1, "Note", To::Others, {"after"});
     other->Settle();
-    RunUntil([&] { return !probe.notes.empty(); });
+    Await([&] { return !probe.notes.empty(); });
     probe.view->Call("Note", To::Others, "still talking");
     EXPECT_EQ(NextCall(*other), "still talking");
     EXPECT_THAT(probe.notes, ElementsAre("before"));
 
     Network::PauseDispatch(false);
     other->Call(1, "Pause", To::Others);
-    RunUntil([&] { return probe.notes.Count() == 2; });
+    Await([&] { return probe.notes.Count() == 2; });
     EXPECT_THAT(probe.notes, ElementsAre("before", "after"));
 
     Network::PauseDispatch(true);
@@ -223,7 +223,7 @@ TEST_P(RoomRules, OnlyTheOwnersNewestStateCountsAndASettledOneReachesALateView) 
     EXPECT_TRUE(IsNear(early.streamed, {7, 0, 0}));
 
     Probe& late = Probe::Create(prop + 1);
-    RunUntil([&] { return late.statesRead >= 3; });
+    Await([&] { return late.statesRead >= 3; });
     EXPECT_TRUE(IsNear(late.streamed, {8, 0, 0}));
 }
 

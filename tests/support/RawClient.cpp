@@ -16,7 +16,7 @@ constexpr int echoView = 999;
 } // namespace
 
 void AwaitCondition(const std::function<bool()>& condition, const std::function<void()>& meanwhile) {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
         if (meanwhile) meanwhile();

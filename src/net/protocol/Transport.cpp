@@ -44,10 +44,7 @@ ENetAddress Resolve(const std::string& host, std::uint16_t port) {
     return address;
 }
 
-void Configure(ENetPeer& peer) {
-    enet_peer_timeout(&peer, 0, silenceLimit, silenceLimit);
-    peer.packetThrottleDeceleration = 0; // or ENet discards state streams whenever the round trip wobbles
-}
+void LimitSilence(ENetPeer& peer) { enet_peer_timeout(&peer, 0, silenceLimit, silenceLimit); }
 
 } // namespace
 
@@ -154,7 +151,8 @@ private:
         Connection& connection = connections[id];
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             connection = {.state = Connection::State::Open};
-            Configure(*event.peer);
+            LimitSilence(*event.peer);
+            event.peer->packetThrottleDeceleration = 0; // or ENet discards states whenever the round trip wobbles
             listener.OnConnected(id, event.peer->address.host);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
@@ -249,7 +247,7 @@ Transport Transport::Connect(const std::string& hostName, std::uint16_t port, co
     host->enet->duplicatePeers = 0; // accepts nobody
     ENetPeer* peer = enet_host_connect(host->enet.get(), &address, 1, 0);
     if (!peer) throw std::bad_alloc();
-    Configure(*peer);
+    LimitSilence(*peer);
     peer->roundTripTime = firstRoundTrip;
     host->connections[service].state = Connection::State::Connecting;
     return Transport(std::move(host));

@@ -62,7 +62,7 @@ void CallRouter::Send(NetworkView& view, std::string_view name, To to, const Pla
         Log::Error("\"{}\" reaches no other machine: the view of \"{}\" has no id", name, view.object.name);
     if (view.Id() != 0 && !onlyHere) client.Send(messages::SendCall{to, receiver.Id(), view.Id(), std::move(payload)});
     if (onlyHere || to == To::All || to == To::AllBuffered)
-        Run(view, key, {client.roster.Local(), client.roster.IsMaster(), view.IsMine()}, arguments);
+        Run(view, key, name, {client.roster.Local(), client.roster.IsMaster(), view.IsMine()}, arguments);
 }
 
 void CallRouter::Receive(messages::Call call) {
@@ -114,14 +114,14 @@ bool CallRouter::TryDeliver(const messages::Call& call) {
         if (!view) return TryCreate(call.sender, payload.arguments);
         const CallSender from{client.roster.FindOrDeparted(call.sender), (call.flags & messages::Call::FromMaster) != 0,
                               (call.flags & messages::Call::FromOwner) != 0};
-        Run(*view, payload.key, from, payload.arguments);
+        Run(*view, payload.key, {}, from, payload.arguments);
     } catch (const ProtocolError&) {
         ++client.stats.malformedPayloads; // another player's fault, not the service's
     }
     return true;
 }
 
-void CallRouter::Run(NetworkView& view, std::uint32_t key, const CallSender& from,
+void CallRouter::Run(NetworkView& view, std::uint32_t key, std::string_view name, const CallSender& from,
                      std::span<const CallValue> arguments) {
     const Player outerSender = std::exchange(sender, from.player);
     bool taken = false;
@@ -140,7 +140,7 @@ void CallRouter::Run(NetworkView& view, std::uint32_t key, const CallSender& fro
     sender = outerSender;
     if (!taken && IsFirstComplaint(key))
         Log::Error("Nothing on \"{}\" takes the call {}", view.object.name,
-                   DescribeCall(CallTable::NameOf(key), arguments));
+                   DescribeCall(name.empty() ? CallTable::NameOf(key) : name, arguments));
 }
 
 void CallRouter::Refuse(const NetworkView& view, std::string_view name, const CallSender& from) {

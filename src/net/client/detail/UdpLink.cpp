@@ -9,6 +9,7 @@ namespace tolvenar {
 namespace {
 
 constexpr std::chrono::milliseconds longestWait{10};
+constexpr std::chrono::seconds longestAttempt{7};
 /// A quarter of an hour of a full match, should dispatch ever pause that long.
 constexpr std::size_t mostWaitingBytes = 16 * 1024 * 1024;
 
@@ -69,9 +70,11 @@ private:
             const std::scoped_lock lock(mutex);
             closed = DisconnectReason::Unreachable;
         }
+        const auto deadline = std::chrono::steady_clock::now() + longestAttempt;
         for (; !stop.stop_requested() && !Closed(); transport->Wait(longestWait)) {
             const std::scoped_lock lock(mutex);
             transport->Receive(*this);
+            if (!connected && std::chrono::steady_clock::now() > deadline) closed = DisconnectReason::Unreachable;
         }
     }
 
@@ -79,6 +82,7 @@ private:
         connected = true;
         for (const Bytes& message : std::exchange(early, {}))
             transport->Send(Transport::service, message, Delivery::Reliable);
+        transport->Flush();
     }
 
     void OnMessage(ConnectionId, ByteView message) override {
