@@ -34,12 +34,22 @@ void DeclareGallery(CLI::App& app) {
     command.callback([] { Report(RunGallery(folder, only)); });
 }
 
+void DeclareLoad(CLI::App& app) {
+    static int clients = 1000;
+    static double seconds = 10;
+    CLI::App& command = *app.add_subcommand("load", "Fill a tolvenar-server with rooms of eight that play");
+    command.add_option("--clients", clients, "How many")->check(CLI::Range(2, 2000))->capture_default_str();
+    command.add_option("--seconds", seconds, "For how long")->check(CLI::Range(1, 600))->capture_default_str();
+    command.callback([] { Report(RunLoad(clients, seconds)); });
+}
+
 int Measure(int argc, char** argv) {
     CLI::App app("Measures and photographs Tolvenar, for its developers.", "tolvenar-bench");
     app.failure_message(CLI::FailureMessage::help);
     app.require_subcommand(1);
     DeclareMatch(app);
     DeclareGallery(app);
+    DeclareLoad(app);
     CLI11_PARSE(app, argc, argv);
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

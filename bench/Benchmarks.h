@@ -21,5 +21,6 @@ struct MatchOptions {
 
 nlohmann::json RunMatch(const MatchOptions& options);
 nlohmann::json RunGallery(const std::string& folder, const std::string& only);
+nlohmann::json RunLoad(int clients, double seconds);
 
 } // namespace tolvenar

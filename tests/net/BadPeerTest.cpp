@@ -23,7 +23,7 @@ TEST_F(BadPeer, IsDroppedWithOneLogLineWhileTheRoomPlaysOn) {
         {"no known kind", [](RawClient& peer) { peer.SendBytes({200}); }},
         {"cut short", [](RawClient& peer) { peer.SendBytes({2, 1, 9}); }},
         {"too long", [](RawClient& peer) { peer.SendBytes(Bytes(limits::clientMessage + 1)); }},
-        {"malformed datagram", [](RawClient& peer) { peer.SendBytes(Bytes(3000), Delivery::Unreliable); }},
+        {"malformed datagram", [](RawClient& peer) { peer.SendBytes(Bytes(), Delivery::Unreliable); }},
         {"not plain text", [](RawClient& peer) { peer.Send(UpdateProfile{{"two\nlines"}}); }},
         {"greeting", [](RawClient& peer) { peer.Send(Hello{}); }},
         {"only the master", [](RawClient& peer) { peer.Send(DestroyAll{}); }},

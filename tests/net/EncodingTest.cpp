@@ -1,4 +1,5 @@
 #include "net/client/StateStream.h"
+#include "net/protocol/DatagramFilter.h"
 #include "net/protocol/PlainText.h"
 #include "net/protocol/Wire.h"
 #include "support/EngineTest.h"
@@ -26,6 +27,22 @@ TEST(StateStream, KeepsItsPromisedPrecision) {
     EXPECT_EQ(Streamed(Quat::identity), Quat::identity);
     EXPECT_EQ(Streamed(Quat{NAN, 0, 0, 0}), Quat::identity);
     EXPECT_TRUE(IsNear(Streamed(Vec3{NAN, -10000, INFINITY}), {0, -10000, 1e6}));
+}
+
+TEST(DatagramFilter, LetsNoFragmentThroughWhereverItHides) {
+    const Bytes header{0, 1}, reliable{0x86, 0, 0, 1, 0, 2, 'h', 'i'};
+    Bytes fragment(25, 1); // one byte, of allegedly millions of fragments
+    fragment[0] = 0x88;
+    fragment[6] = 0;
+    const auto accepts = [](std::initializer_list<Bytes> pieces) {
+        Bytes datagram;
+        for (const Bytes& piece : pieces) WireWriter(datagram).Raw(piece);
+        return IsAcceptableDatagram(datagram);
+    };
+    EXPECT_TRUE(accepts({header, reliable, reliable}));
+    EXPECT_FALSE(accepts({header, fragment}));
+    EXPECT_FALSE(accepts({header, reliable, fragment}));
+    EXPECT_FALSE(accepts({header, {0x86, 0, 0, 1, 0, 9, 'h', 'i'}}));
 }
 
 TEST(PlainText, KeepsOnlyWholePrintableCharacters) {

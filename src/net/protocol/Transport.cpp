@@ -23,8 +23,8 @@ constexpr int mostEventsAtOnce = 8192; // so that a flood cannot keep us from se
 constexpr int listeningSocketBuffer = 4 * 1024 * 1024;
 constexpr std::uint64_t ipAndUdpHeaders = 28;
 constexpr enet_uint32 silenceLimit = 6000;  // milliseconds
-constexpr enet_uint32 probeInterval = 400;  // milliseconds
-constexpr enet_uint32 firstRoundTrip = 190; // milliseconds; a guess that allows six tries at connecting
+constexpr enet_uint32 hasteningInterval = 50; // milliseconds
+constexpr enet_uint32 firstRoundTrip = 250; // milliseconds; a guess until it is measured
 
 /// Our side of one ENet peer.
 struct Connection {
@@ -45,6 +45,18 @@ ENetAddress Resolve(const std::string& host, std::uint16_t port) {
 }
 
 void LimitSilence(ENetPeer& peer) { enet_peer_timeout(&peer, 0, silenceLimit, silenceLimit); }
+
+/// ENet doubles its wait after every loss, so a few unlucky ones would hold up all calls for seconds and then pass for
+/// a dead peer. We send far too little to need that caution.
+void LimitBackOff(ENetPeer& peer) {
+    constexpr enet_uint32 margin = 100; // milliseconds
+    ENetList* unanswered = &peer.sentReliableCommands;
+    for (auto* node = enet_list_begin(unanswered); node != enet_list_end(unanswered); node = enet_list_next(node)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, peer.roundTripTime * 5 / 4 + margin);
+        peer.nextTimeout = peer.host->serviceTime;
+    }
+}
 
 } // namespace
 
@@ -74,7 +86,7 @@ public:
         ENetEvent event;
         for (int count = 0; count < mostEventsAtOnce && NextEvent(event); ++count) Report(event, listener);
         for (const ConnectionId id : std::exchange(offenders, {})) Expel(id, listener);
-        ProbeSilentPeers();
+        HastenResends();
         CountTraffic();
     }
 
@@ -212,12 +224,10 @@ private:
         listener.OnClosed(id, DisconnectReason::BrokeProtocol, offence);
     }
 
-    /// ENet falls silent while it backs off from a lost packet, so a few unlucky losses would look like a dead peer.
-    void ProbeSilentPeers() {
-        if (enet->serviceTime - lastProbe < probeInterval) return;
-        lastProbe = enet->serviceTime;
-        for (ENetPeer& peer : Peers())
-            if (peer.earliestTimeout != 0) enet_peer_ping(&peer);
+    void HastenResends() {
+        if (enet->serviceTime - lastHastening < hasteningInterval) return;
+        lastHastening = enet->serviceTime;
+        std::ranges::for_each(Peers(), LimitBackOff);
     }
 
     void CountTraffic() {
@@ -230,7 +240,7 @@ private:
 
     std::vector<ConnectionId> unflushed;
     std::vector<ConnectionId> offenders;
-    enet_uint32 lastProbe = 0;
+    enet_uint32 lastHastening = 0;
 };
 
 Transport Transport::Listen(const std::string& address, std::uint16_t port) {
