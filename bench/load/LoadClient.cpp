@@ -28,7 +28,9 @@ Bytes Payload(int count, std::size_t size) {
 } // namespace
 
 LoadClient::LoadClient(int index, int roommates, std::uint16_t port)
-    : roommates(roommates), transport(Transport::Connect("127.0.0.1", port, AddressOf(index / roomSize))), index(index),
+    : roommates(roommates),
+      transport(Transport::Connect("127.0.0.1", port, AddressOf(index / roomSize))),
+      index(index),
       room(fmt::format("Room {}", index / roomSize)) {}
 
 void LoadClient::Receive() { transport.Receive(*this); }

@@ -23,7 +23,7 @@ int lastTicket = 0;
 void Hear(ServerMessage message) { inbox.push_back(EncodeServerMessage(std::move(message))); }
 void Act(int action);
 
-class FakeLink : public Link {
+class FakeLink : public ServiceLink {
     void Send(Bytes bytes, Delivery) override {
         try {
             const ClientMessage message = DecodeClientMessage(bytes);
@@ -68,7 +68,8 @@ private:
     void React() { Act(script->Choose(64)); }
     void Spawn() { Build(SceneObject::Create("Spawned")); }
     void Everything(int, bool, float real, std::string, Vec3 vector, Quat turn, List<int>, Player player) {
-        if (!std::isfinite(real) || !std::isfinite(Dot(vector, vector)) || !std::isfinite(Dot(turn, turn))) std::abort();
+        if (!std::isfinite(real) || !std::isfinite(Dot(vector, vector)) || !std::isfinite(Dot(turn, turn)))
+            std::abort();
         static_cast<void>(player.IsMaster() + player.GetInt(player.NickName()));
     }
 

@@ -40,9 +40,7 @@ public:
         switch (script.Choose(12)) {
         case 0: return Greet(client, "a");
         case 1: return Connect(client);
-        case 2:
-            open.erase(client);
-            return service.OnClosed(client, DisconnectReason::Lost, nullptr);
+        case 2: open.erase(client); return service.OnClosed(client, DisconnectReason::Lost, nullptr);
         case 3: return service.Advance(now += script.Choose(256) / 16.0);
         case 4: return static_cast<void>(IsAcceptableDatagram(script.Message()));
         case 5: return Stream(client, script.Message());
@@ -90,7 +88,9 @@ private:
         }
     }
 
-    void Close(ConnectionId client, DisconnectReason) override { Require(client < fuzzedClients && open.erase(client)); }
+    void Close(ConnectionId client, DisconnectReason) override {
+        Require(client < fuzzedClients && open.erase(client));
+    }
     void Log(const std::string&) override {}
 
     RoomService service{*this, RoomService::Rates::Limited};

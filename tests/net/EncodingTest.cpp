@@ -1,4 +1,6 @@
-#include "net/client/StateStream.h"
+#include "engine/animation/Animator.h"
+#include "net/client/AnimatorSync.h"
+#include "net/client/NetworkView.h"
 #include "net/protocol/DatagramFilter.h"
 #include "net/protocol/PlainText.h"
 #include "net/protocol/Wire.h"
@@ -29,6 +31,36 @@ TEST(StateStream, KeepsItsPromisedPrecision) {
     EXPECT_TRUE(IsNear(Streamed(Vec3{NAN, -10000, INFINITY}), {0, -10000, 1e6}));
 }
 
+using AnimatorSyncTest = EngineTest;
+
+TEST_F(AnimatorSyncTest, CarriesParametersAndTriggeredStates) {
+    const auto puppet = []() -> SceneObject& {
+        SceneObject& object = SceneObject::Create("Puppet");
+        Animate(object, [](AnimatorController& moves) {
+            moves.Rest(Clip());
+            moves.While(Equals("Walking", 1), Clip(1));
+            moves.Layer(1).On("Punch", Clip(1));
+        });
+        object.Add<NetworkView>();
+        object.Add<AnimatorSync>();
+        return object;
+    };
+    SceneObject &mine = puppet(), &copy = puppet();
+    mine.Get<Animator>()->SetInt("Walking", 1);
+    mine.Get<Animator>()->SetTrigger("Punch");
+    RunFrames(2);
+
+    Bytes bytes;
+    WireWriter out(bytes);
+    StateStream writing(out);
+    mine.Get<AnimatorSync>()->OnSerializeState(writing);
+    WireReader in(bytes);
+    StateStream reading(in);
+    copy.Get<AnimatorSync>()->OnSerializeState(reading);
+    EXPECT_EQ(copy.Get<Animator>()->GetInt("Walking"), 1);
+    EXPECT_EQ(copy.Get<Animator>()->CurrentState(1), "Punch");
+}
+
 TEST(DatagramFilter, LetsNoFragmentThroughWhereverItHides) {
     const Bytes header{0, 1}, reliable{0x86, 0, 0, 1, 0, 2, 'h', 'i'};
     Bytes fragment(25, 1); // one byte, of allegedly millions of fragments
@@ -47,7 +79,10 @@ TEST(DatagramFilter, LetsNoFragmentThroughWhereverItHides) {
 
 TEST(PlainText, KeepsOnlyWholePrintableCharacters) {
     EXPECT_EQ(PlainText("Zoë ☃\r\n\x1b[0m\u202e!", 99), "Zoë ☃[0m!");
-    EXPECT_EQ(PlainText("a\xC0\x80\xED\xA0\x80\xFF" "b\xE2\x98", 99), "ab");
+    EXPECT_EQ(PlainText("a\xC0\x80\xED\xA0\x80\xFF"
+                        "b\xE2\x98",
+                        99),
+              "ab");
     EXPECT_EQ(PlainText("ab☃", 4), "ab");
 }
 

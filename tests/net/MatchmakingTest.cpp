@@ -51,9 +51,9 @@ TEST_F(Matchmaking, EachObstacleHasItsOwnReasonAndARandomJoinAvoidsThemAll) {
     EventsUntil(Describe(JoinFailure::NotConnected));
     Connect();
     const std::pair<std::string, JoinFailure> cases[] = {
-        {"Full", JoinFailure::RoomFull},         {"Closed", JoinFailure::RoomClosed},
-        {"Locked", JoinFailure::WrongPassword},  {"Newer", JoinFailure::VersionMismatch},
-        {"Foreign", JoinFailure::RoomGone},      {std::string(500, 'x'), JoinFailure::BadRequest},
+        {"Full", JoinFailure::RoomFull},        {"Closed", JoinFailure::RoomClosed},
+        {"Locked", JoinFailure::WrongPassword}, {"Newer", JoinFailure::VersionMismatch},
+        {"Foreign", JoinFailure::RoomGone},     {std::string(500, 'x'), JoinFailure::BadRequest},
     };
     for (const auto& [room, reason] : cases) {
         Network::JoinRoom(room);

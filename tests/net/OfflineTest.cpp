@@ -26,7 +26,8 @@ private:
     void Note(const std::string& text) override { notes.Add("fancy " + text); }
     void Count(int a) { notes.Add(fmt::format("one {}", a)); }
     void Count(int a, int b) { notes.Add(fmt::format("two {} {}", a, b)); }
-    void Everything(Flavour flavour, bool flag, float real, Vec3 vector, Quat turn, const List<int>& list, Player player) {
+    void Everything(Flavour flavour, bool flag, float real, Vec3 vector, Quat turn, const List<int>& list,
+                    Player player) {
         notes.Add(fmt::format("{} {} {} {} {} {} {}", flavour == Flavour::Toffee, flag, real, vector.z, turn.y,
                               fmt::join(list, "/"), player.NickName()));
     }

@@ -1,7 +1,7 @@
 #include "OnlineTest.h"
 #include "engine/scene/Scenes.h"
 #include "net/client/detail/CallPayload.h"
-#include "net/client/detail/Roster.h"
+#include "net/client/detail/RoomRoster.h"
 #include "net/protocol/ViewIds.h"
 
 namespace tolvenar {
@@ -14,7 +14,7 @@ constexpr int prop = viewIds::firstScene;
 
 /// The text of the next call that the client receives, or else the call's name.
 std::string NextCall(RawClient& client) {
-    const CallPayload call = CallPayload::Decode(client.Await<Call>().payload, Roster());
+    const CallPayload call = CallPayload::Decode(client.Await<Call>().payload, RoomRoster());
     return call.arguments.empty() ? CallTable::NameOf(call.key) : call.arguments[0].text;
 }
 

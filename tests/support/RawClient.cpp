@@ -70,8 +70,10 @@ void RawClient::Collect() {
     while (const std::optional<Bytes> bytes = link->Take()) {
         ServerMessage message = DecodeServerMessage(*bytes);
         const auto* call = std::get_if<messages::Call>(&message);
-        if (call && call->view == echoView) ++echoesHeard;
-        else inbox.push_back(std::move(message));
+        if (call && call->view == echoView)
+            ++echoesHeard;
+        else
+            inbox.push_back(std::move(message));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/client/CallValue.h"
-#include "net/client/detail/Link.h"
+#include "net/client/detail/ServiceLink.h"
 
 #include <deque>
 #include <functional>
@@ -58,7 +58,7 @@ private:
     std::optional<JoinFailure> AwaitAnswer();
     Bytes Seal(std::string_view password, const std::string& roomName) const;
 
-    std::unique_ptr<Link> link;
+    std::unique_ptr<ServiceLink> link;
     std::deque<ServerMessage> inbox;
     int echoesHeard = 0;
 };

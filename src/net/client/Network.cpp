@@ -20,7 +20,7 @@ int PlayersOnline() { return Client::Get().playersOnline; }
 
 NetworkStats Stats() {
     NetworkStats stats = Client::Get().stats;
-    const Link::Measurements link = Client::Get().Measure();
+    const ServiceLink::Measurements link = Client::Get().Measure();
     stats.bytesSent = link.bytesSent;
     stats.bytesReceived = link.bytesReceived;
     return stats;

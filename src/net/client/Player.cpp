@@ -1,7 +1,7 @@
 #include "net/client/Player.h"
 
 #include "net/client/Network.h"
-#include "net/client/detail/Roster.h"
+#include "net/client/detail/RoomRoster.h"
 
 namespace tolvenar {
 

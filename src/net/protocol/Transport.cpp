@@ -22,9 +22,9 @@ constexpr std::size_t mostWaitingPackets = 2048;
 constexpr int mostEventsAtOnce = 8192; // so that a flood cannot keep us from sending
 constexpr int listeningSocketBuffer = 4 * 1024 * 1024;
 constexpr std::uint64_t ipAndUdpHeaders = 28;
-constexpr enet_uint32 silenceLimit = 6000;  // milliseconds
+constexpr enet_uint32 silenceLimit = 6000;    // milliseconds
 constexpr enet_uint32 hasteningInterval = 50; // milliseconds
-constexpr enet_uint32 firstRoundTrip = 250; // milliseconds; a guess until it is measured
+constexpr enet_uint32 firstRoundTrip = 250;   // milliseconds; a guess until it is measured
 
 /// Our side of one ENet peer.
 struct Connection {

@@ -8,7 +8,7 @@
 
 namespace tolvenar {
 
-class Room;
+class HostedRoom;
 
 /// Where the service's words go: a UDP transport, or straight to the client in offline mode.
 class Outlet {
@@ -40,7 +40,7 @@ struct Guest {
     int toldPlayersOnline = -1;
 
     std::optional<LobbyKey> lobby;
-    Room* room = nullptr;
+    HostedRoom* room = nullptr;
     int player = 0; ///< its number in `room`
 
     // Far above what a master with seven bots sends, late-join replays included.

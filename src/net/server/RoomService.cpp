@@ -102,7 +102,7 @@ void RoomService::Handle(Guest& guest, CreateRoom& message) {
     if (!message.sealedPassword.empty())
         password.emplace(passwordOpener.Open(message.sealedPassword, guest.sealingKey));
     const LobbyKey lobby = guest.Lobby(message.options.lobby);
-    Room& room = rooms.try_emplace(key, outlet, message.name, lobby, message.options, password).first->second;
+    HostedRoom& room = rooms.try_emplace(key, outlet, message.name, lobby, message.options, password).first->second;
     Enter(guest, room, message.ticket);
 }
 
@@ -113,7 +113,7 @@ void RoomService::Handle(Guest& guest, JoinRoom& message) {
     const auto found = rooms.find({guest.hello->application, message.name});
     if (found == rooms.end()) return refuse(JoinFailure::RoomGone);
 
-    Room& room = found->second;
+    HostedRoom& room = found->second;
     if (room.lobby.gameVersion != guest.hello->gameVersion) return refuse(JoinFailure::VersionMismatch);
     if (const auto obstacle = room.Obstacle()) return refuse(*obstacle);
     if (const auto failure = CheckPassword(guest, room, message.sealedPassword)) return refuse(*failure);
@@ -124,7 +124,7 @@ void RoomService::Handle(Guest& guest, JoinRandomRoom& message) {
     Charge(guest.requestLimit);
     Leave(guest);
     const LobbyKey lobby = guest.Lobby(message.lobby);
-    std::vector<Room*> candidates;
+    std::vector<HostedRoom*> candidates;
     for (auto& [key, room] : rooms)
         if (room.IsVisible() && !room.password && !room.Obstacle() && room.lobby == lobby) candidates.push_back(&room);
     if (candidates.empty()) return Tell(guest, JoinFailed{message.ticket, JoinFailure::NoMatch});
@@ -138,7 +138,7 @@ void RoomService::Handle(Guest& guest, UpdateRoom& message) {
     changedLobbies.insert(guest.room->lobby);
 }
 
-Room& RoomService::RoomOf(Guest& guest) {
+HostedRoom& RoomService::RoomOf(Guest& guest) {
     if (!guest.room) throw ProtocolError("it spoke to a room without being in one");
     return *guest.room;
 }
@@ -156,7 +156,8 @@ void RoomService::Drop(ConnectionId connection, DisconnectReason reason, const c
     OnClosed(connection, reason, offence);
 }
 
-std::optional<JoinFailure> RoomService::CheckPassword(const Guest& guest, const Room& room, ByteView sealedPassword) {
+std::optional<JoinFailure> RoomService::CheckPassword(const Guest& guest, const HostedRoom& room,
+                                                      ByteView sealedPassword) {
     if (!room.password) return std::nullopt;
     const auto guesser = wrongGuesses.find(guest.address);
     const bool mayGuess =
@@ -168,14 +169,14 @@ std::optional<JoinFailure> RoomService::CheckPassword(const Guest& guest, const 
     return JoinFailure::WrongPassword;
 }
 
-void RoomService::Enter(Guest& guest, Room& room, int ticket) {
+void RoomService::Enter(Guest& guest, HostedRoom& room, int ticket) {
     guest.lobby.reset();
     room.Admit(guest, ticket);
     changedLobbies.insert(room.lobby);
 }
 
 void RoomService::Leave(Guest& guest) {
-    Room* room = guest.room;
+    HostedRoom* room = guest.room;
     if (!room) return;
     room->Remove(guest);
     changedLobbies.insert(room->lobby);

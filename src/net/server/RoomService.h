@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/server/Room.h"
+#include "net/server/HostedRoom.h"
 
 #include <map>
 #include <random>
@@ -39,12 +39,12 @@ private:
     /// Everything else is the business of the sender's room.
     void Handle(Guest& guest, auto& message) { RoomOf(guest).Handle(guest, message); }
 
-    Room& RoomOf(Guest& guest);
+    HostedRoom& RoomOf(Guest& guest);
     void Charge(RateLimit& limit, double amount = 1);
     void Tell(const Guest& guest, ServerMessage message);
     void Drop(ConnectionId connection, DisconnectReason reason, const char* offence);
-    std::optional<JoinFailure> CheckPassword(const Guest& guest, const Room& room, ByteView sealedPassword);
-    void Enter(Guest& guest, Room& room, int ticket);
+    std::optional<JoinFailure> CheckPassword(const Guest& guest, const HostedRoom& room, ByteView sealedPassword);
+    void Enter(Guest& guest, HostedRoom& room, int ticket);
     void Leave(Guest& guest);
 
     Bytes EncodeRoomList(const LobbyKey& lobby) const;
@@ -60,7 +60,7 @@ private:
     double nextChores = 0;
 
     std::map<ConnectionId, Guest> guests;
-    std::map<RoomKey, Room> rooms;
+    std::map<RoomKey, HostedRoom> rooms;
     std::map<std::string, int> playersOnline; ///< by application
     std::set<LobbyKey> changedLobbies;
     std::map<std::uint32_t, RateLimit> wrongGuesses; ///< by address, so that reconnecting gains nothing

@@ -1,6 +1,6 @@
 #include "net/client/detail/CallPayload.h"
 
-#include "net/client/detail/Roster.h"
+#include "net/client/detail/RoomRoster.h"
 
 #include <climits>
 
@@ -42,7 +42,7 @@ void Write(WireWriter& out, const CallValue& value) {
     }
 }
 
-CallValue Read(WireReader& in, const Roster& roster) {
+CallValue Read(WireReader& in, const RoomRoster& roster) {
     const auto coordinate = [&] { return Coordinate(in.Float()); };
     switch (static_cast<Type>(in.Byte())) {
     case Type::Int: return in.Signed();
@@ -74,7 +74,7 @@ Bytes CallPayload::Encode(std::uint32_t key, std::span<const CallValue> argument
     return bytes;
 }
 
-CallPayload CallPayload::Decode(ByteView bytes, const Roster& roster) {
+CallPayload CallPayload::Decode(ByteView bytes, const RoomRoster& roster) {
     WireReader in(bytes);
     CallPayload payload{in.Fixed32()};
     while (in.Remaining() > 0 && payload.arguments.size() < mostArguments)

@@ -5,7 +5,7 @@
 
 namespace tolvenar {
 
-class Roster;
+class RoomRoster;
 
 /// The part of a call that the service passes on unread: the key of its name, then each argument after its type.
 struct CallPayload {
@@ -14,7 +14,7 @@ struct CallPayload {
 
     /// Both throw ProtocolError for a number that is not finite, a coordinate far outside any map, or too much data.
     static Bytes Encode(std::uint32_t key, std::span<const CallValue> arguments);
-    static CallPayload Decode(ByteView bytes, const Roster& roster);
+    static CallPayload Decode(ByteView bytes, const RoomRoster& roster);
 };
 
 } // namespace tolvenar

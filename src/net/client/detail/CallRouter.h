@@ -33,7 +33,8 @@ private:
     /// False when what the call is meant for does not exist here yet.
     bool TryDeliver(const messages::Call& call);
     /// `name` is empty for a call from another machine, which carries only the key.
-    void Run(NetworkView& view, std::uint32_t key, std::string_view name, const CallSender& from, std::span<const CallValue> arguments);
+    void Run(NetworkView& view, std::uint32_t key, std::string_view name, const CallSender& from,
+             std::span<const CallValue> arguments);
     void Refuse(const NetworkView& view, std::string_view name, const CallSender& from);
     bool TryCreate(int creator, std::span<const CallValue> arguments);
     /// True once for each key, so that no peer can fill the log.

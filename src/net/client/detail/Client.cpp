@@ -39,7 +39,7 @@ void Client::Connect(std::string_view gameVersion) {
     Connect(gameVersion, MakeUdpLink(settings.host, embedded.Provide(settings)));
 }
 
-void Client::Connect(std::string_view gameVersion, std::unique_ptr<Link> newLink) {
+void Client::Connect(std::string_view gameVersion, std::unique_ptr<ServiceLink> newLink) {
     Open(Mode::Connecting, gameVersion, std::move(newLink));
 }
 
@@ -90,7 +90,7 @@ double Client::ServerTime() const {
     return mode == Mode::Connected && clockOffset ? WallClock() + *clockOffset : Time::UnscaledNow();
 }
 
-void Client::Open(Mode newMode, std::string_view gameVersion, std::unique_ptr<Link> newLink) {
+void Client::Open(Mode newMode, std::string_view gameVersion, std::unique_ptr<ServiceLink> newLink) {
     Close();
     postponed.clear();
     link = std::move(newLink);

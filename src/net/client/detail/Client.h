@@ -3,8 +3,8 @@
 #include "net/client/Network.h"
 #include "net/client/detail/CallRouter.h"
 #include "net/client/detail/EmbeddedService.h"
-#include "net/client/detail/Link.h"
 #include "net/client/detail/Listeners.h"
+#include "net/client/detail/ServiceLink.h"
 #include "net/client/detail/StateSync.h"
 #include "net/client/detail/ViewTable.h"
 
@@ -34,13 +34,13 @@ public:
     void Configure(const NetworkSettings& newSettings);
     void Connect(std::string_view gameVersion);
     /// Connects over any line, which is how the fuzzer gets in.
-    void Connect(std::string_view gameVersion, std::unique_ptr<Link> newLink);
+    void Connect(std::string_view gameVersion, std::unique_ptr<ServiceLink> newLink);
     void Disconnect();
     void SetOffline(bool offline);
     void Send(ClientMessage message, Delivery delivery = Delivery::Reliable);
     void BeginFrame();
     void EndFrame();
-    Link::Measurements Measure() const { return link ? link->Measure() : Link::Measurements(); }
+    ServiceLink::Measurements Measure() const { return link ? link->Measure() : ServiceLink::Measurements(); }
     double ServerTime() const;
 
     // ClientRooms.cpp
@@ -62,7 +62,7 @@ public:
     NetworkStats stats;
     Lobby lobby;
     RoomDetails room;
-    Roster roster;
+    RoomRoster roster;
     ViewTable views{roster};
     CallRouter calls{*this};
 
@@ -74,7 +74,7 @@ private:
     };
 
     // Client.cpp
-    void Open(Mode newMode, std::string_view gameVersion, std::unique_ptr<Link> newLink);
+    void Open(Mode newMode, std::string_view gameVersion, std::unique_ptr<ServiceLink> newLink);
     void Close();
     void Fail(DisconnectReason reason);
     void DispatchNext();
@@ -104,7 +104,7 @@ private:
 
     NetworkSettings settings;
     EmbeddedService embedded;
-    std::unique_ptr<Link> link;
+    std::unique_ptr<ServiceLink> link;
     int linksOpened = 0;
     StateSync states{*this};
     SealingKey sealingKey;

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "net/client/detail/Link.h"
+#include "net/client/detail/ServiceLink.h"
 #include "net/server/RoomService.h"
 
 namespace tolvenar {
@@ -15,7 +15,7 @@ struct Mailbox : Outlet {
     std::optional<DisconnectReason> closed;
 };
 
-class OfflineLink : public Link {
+class OfflineLink : public ServiceLink {
 public:
     OfflineLink() { service.OnConnected(Transport::service, 0); }
 
@@ -37,6 +37,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<Link> MakeOfflineLink() { return std::make_unique<OfflineLink>(); }
+std::unique_ptr<ServiceLink> MakeOfflineLink() { return std::make_unique<OfflineLink>(); }
 
 } // namespace tolvenar

@@ -1,4 +1,4 @@
-#include "net/client/detail/Link.h"
+#include "net/client/detail/ServiceLink.h"
 #include "net/protocol/Transport.h"
 
 #include <deque>
@@ -9,7 +9,7 @@ namespace tolvenar {
 namespace {
 
 constexpr std::chrono::milliseconds longestWait{10};
-constexpr std::chrono::seconds longestAttempt{7};
+constexpr std::chrono::seconds longestAttempt{7}, longestGreeting{15};
 /// A quarter of an hour of a full match, should dispatch ever pause that long.
 constexpr std::size_t mostWaitingBytes = 16 * 1024 * 1024;
 
@@ -18,7 +18,7 @@ std::size_t Footprint(const Bytes& message) {
     return message.size() + bookkeeping;
 }
 
-class UdpLink : public Link, Transport::Listener {
+class UdpLink : public ServiceLink, Transport::Listener {
 public:
     UdpLink(std::string host, std::uint16_t port)
         : thread([this, host = std::move(host), port](std::stop_token stop) { Run(stop, host, port); }) {}
@@ -70,11 +70,12 @@ private:
             const std::scoped_lock lock(mutex);
             closed = DisconnectReason::Unreachable;
         }
-        const auto deadline = std::chrono::steady_clock::now() + longestAttempt;
+        const auto start = std::chrono::steady_clock::now();
         for (; !stop.stop_requested() && !Closed(); transport->Wait(longestWait)) {
             const std::scoped_lock lock(mutex);
             transport->Receive(*this);
-            if (!connected && std::chrono::steady_clock::now() > deadline) closed = DisconnectReason::Unreachable;
+            if (!answered && std::chrono::steady_clock::now() > start + (connected ? longestGreeting : longestAttempt))
+                closed = DisconnectReason::Unreachable;
         }
     }
 
@@ -86,6 +87,7 @@ private:
     }
 
     void OnMessage(ConnectionId, ByteView message) override {
+        answered = true;
         waitingBytes += Footprint(inbox.emplace_back(message.begin(), message.end()));
         if (waitingBytes <= mostWaitingBytes) return;
         transport->Close(Transport::service, DisconnectReason::BrokeProtocol);
@@ -97,6 +99,7 @@ private:
     mutable std::mutex mutex;
     std::optional<Transport> transport;
     bool connected = false;
+    bool answered = false;
     std::optional<DisconnectReason> closed;
     std::vector<Bytes> early; // sent while still connecting
     std::deque<Bytes> inbox;
@@ -106,7 +109,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Link> MakeUdpLink(std::string host, std::uint16_t port) {
+std::unique_ptr<ServiceLink> MakeUdpLink(std::string host, std::uint16_t port) {
     return std::make_unique<UdpLink>(std::move(host), port);
 }
 

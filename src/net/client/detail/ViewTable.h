@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/client/NetworkView.h"
-#include "net/client/detail/Roster.h"
+#include "net/client/detail/RoomRoster.h"
 #include "net/protocol/Ownership.h"
 
 #include <unordered_map>
@@ -13,7 +13,7 @@ class Scene;
 /// This machine's views by id, and who owns each.
 class ViewTable {
 public:
-    explicit ViewTable(const Roster& roster) : roster(roster) {}
+    explicit ViewTable(const RoomRoster& roster) : roster(roster) {}
 
     Ref<NetworkView> Find(int id) const;
     List<Ref<NetworkView>> All() const;
@@ -43,7 +43,7 @@ private:
     bool Refresh(NetworkView& view) const;
     void Transfer(int id, int owner);
 
-    const Roster& roster;
+    const RoomRoster& roster;
     std::unordered_map<int, Ref<NetworkView>> views;
     Ownership ownership;
     std::map<int, int> unconfirmedClaims; // by view id

@@ -1,4 +1,4 @@
-#include "net/server/Room.h"
+#include "net/server/HostedRoom.h"
 
 #include "net/protocol/ViewIds.h"
 
@@ -9,18 +9,19 @@ namespace tolvenar {
 
 using namespace messages;
 
-Room::Room(Outlet& outlet, std::string name, LobbyKey lobby, RoomOptions options, std::optional<PasswordHash> password)
+HostedRoom::HostedRoom(Outlet& outlet, std::string name, LobbyKey lobby, RoomOptions options,
+                       std::optional<PasswordHash> password)
     : name(std::move(name)), lobby(std::move(lobby)), password(password), outlet(outlet), options(std::move(options)) {
     this->options.properties.Apply(std::exchange(this->options.properties, {}));
 }
 
-std::optional<JoinFailure> Room::Obstacle() const {
+std::optional<JoinFailure> HostedRoom::Obstacle() const {
     if (!options.open || lastPlayer == viewIds::lastPlayer) return JoinFailure::RoomClosed;
     if (std::ssize(members) >= options.capacity) return JoinFailure::RoomFull;
     return std::nullopt;
 }
 
-ListedRoom Room::Listing() const {
+ListedRoom HostedRoom::Listing() const {
     std::vector<Property> listed;
     for (const std::string& key : options.listedKeys)
         if (const Property* property = options.properties.Find(key)) listed.push_back(*property);
@@ -28,7 +29,7 @@ ListedRoom Room::Listing() const {
              Properties(std::move(listed))}};
 }
 
-void Room::Admit(Guest& guest, int ticket) {
+void HostedRoom::Admit(Guest& guest, int ticket) {
     guest.room = this;
     guest.player = ++lastPlayer;
     Broadcast(EncodeServerMessage(PlayerJoined{guest.player, guest.profile}));
@@ -42,25 +43,25 @@ void Room::Admit(Guest& guest, int ticket) {
     for (const BufferedCall& call : buffer) outlet.Send(guest.connection, call.message, Delivery::Reliable);
 }
 
-void Room::Remove(Guest& guest) {
+void HostedRoom::Remove(Guest& guest) {
     guest.room = nullptr;
     std::erase(members, &guest);
     ownership.RemovePlayer(guest.player);
     Broadcast(EncodeServerMessage(PlayerLeft{guest.player}));
 }
 
-void Room::Handle(Guest& sender, UpdateProfile& message) {
+void HostedRoom::Handle(Guest& sender, UpdateProfile& message) {
     Broadcast(EncodeServerMessage(PlayerUpdated{sender.player, std::move(message.changes)}), &sender);
 }
 
-void Room::Handle(Guest& sender, UpdateRoom& message) {
+void HostedRoom::Handle(Guest& sender, UpdateRoom& message) {
     RequireMaster(sender);
     options.properties.Apply(message.changes);
     options.open = message.open;
     Broadcast(EncodeServerMessage(std::move(message)), &sender);
 }
 
-void Room::Handle(Guest& sender, TakeOver& message) {
+void HostedRoom::Handle(Guest& sender, TakeOver& message) {
     if (viewIds::IsFixed(message.view)) throw ProtocolError("it tried to take over a fixed view");
     const bool grows = !ownership.Transfers().contains(message.view);
     if (ownership.CountTakenBy(sender.player) >= limits::takenViewsPerPlayer ||
@@ -70,7 +71,7 @@ void Room::Handle(Guest& sender, TakeOver& message) {
     Broadcast(EncodeServerMessage(OwnerChanged{message.view, sender.player}));
 }
 
-void Room::Handle(Guest& sender, SendCall& message) {
+void HostedRoom::Handle(Guest& sender, SendCall& message) {
     const bool fromMaster = &sender == &Master();
     const int owner = ownership.OwnerOf(message.view);
     const bool fromOwner = owner == viewIds::room ? fromMaster : owner == sender.player;
@@ -89,12 +90,12 @@ void Room::Handle(Guest& sender, SendCall& message) {
     if (buffered) Buffer(sender.player, std::move(call));
 }
 
-void Room::Handle(Guest& sender, SendStates& message) {
+void HostedRoom::Handle(Guest& sender, SendStates& message) {
     const Delivery delivery = message.settled ? Delivery::Reliable : Delivery::Unreliable;
     Broadcast(EncodeServerMessage(States{sender.player, std::move(message)}), &sender, delivery);
 }
 
-void Room::Handle(Guest& sender, DestroyAll&) {
+void HostedRoom::Handle(Guest& sender, DestroyAll&) {
     RequireMaster(sender);
     ownership.ForgetTransfers();
     buffer.clear();
@@ -102,16 +103,16 @@ void Room::Handle(Guest& sender, DestroyAll&) {
     Broadcast(EncodeServerMessage(AllDestroyed{sender.player}));
 }
 
-void Room::RequireMaster(const Guest& sender) const {
+void HostedRoom::RequireMaster(const Guest& sender) const {
     if (&sender != &Master()) throw ProtocolError("it did what only the master may");
 }
 
-void Room::Broadcast(ByteView message, const Guest* except, Delivery delivery) {
+void HostedRoom::Broadcast(ByteView message, const Guest* except, Delivery delivery) {
     for (const Guest* member : members)
         if (member != except) outlet.Send(member->connection, message, delivery);
 }
 
-void Room::Buffer(int sender, Bytes message) {
+void HostedRoom::Buffer(int sender, Bytes message) {
     // The sender's own oldest calls make way first, so that nobody can push out everyone else's.
     while (bufferedBytes + message.capacity() > limits::bufferedBytes) {
         auto oldest = std::ranges::find(buffer, sender, &BufferedCall::sender);

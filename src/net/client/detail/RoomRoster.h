@@ -16,7 +16,7 @@ struct PlayerRecord {
 };
 
 /// The players of the room as this machine knows them. What cannot be true throws ProtocolError.
-class Roster {
+class RoomRoster {
 public:
     bool InRoom() const { return !players.empty(); }
     const Player& Local() const { return local; }

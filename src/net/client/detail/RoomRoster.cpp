@@ -1,4 +1,4 @@
-#include "net/client/detail/Roster.h"
+#include "net/client/detail/RoomRoster.h"
 
 #include "net/protocol/ViewIds.h"
 
@@ -12,17 +12,17 @@ void Apply(messages::Profile& profile, const messages::Profile& changes) {
 
 } // namespace
 
-Player Roster::Find(int id) const {
+Player RoomRoster::Find(int id) const {
     const auto found = records.find(id);
     return found == records.end() ? Player() : Player(found->second);
 }
 
-Player Roster::FindOrDeparted(int id) const {
+Player RoomRoster::FindOrDeparted(int id) const {
     const Player player = Find(id);
     return player || id == 0 ? player : Player(std::make_shared<PlayerRecord>(id));
 }
 
-void Roster::Enter(const std::vector<messages::PlayerJoined>& everyone) {
+void RoomRoster::Enter(const std::vector<messages::PlayerJoined>& everyone) {
     if (everyone.empty()) throw ProtocolError("a room has no players");
     try {
         for (const messages::PlayerJoined& other : std::span(everyone).first(everyone.size() - 1)) Add(other);
@@ -33,20 +33,20 @@ void Roster::Enter(const std::vector<messages::PlayerJoined>& everyone) {
     }
 }
 
-void Roster::Exit() {
+void RoomRoster::Exit() {
     for (const auto& [id, record] : records) record->inRoom = false;
     localRecord->id = 0;
     records.clear();
     players.clear();
 }
 
-Player Roster::Add(const messages::PlayerJoined& joined) {
+Player RoomRoster::Add(const messages::PlayerJoined& joined) {
     const auto record = std::make_shared<PlayerRecord>();
     Apply(record->profile, joined.profile);
     return Seat(record, joined.player);
 }
 
-Player Roster::Remove(int id) {
+Player RoomRoster::Remove(int id) {
     Remote(id).inRoom = false;
     const Player player = Find(id);
     players.Remove(player);
@@ -54,11 +54,11 @@ Player Roster::Remove(int id) {
     return player;
 }
 
-void Roster::Update(int id, const messages::Profile& changes) { Apply(Remote(id).profile, changes); }
+void RoomRoster::Update(int id, const messages::Profile& changes) { Apply(Remote(id).profile, changes); }
 
-void Roster::UpdateLocal(const messages::Profile& changes) { Apply(localRecord->profile, changes); }
+void RoomRoster::UpdateLocal(const messages::Profile& changes) { Apply(localRecord->profile, changes); }
 
-Player Roster::Seat(const std::shared_ptr<PlayerRecord>& record, int id) {
+Player RoomRoster::Seat(const std::shared_ptr<PlayerRecord>& record, int id) {
     if (id <= 0 || id > viewIds::lastPlayer || records.contains(id) || players.Count() >= limits::roomCapacity)
         throw ProtocolError("a player cannot have joined");
     record->id = id;
@@ -68,7 +68,7 @@ Player Roster::Seat(const std::shared_ptr<PlayerRecord>& record, int id) {
     return players.back();
 }
 
-PlayerRecord& Roster::Remote(int id) const {
+PlayerRecord& RoomRoster::Remote(int id) const {
     const auto found = records.find(id);
     if (found == records.end() || found->second == localRecord) throw ProtocolError("there is no such other player");
     return *found->second;

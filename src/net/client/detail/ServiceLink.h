@@ -7,7 +7,7 @@
 namespace tolvenar {
 
 /// The client's line to a room service. What arrives waits here, in order, until it is taken.
-class Link {
+class ServiceLink {
 public:
     struct Measurements {
         int ping = 0; // milliseconds
@@ -15,7 +15,7 @@ public:
         std::uint64_t bytesReceived = 0;
     };
 
-    virtual ~Link() = default;
+    virtual ~ServiceLink() = default;
 
     virtual void Send(Bytes message, Delivery delivery) = 0;
     /// Once a frame, after everything has been sent.
@@ -28,8 +28,8 @@ public:
 };
 
 /// To a service in this process that has no other client: no socket, thread or wall clock is involved.
-std::unique_ptr<Link> MakeOfflineLink();
+std::unique_ptr<ServiceLink> MakeOfflineLink();
 /// Over UDP. A thread of its own keeps the connection alive through long frames.
-std::unique_ptr<Link> MakeUdpLink(std::string host, std::uint16_t port);
+std::unique_ptr<ServiceLink> MakeUdpLink(std::string host, std::uint16_t port);
 
 } // namespace tolvenar

@@ -9,9 +9,10 @@ namespace tolvenar {
 
 /// The players of one game and what they share. It relays, and never looks inside a call or a state.
 /// The handlers throw ProtocolError for what the sender may not do.
-class Room {
+class HostedRoom {
 public:
-    Room(Outlet& outlet, std::string name, LobbyKey lobby, RoomOptions options, std::optional<PasswordHash> password);
+    HostedRoom(Outlet& outlet, std::string name, LobbyKey lobby, RoomOptions options,
+               std::optional<PasswordHash> password);
 
     const std::string name;
     const LobbyKey lobby;
