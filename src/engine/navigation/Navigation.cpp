@@ -16,6 +16,7 @@ public:
         : size(settings.size), mesh(BakeNavMesh(roots, settings)) {}
 
     void OnCreate() override { NavWorld::meshes[static_cast<int>(size)] = mesh.get(); }
+    void OnDestroy() override { mesh.reset(); }
 
 private:
     AgentSize size;

@@ -86,6 +86,28 @@ TEST_F(RigidBodyTest, ACharacterKeepsToRampsAndStepsAndStandsStillOnThem) {
     EXPECT_GT(stander.object.Position().y, 11);
 }
 
+TEST_F(RigidBodyTest, AKinematicGiantShovesACharacterButNotThroughAWall) {
+    blocks::Floor();
+    blocks::Box({10, 10, 0}, {0.1f, 20, 100});
+    SceneObject& character = Character({}, {}).object;
+    SceneObject& giant = SceneObject::Create("Giant", {-10, 7.5f, 0});
+    giant.Add<BoxCollider>(Vec3{6, 15, 6});
+    giant.Add<RigidBody>().SetKinematic(true);
+    RunFor(1);
+    for (int frame = 0; frame < 60; ++frame) {
+        giant.SetPosition(MoveTowards(giant.Position(), {6.5f, 7.5f, 0}, 45 * frameTime));
+        RunFrames(1);
+    }
+    EXPECT_TRUE(IsNear(character.Position(), {8.95f, 2, 0}, 0.1f));
+}
+
+TEST_F(RigidBodyTest, ACharacterThatIsPlacedHalfInTheGroundComesUp) {
+    blocks::TiledFloor(10, 2);
+    const SceneObject& character = Character({0.5f, -2.3f, 0.8f}, {}).object;
+    RunFor(0.5f);
+    EXPECT_TRUE(IsNear(character.Position(), {0.5f, 2, 0.8f}, 0.05f));
+}
+
 TEST_F(RigidBodyTest, NoBodyTunnels) {
     blocks::Floor();
     blocks::TiledFloor(40, 10).object.MoveTo({0, 0, 33.3f}, Quat::Euler(-90, 0, 0));

@@ -87,7 +87,8 @@ Gap SegmentToTriangle(Vec3 a, Vec3 b, const Shape& triangle) {
             if (Dot(Cross(corners[i + 1] - corners[i], point - corners[i]), facing) < 0) return false;
         return facing != Vec3::zero;
     };
-    const Vec3 normal = facing * Sign(Dot(a + b - triangle.a * 2, facing)); // towards the segment's middle
+    // A segment that reaches through leaves by the front, so a character that is placed too low comes up.
+    const Vec3 normal = facing * Sign(std::max(Dot(a - triangle.a, facing), Dot(b - triangle.a, facing)));
     if (Dot(b - a, normal) < 0) std::swap(a, b);
     const float low = Dot(a - triangle.a, normal), high = Dot(b - triangle.a, normal);
     const Vec3 deepest = low < 0 ? Lerp(a, b, low / (low - high)) : a - normal * low;

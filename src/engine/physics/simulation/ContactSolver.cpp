@@ -133,8 +133,8 @@ void ContactSolver::FindNear(Proxy& own, float seconds) {
 bool ContactSolver::IsHidden(const Contact& contact, std::size_t firstKept) const {
     constexpr float flush = 0.02f, parallel = 0.9999f;
     return std::ranges::any_of(std::span(contacts).subspan(firstKept), [&](const Contact& nearer) {
-        return Dot(contact.gap.normal, nearer.gap.normal) < parallel &&
-               std::abs(Dot(contact.gap.point - nearer.gap.point, nearer.gap.normal)) < flush;
+        const float height = Dot(contact.gap.point - nearer.gap.point, nearer.gap.normal);
+        return height < flush && height > -skin && Dot(contact.gap.normal, nearer.gap.normal) < parallel;
     });
 }
 

@@ -10,6 +10,7 @@ constexpr float overhead = -0.95f; // a ceiling, as against a wall that leans ov
 
 constexpr float tolerance = 0.001f;
 constexpr float shortestStride = 0.1f;
+constexpr float longestShove = 1.5f; // in one step
 constexpr int mostStrides = 40;
 constexpr int pushesPerStride = 5;
 
@@ -35,16 +36,20 @@ void Walker::Move(Motion& moved, float seconds) {
 
 void Walker::Gather(Vec3 travel) {
     solids.clear();
-    obstacles.clear();
     longestStride = 1e9f;
     for (Proxy* proxy : body->proxies) {
         if (proxy->group == Proxy::Trigger) continue;
         solids.push_back(proxy);
         longestStride = std::min(longestStride, std::max(proxy->shape.radius / 2, shortestStride));
     }
-    // Sliding and slopes may turn the travel any way.
-    for (const Proxy* solid : solids)
-        world.FindObstacles(*solid, Grown(solid->bounds, travel.Length() + longestStride), obstacles);
+    // Sliding and slopes may turn the travel any way, and other bodies may shove it further.
+    for (const float shove : {0.f, longestShove}) {
+        reach = travel.Length() + shove;
+        obstacles.clear();
+        for (const Proxy* solid : solids)
+            world.FindObstacles(*solid, Grown(solid->bounds, reach + longestStride), obstacles);
+        if (std::ranges::none_of(obstacles, [](const Obstacle& obstacle) { return obstacle.proxy->body; })) break;
+    }
 }
 
 bool Walker::Blocks(const Proxy& own, const Obstacle& obstacle) const {
@@ -55,23 +60,25 @@ bool Walker::Blocks(const Proxy& own, const Obstacle& obstacle) const {
 
 void Walker::Stride(Vec3 travel) {
     offset += travel;
-    for (const bool squeezed : {false, true}) { // when the gentle way fails, scenery has the last word
-        for (int push = 0; push < pushesPerStride; ++push) {
-            const auto contact = Deepest(squeezed);
-            if (!contact) return;
-            Note(*contact);
-            PushOut(*contact, squeezed);
-        }
+    for (int push = 0; push < 2 * pushesPerStride; ++push) {
+        // Scenery has the first word and the last, so that no other body can press this one through it.
+
+        auto contact = Deepest(true);
+        if (!contact && push < pushesPerStride && offset.Length() < reach) contact = Deepest(false);
+        if (!contact) return;
+        Note(*contact);
+        PushOut(*contact, push > pushesPerStride);
     }
 }
 
-std::optional<Walker::Contact> Walker::Deepest(bool sceneryOnly) const {
+std::optional<Walker::Contact> Walker::Deepest(bool scenery) const {
     std::optional<Contact> deepest;
     for (Proxy* own : solids) {
         const Shape shape = own->shape.Moved(offset);
         const Bounds bounds = shape.GetBounds();
         for (const Obstacle& obstacle : obstacles) {
-            if (!Overlap(bounds, obstacle.bounds) || (sceneryOnly && obstacle.proxy->body) || !Blocks(*own, obstacle))
+            if (!Overlap(bounds, obstacle.bounds) || scenery == (obstacle.proxy->body != nullptr) ||
+                !Blocks(*own, obstacle))
                 continue;
             const Gap gap = Measure(shape, obstacle.shape);
             if (pinned && std::abs(gap.normal.y) < stepEdge) continue;

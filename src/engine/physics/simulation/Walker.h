@@ -22,8 +22,9 @@ private:
 
     void Gather(Vec3 travel);
     void Stride(Vec3 travel);
-    /// The deepest overlap, if there is one.
-    std::optional<Contact> Deepest(bool sceneryOnly) const;
+    /// The deepest overlap with scenery, or else with other bodies.
+    std::optional<Contact> Deepest(bool scenery) const;
+    /// A body that is `squeezed` could not be freed by pushing up and back, and goes the shortest way.
     void PushOut(const Contact& contact, bool squeezed);
     bool IsStep(const Gap& gap) const;
     void FollowGround(float drop);
@@ -37,6 +38,7 @@ private:
     Vec3 offset; // from where the step began
     Vec3 startVelocity;
     float longestStride = 0;
+    float reach = 0;     // the offset up to which the obstacles are known
     bool pinned = false; // it can move only up and down
 };
 
