@@ -15,6 +15,7 @@ namespace {
 constexpr void (*recipes[])(MenuBuilder&) = {
     pages::Hud,
     pages::Loading,
+    pages::QuickMatch,
     pages::CustomGameLobby,
     pages::Statistics,
     // Last, as they list the entries:

@@ -7,6 +7,7 @@ namespace tolvenar::pages {
 
 void Hud(MenuBuilder& menus);
 void Loading(MenuBuilder& menus);
+void QuickMatch(MenuBuilder& menus);
 void CustomGameLobby(MenuBuilder& menus);
 void Statistics(MenuBuilder& menus);
 

@@ -32,6 +32,8 @@ Image& AddFramedPicture(SceneObject& parent, const Placement& placement, Picture
 Image& AddBar(SceneObject& parent, const Placement& placement, Color color);
 /// A well with a label on its left, for a column. Returns the room on its right, `valueWidth` wide.
 SceneObject& AddLabelledRow(SceneObject& parent, const std::string& label, float width, float valueWidth);
+/// A small card in the middle that says what is being waited for.
+SceneObject& AddWaitingCard(SceneObject& parent, const std::string& doing);
 /// The game's name in dancing letters, 1000 x 300 units at scale 1.
 SceneObject& AddLogo(SceneObject& parent, Vec2 corner, Vec2 position, float scale = 1);
 

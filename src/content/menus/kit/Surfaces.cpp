@@ -1,5 +1,6 @@
 #include "content/menus/kit/Flourishes.h"
 #include "content/menus/kit/Kit.h"
+#include "game/screens/widgets/SmallWidgets.h"
 
 namespace tolvenar::kit {
 
@@ -54,6 +55,15 @@ SceneObject& AddLabelledRow(SceneObject& parent, const std::string& label, float
     row.name = label;
     AddText(row, label, place::Fill(inset, 0, valueWidth + 2 * inset, 0), theme::Body(), theme::text);
     return AddRect(row, "Value", place::At(place::right, {-inset, 0}, {valueWidth, height - 20})).object;
+}
+
+SceneObject& AddWaitingCard(SceneObject& parent, const std::string& doing) {
+    SceneObject& card = AddCard(parent, place::At(place::center, {0, 60}, {640, 220}));
+    AddPicture(card, "Snowflake", place::At(place::left, {20, 0}, {110, 110}), Icon("snowflake"))
+        .object.Add<Sway>()
+        .rock = 60;
+    AddText(card, doing, place::Fill(170, 0, 0, 0), theme::Heading(68, place::left), theme::text).object.Add<Dots>();
+    return *card.Parent();
 }
 
 SceneObject& AddLogo(SceneObject& parent, Vec2 corner, Vec2 position, float scale) {

@@ -2,7 +2,6 @@
 #include "content/match/Lobbies.h"
 #include "content/menus/Pages.h"
 #include "content/menus/pages/LobbyWidgets.h"
-#include "net/client/Network.h"
 
 namespace tolvenar {
 namespace {
@@ -92,7 +91,7 @@ void pages::CustomGameLobby(MenuBuilder& menus) {
     lobby.peasantColor = theme::text;
     menus.lobbyCorner = page.corner;
 
-    lobby.searchScreen = AddText(page.body, "Joining...", place::Fill(), theme::Heading(80), theme::text).object;
+    lobby.searchScreen = kit::AddWaitingCard(page.body, "Joining");
     SceneObject& view = AddRect(page.body, "Lobby").object;
     lobby.lobbyScreen = view;
     AddPlayers(view, lobby);

@@ -63,12 +63,7 @@ void AddConnecting(MenuBuilder& menus) {
     const Page page = menus.AddPage(MenuManager::CONNECTING, "", menus.Opens(MenuManager::TITLE));
     page.root.name = "Connecting";
     page.root.Add<ConnectThenLoad>().toLoadId = MenuManager::MAIN;
-    SceneObject& card = kit::AddCard(page.body, place::At(place::center, {0, 60}, {640, 220}));
-    AddPicture(card, "Snowflake", place::At(place::left, {20, 0}, {110, 110}), kit::Icon("snowflake"))
-        .object.Add<Sway>()
-        .rock = 60;
-    AddText(card, "Connecting", place::Fill(170, 0, 0, 0), theme::Heading(68, place::left), theme::text)
-        .object.Add<Dots>();
+    kit::AddWaitingCard(page.body, "Connecting");
 }
 
 void AddConnectionPrompt(const MenuBuilder& menus) {

@@ -1,0 +1,139 @@
+#include "Gallery.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FloatingText.h"
+#include "game/match/GameManager.h"
+#include "game/match/MenuManager.h"
+#include "game/match/menu/BixelRespawnTimer.h"
+#include "game/match/network/BixelNetworkManager.h"
+#include "game/screens/hud/BuffIcons.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr float settleTime = 0.4f; // seconds; pages fade in
+
+void Use(Gallery& gallery, std::string_view label) {
+    EventSystem::FindControl(label)->Submit();
+    gallery.Run(0);
+}
+
+void Show(Gallery& gallery, std::string_view name) {
+    gallery.Run(settleTime);
+    gallery.Snap(name);
+}
+
+void RunUntilShown(Gallery& gallery, int id) {
+    constexpr int patience = 1200; // frames
+    for (int frame = 0; !MenuManager::instance || !MenuManager::instance->IsShown(id); ++frame) {
+        if (frame == patience) throw std::runtime_error(fmt::format("menu {} did not come up", id));
+        gallery.Run(0);
+    }
+}
+
+void OpenBotLobby(Gallery& gallery) {
+    gallery.LaunchGame();
+    RunUntilShown(gallery, MenuManager::TITLE);
+    for (const char* label : {"Single Player", "Bot Game"}) Use(gallery, label);
+}
+
+/// Every page that needs no room and no match, whoever added it.
+void ShowPages(Gallery& gallery) {
+    gallery.LaunchGame();
+    gallery.Snap("first scene");
+    RunUntilShown(gallery, MenuManager::TITLE);
+    MenuManager& menu = *MenuManager::instance;
+    Use(gallery, "Single Player");
+    const auto pages = menu.Panel(MenuManager::TITLE)->Parent();
+    for (int id = 0; id < menu.menus.Count(); ++id) {
+        const bool elsewhere = id == MenuManager::INGAME || id == MenuManager::BIXELWIN ||
+                               id == MenuManager::CONNECTING || id == MenuManager::CUSTOM;
+        if (!menu.Panel(id) || menu.Panel(id)->Parent() != pages || elsewhere || !gallery.Wants(menu.Panel(id)->name))
+            continue;
+        menu.LoadMenu(id);
+        menu.ControlEnable();
+        Show(gallery, menu.Panel(id)->name);
+    }
+    menu.LoadMenu(MenuManager::MAIN);
+    BixelNetworkManager::instance->failedToConnectPrompt->SetActive(true);
+    Show(gallery, "no connection");
+}
+
+void ShowLobby(Gallery& gallery) {
+    for (int bots = 0; bots < 5; ++bots) Use(gallery, "Add Bot");
+    Show(gallery, "lobby");
+    Use(gallery, "Map");
+    Show(gallery, "lobby maps");
+    Use(gallery, "Close");
+    Use(gallery, "Start");
+    Show(gallery, "lobby countdown");
+    RunUntilShown(gallery, MenuManager::LOADSCREEN);
+    gallery.Run(0.05f);
+    gallery.Snap("loading");
+}
+
+/// Switches on all that can be on the HUD at once.
+void CrowdHud() {
+    GameManager& game = *GameManager::instance;
+    MenuManager& menu = *MenuManager::instance;
+    for (int kind = 0; kind < menu.buffIcons->buffIcons.Count(); ++kind)
+        menu.buffIcons->ActivateBuff(BuffIcons::BUFFICONS{kind});
+    menu.ActivateItemUI(Picture::Icon("hud/ammo"));
+    game.InGameDebug("You have crumbled Bot 3", true);
+    game.InGameSmallDebug("Bot 1 has crunched Bot 2", false);
+    game.SpawnNotification(Picture::Icon("menu/star"), {}, Color::yellow, "The red team has taken the flag!");
+    const SceneObject& eye = Camera::Showing()->object;
+    FloatingText::Show({.text = "12", .position = eye.Position() + eye.Forward() * 30});
+}
+
+void ShowBixelMatch(Gallery& gallery) {
+    OpenBotLobby(gallery);
+    ShowLobby(gallery);
+    RunUntilShown(gallery, MenuManager::INGAME);
+    gallery.Run(1);
+    Show(gallery, "hud");
+    CrowdHud();
+    gallery.Run(0.1f);
+    Show(gallery, "hud crowded");
+
+    MenuManager& menu = *MenuManager::instance;
+    menu.DisplayInGameInfo();
+    Show(gallery, "scoreboard");
+    menu.DisableShownMenus();
+    menu.ShowMenu(MenuManager::PAUSE);
+    Show(gallery, "pause");
+    menu.DisableShownMenus();
+    menu.ShowMenu(MenuManager::RESPAWN);
+    BixelRespawnTimer::instance->StartCountdown();
+    Show(gallery, "respawn");
+    GameManager::instance->GameOver(BixelNetworkManager::GetNetworkTeam());
+    gallery.Run(1);
+    gallery.Snap("victory");
+}
+
+void ShowSantaMatch(Gallery& gallery) {
+    OpenBotLobby(gallery);
+    for (const char* label : {"Switch Team", "Add Bot", "Add Bot", "Start"}) Use(gallery, label);
+    RunUntilShown(gallery, MenuManager::INGAME);
+    gallery.Run(1);
+    MenuManager::instance->ChangeUltimateBar(100);
+    Show(gallery, "hud santa");
+    GameManager::instance->GameOver(0);
+    gallery.Run(1);
+    gallery.Snap("defeat");
+}
+
+bool WantsAny(const Gallery& gallery, std::initializer_list<std::string_view> names) {
+    return std::ranges::any_of(names, [&](std::string_view name) { return gallery.Wants(name); });
+}
+
+const GalleryFamily menus("menus", [](Gallery& gallery) {
+    ShowPages(gallery);
+    if (WantsAny(gallery, {"lobby maps", "lobby countdown", "loading", "hud crowded", "scoreboard", "pause", "respawn",
+                           "victory"}))
+        ShowBixelMatch(gallery);
+    if (WantsAny(gallery, {"hud santa", "defeat"})) ShowSantaMatch(gallery);
+});
+
+} // namespace
+} // namespace tolvenar
