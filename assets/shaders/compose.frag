@@ -37,7 +37,7 @@ void main() {
 #ifdef MOTION_BLUR
     vec4 before = toLastFrame * vec4(vec3(at, textureLod(depth, at, 0.0).r) * 2.0 - 1.0, 1.0);
     vec2 moved = clamp((at - before.xy / before.w * 0.5 - 0.5) * 0.5, -0.02, 0.02);
-    moved *= smoothstep(12.0, 24.0, 1.0 / Nearness(at)); // the player's own figure travels with the camera
+    moved *= smoothstep(12.0, 24.0, 1.0 / Nearness(ivec2(gl_FragCoord.xy))); // the player's own figure travels with the camera
     vec3 smear = Scene(at - moved * 0.5) + Scene(at - moved * 0.25) + Scene(at + moved * 0.25) + Scene(at + moved * 0.5);
     seen = mix(seen, smear * 0.25, 0.8 * min(length(moved / texel) * 0.5, 1.0));
 #endif
@@ -45,7 +45,8 @@ void main() {
     seen *= 1.0 - (1.0 - textureLod(occlusion, at, 0.0).r) * strength.y * vec3(1.0, 1.0, 0.85);
 #endif
 #ifdef BLOOM
-    seen += textureLod(glow, at, 0.0).rgb * strength.x * (1.0 - seen * 0.6);
+    vec3 halo = textureLod(glow, at, 0.0).rgb * strength.x;
+    seen += halo / (1.0 + 1.2 * max(max(halo.r, halo.g), halo.b)) * (1.0 - seen * 0.85);
 #endif
     result = vec4(seen, 1.0);
 }

@@ -6,7 +6,7 @@ out vec4 result;
 
 vec3 Glow(vec2 offset) {
     vec4 seen = textureLod(scene, at + offset * texel, 0.0);
-    return seen.rgb * (1.0 - seen.a + 0.14 * smoothstep(0.75, 1.0, dot(seen.rgb, vec3(0.333))));
+    return seen.rgb * (1.0 - seen.a + 0.1 * smoothstep(0.7, 1.0, dot(seen.rgb, vec3(0.333))));
 }
 
 void main() {

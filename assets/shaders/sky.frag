@@ -28,26 +28,26 @@ void main() {
     vec3 sky = mix(zenith.rgb, horizon.rgb, low * low);
     float sunward = max(dot(ray, toSun.xyz), 0.0);
     sky += sunColor.rgb * sunColor.a * (0.5 * sunward / (30.0 - 29.0 * sunward) + 2.0 * smoothstep(0.9986, 0.999, sunward));
-    vec2 overhead = ray.xz / (up + 0.3);
+    vec2 overhead = ray.xz / (up + 0.45);
 #ifdef STARS
     sky += Stars(ray) * toSun.w * (1.0 - low * low);
 #endif
 #ifdef AURORA
     vec2 around = normalize(ray.xz + 1e-5);
-    float hem = textureLod(noise, around * 0.11 + eye.w * 0.003, 0.0).r;
+    float hem = textureLod(noise, around * 0.08 + eye.w * 0.003, 0.0).r;
     vec4 folds = textureLod(noise, around * 0.6 + hem * 0.3 - eye.w * 0.006, 0.0);
     float rise = (up - hem * 0.55 + 0.04) * 3.2;
-    float curtain = smoothstep(0.0, 0.12, rise) * max(1.0 - rise, 0.0) * max(1.0 - rise, 0.0);
+    float curtain = smoothstep(0.0, 0.2, rise) * max(1.0 - rise, 0.0) * max(1.0 - rise, 0.0);
     sky += mix(auroraColor.rgb, auroraColor.gbg * vec3(0.8, 0.4, 1.0), clamp(rise * 1.3, 0.0, 1.0)) * curtain *
-           (0.15 + 1.3 * folds.r) * auroraColor.a;
+           smoothstep(0.1, 0.8, folds.r) * 1.5 * auroraColor.a;
 #endif
 #ifdef CLOUDS
-    vec2 drift = overhead * 0.22 + eye.w * vec2(0.002, 0.001);
+    vec2 drift = overhead * 0.42 + eye.w * vec2(0.002, 0.001);
     float thick = textureLod(noise, drift, 0.0).r;
-    float under = textureLod(noise, drift + ray.xz * 0.012, 0.0).r;
-    float edge = 0.72 - 0.4 * cloudColor.a;
-    vec3 cloud = mix(cloudColor.rgb, mix(cloudColor.rgb, zenith.rgb, 0.35), clamp(0.4 + (thick - under) * 9.0, 0.0, 1.0));
-    sky = mix(sky, cloud, smoothstep(edge, edge + 0.07, thick) * smoothstep(0.02, 0.2, up) * 0.92);
+    float under = textureLod(noise, drift + normalize(ray.xz + 1e-5) * 0.012, 0.0).r;
+    float edge = 0.78 - 0.42 * cloudColor.a + 0.25 * (1.0 - smoothstep(0.0, 0.16, up));
+    vec3 cloud = mix(cloudColor.rgb, mix(cloudColor.rgb, zenith.rgb, 0.35), clamp(0.25 + (thick - under) * 5.0, 0.0, 1.0));
+    sky = mix(sky, cloud, smoothstep(edge, edge + 0.035, thick) * (1.0 - 0.6 * low * low));
 #endif
     result = vec4(mix(sky, fogColor.rgb, 1.0 - smoothstep(-0.02, 0.1, ray.y)), 1.0);
 }

@@ -41,16 +41,20 @@ in vec2 pictureAt;
 #endif
 out vec4 result;
 
+float Softened(sampler2DShadow map, vec3 at) {
+    vec3 spread = vec3(0.5, 0.5, 0.0) / float(textureSize(map, 0).x);
+    return 0.5 * (texture(map, at + spread) + texture(map, at - spread));
+}
+
 // Sampling off the surface keeps it from shadowing itself.
 float SunVisibility(vec3 n) {
     vec3 at = (sceneryShadowMatrix * vec4(worldPosition + n * volumeScale.w * 2.0, 1.0)).xyz;
     at.z = min(at.z, 1.0);
-    const vec3 spread = vec3(0.5, 0.5, 0.0) / 2048.0;
-    float seen = 0.5 * (texture(sceneryShadow, at + spread) + texture(sceneryShadow, at - spread));
+    float seen = Softened(sceneryShadow, at);
 #ifdef MOVING_SHADOWS
-    at = (movingShadowMatrix * vec4(worldPosition + n * 0.25, 1.0)).xyz;
+    at = (movingShadowMatrix * vec4(worldPosition + n * 0.3, 1.0)).xyz;
     vec2 edge = abs(at.xy - 0.5);
-    seen *= max(texture(movingShadow, at), smoothstep(0.42, 0.49, max(edge.x, edge.y)));
+    seen *= max(Softened(movingShadow, at), smoothstep(0.42, 0.49, max(edge.x, edge.y)));
 #endif
     return seen;
 }
@@ -84,6 +88,7 @@ void main() {
     vec3 n = normalize(gl_FrontFacing ? worldNormal.xyz : -worldNormal.xyz);
     vec4 base = albedo;
     float glint = 0.0;
+    float relief = 0.0;
 
 #ifdef PICTURE
     vec4 premultiplied = textureGrad(pattern, fract(pictureAt), dFdx(pictureAt), dFdy(pictureAt));
@@ -98,23 +103,26 @@ void main() {
     vec3 swell = texture(pattern, at + eye.w * vec2(0.021, 0.013)).rgb;
     vec3 chop = texture(pattern, at.yx * 0.61 + swell.gb * 0.06 - eye.w * vec2(0.011, 0.017)).rgb;
     n = normalize(n + vec3(swell.g + chop.b - 1.0, 0.0, swell.b + chop.g - 1.0) * 0.4 * patternColor.a);
-    float crest = smoothstep(1.12, 1.3, swell.r + chop.r);
-    base.rgb *= 1.0 + (swell.r + chop.r - 1.0) * 0.35 * patternColor.a;
+    float height = swell.r + chop.r - 1.0;
+    float crest = (1.0 - smoothstep(0.008, 0.035, abs(height - 0.17))) * min(60.0 / away, 1.0);
+    relief = (height * 0.2 + smoothstep(0.15, 0.19, height) * 0.07) * patternColor.a;
     base = mix(base, vec4(patternColor.rgb, 1.0), crest * 0.55);
 #else
-    vec3 texel = texture(pattern, at).rgb; // relief, second colour, glitter
-    base.rgb = mix(base.rgb, patternColor.rgb, texel.g) * (1.0 + (texel.r * 2.0 - 1.0) * patternColor.a);
+    vec3 texel = texture(pattern, at, -0.6).rgb; // relief, second colour, glitter
+    base.rgb = mix(base.rgb, patternColor.rgb, texel.g);
+    relief = (texel.r * 2.0 - 1.0) * patternColor.a;
     glint = texel.b * abs(fract(dot(toEye, vec3(5.0, 3.0, 4.0)) + dot(patternAt, vec3(3.1))) * 2.0 - 1.0);
 #endif
 #endif
 
-    vec3 lit = base.rgb;
+    // Hollows turn blue on snow and browner on wood, rather than grey.
+    vec3 lit = base.rgb * (1.0 + relief * (1.0 + (base.b - 0.45) * vec3(0.6, 0.1, -1.0)));
 #ifndef UNLIT
     vec4 baked = texture(volume, (worldPosition + n * volumeOrigin.w - volumeOrigin.xyz) * volumeScale.xyz);
     float blob = BlobShade(n);
     float sunward = dot(n, toSun.xyz);
     float seen = SunVisibility(n) * blob;
-    float sun = smoothstep(-0.1, 0.75, sunward) * seen;
+    float sun = (0.5 * smoothstep(-0.08, 0.35, sunward) + 0.5 * max(sunward, 0.0)) * seen;
     float open = baked.a * (0.5 + 0.5 * blob);
     vec3 light = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5) * (0.5 + 0.5 * open);
     // A little light from the viewer keeps round things round in the shade.
@@ -137,12 +145,12 @@ void main() {
     shine = shine / (60.0 - 59.0 * shine);
     lit += sunColor.rgb * shine * shine * finish.x * 2.0 * seen + glint * light;
     // A soft shoulder keeps the form of sunlit snow and icing.
-    vec3 over = max(lit - 0.8, 0.0);
-    lit += over / (1.0 + over * 3.2) - over;
+    vec3 over = max(lit - 0.86, 0.0);
+    lit += over / (1.0 + over * 5.0) - over;
 #endif
 
     float glow = max(emission.a, worldNormal.w);
     float fog = FogAt(away) * (1.0 - 0.6 * glow);
-    lit = mix(mix(lit, base.rgb * 1.08, worldNormal.w) + emission.rgb, fogColor.rgb * finish.w, fog);
+    lit = mix(mix(lit, base.rgb, worldNormal.w) + emission.rgb, fogColor.rgb * finish.w, fog);
     result = vec4(lit, mix(base.a, 1.0 - glow * toSun.w, finish.z));
 }

@@ -7,6 +7,5 @@ layout(std140) uniform View {
 };
 
 float FogAt(float away) {
-    float depth = clamp((away - fogRange.x) * fogRange.y, 0.0, 1.0);
-    return depth * (2.0 - depth) * fogColor.a;
+    return clamp((away - fogRange.x) * fogRange.y, 0.0, 1.0) * fogColor.a;
 }

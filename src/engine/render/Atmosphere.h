@@ -10,21 +10,21 @@ namespace tolvenar {
 /// The light and the weather of a scene. The defaults are a clear winter afternoon.
 /// Sun and sky light add up: together they should come to about 1.1 by day, and stay above 0.6 by night.
 struct Climate {
-    Vec3 toSun{-0.5f, 0.72f, -0.48f}; // or to the moon; of any length
-    Color sunColor{0.56f, 0.46f, 0.3f};
-    Color skyLight{0.6f, 0.66f, 0.82f};     // from above; the colour of the shadows
+    Vec3 toSun{-0.62f, 0.66f, -0.42f}; // or to the moon; of any length
+    Color sunColor{0.54f, 0.43f, 0.23f};
+    Color skyLight{0.58f, 0.65f, 0.82f};     // from above; the colour of the shadows
     Color groundLight{0.62f, 0.52f, 0.54f}; // from below
     Color rimColor{0.6f, 0.56f, 0.52f};
 
     Color zenith = Color::Hex(0x4a8fe0);
-    Color horizon = Color::Hex(0xc4e4f7);
+    Color horizon = Color::Hex(0xb8e0fa);
     float sunDisc = 1;   // its brightness; 0 indoors
     float stars = 0;     // their brightness
     float clouds = 0.4f; // their cover, from 0 to 1
     Color cloudColor = Color::Hex(0xfffaf2);
     Color aurora = Color::clear;
 
-    Color fogColor = Color::Hex(0xdfeaf7); // also of the sky below the horizon
+    Color fogColor = Color::Hex(0xcfe3f8); // also of the sky below the horizon
     float fogStart = 60;
     float fogEnd = 800;
 };

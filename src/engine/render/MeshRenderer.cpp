@@ -41,7 +41,7 @@ void MeshRenderer::OnDisable() {
 
 void MeshRenderer::LeaveScenery() {
     if (!mergedInto) return;
-    changes = true;
+    changes = mergedInto->object.IsActiveInScene(); // not when all of the scenery is switched off together
     std::exchange(mergedInto, nullptr)->Invalidate();
 }
 

@@ -18,7 +18,7 @@ StaticScenery::Parts StaticScenery::Claim() {
             // See-through things stay apart, as they must be sorted by distance.
             if (!renderer->IsEnabled() || !renderer->mesh || renderer->changes) continue;
             if (renderer->material->blend != Blend::Opaque) continue;
-            renderer->mergedInto = this;
+            if (std::exchange(renderer->mergedInto, this) != this) Invalidate();
             parts.meshes.push_back(renderer.Get());
         }
         for (const auto& light : part.GetAll<Light>()) {

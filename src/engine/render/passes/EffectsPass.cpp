@@ -56,7 +56,7 @@ void EffectsPass::Apply(const EffectsProfile& profile, const SceneView& view, co
     shader.Set("glow", GlowUnit);
     shader.Set("occlusion", OcclusionUnit);
     shader.Set("texel", TexelOf(canvas->Colors()));
-    shader.Set("strength", Vec2{profile.bloomStrength * 1.8f, profile.occlusionStrength});
+    shader.Set("strength", Vec2{profile.bloomStrength * 3, profile.occlusionStrength});
     shader.Set("toLastFrame", before.ViewProjection() * ScreenToWorld(view));
     DrawScreenTriangle();
 }
@@ -76,7 +76,7 @@ void EffectsPass::DrawOcclusion(const SceneView& view) {
     RenderTarget::Sized(occlusion.result, view.width / 2, view.height / 2).Select();
     Shader& shader = Shader::Use("screen", "occlusion", "");
     SetDepth(shader, view);
-    shader.Set("reach", Vec2{0.5f / view.Spread().x, 0.5f / view.Spread().y});
+    shader.Set("reach", static_cast<float>(view.height) / (2 * view.Spread().y));
     DrawScreenTriangle();
     occlusion.Blur(TexelOf(occlusion.result->Colors()) * 0.8f);
 }

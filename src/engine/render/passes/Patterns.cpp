@@ -41,7 +41,8 @@ float Billows(float u, float v, int count, int octaves) {
 }
 
 struct Stone {
-    float inset; // from its edge, in cells
+    float away; // from its middle, in cells
+ float inset; // from its edge
     float tone;
 };
 
@@ -56,7 +57,7 @@ Stone StoneAt(float u, float v, int count) {
         if (away < nearest) tone = value(3);
         nearest = std::min(nearest, away);
     }
-    return {(second - nearest) / 2, tone};
+    return {nearest, (second - nearest) / 2, tone};
 }
 
 float Glitter(float u, float v) { return CellValue(u * side, v * side, side, side) > 0.993f; }
@@ -101,7 +102,7 @@ Mark Shingles(float u, float v) {
 }
 
 Mark Water(float u, float v) {
-    const auto height = [](float x, float y) { return Billows(x, y, 5, 3); };
+    const auto height = [](float x, float y) { return 0.75f * Blotches(x, y, 5, 5) + 0.25f * Blotches(x + y, y, 9, 9); };
     constexpr float nudge = 0.01f;
     const float here = height(u, v);
     return {here, 0.5f + 4 * (height(u + nudge, v) - here), 0.5f + 4 * (height(u, v + nudge) - here)};
@@ -124,11 +125,10 @@ Mark MarkOf(Pattern pattern, float u, float v) {
         const Stone stone = StoneAt(u, v, 4);
         return {0.04f + 0.08f * stone.tone - 0.2f * Within(stone.inset, 0, 0.16f), Within(stone.inset, 0.02f, 0.025f)};
     }
-    case Pattern::Speckle: return {0.07f * Billows(u, v, 4, 3) + 0.045f * Blotches(u, v, 64, 64)};
+    case Pattern::Speckle: return {0.11f * Billows(u, v, 4, 3) + 0.07f * Blotches(u, v, 64, 64)};
     case Pattern::Grass:
-        return {0.09f * Billows(u, v, 3, 3) +
-                0.13f * std::pow(Blotches(u + 0.02f * Blotches(u, v, 8, 8), v, 56, 20), 3.f)};
-    case Pattern::Snow: return {0.045f * Billows(u, v, 3, 5), 0, Glitter(u, v)};
+        return {0.14f * Billows(u, v, 3, 3) + 0.2f * std::pow(Blotches(u + 0.02f * Blotches(u, v, 8, 8), v, 56, 20), 3.f)};
+    case Pattern::Snow: return {0.1f * Billows(u + 0.04f * Blotches(u, v, 5, 5), v, 3, 5) - 0.035f, 0, Glitter(u, v)};
     case Pattern::Ice: {
         const float crack = Within(StoneAt(u + 0.02f * Billows(u, v, 8, 2), v, 3).inset, 0, 0.02f);
         return {0.08f * Billows(u, v, 2, 4), crack * Clamp01(0.45f + Blotches(u, v, 4, 4)), Glitter(u, v)};
@@ -159,7 +159,9 @@ const Picture& PatternTile(Pattern pattern) {
 }
 
 const Picture& CloudTile() {
-    static const Picture tile = Tile([](float u, float v) { return Mark{Billows(u, v, 7, 4)}; });
+    static const Picture tile = Tile([](float u, float v) {
+ const float puff = StoneAt(u, v, 30).away;
+ return Mark{0.85f * Billows(u, v, 8, 2) + 0.45f * (0.2f - puff * puff)}; });
     return tile;
 }
 
