@@ -1,15 +1,14 @@
 #include "Gallery.h"
 #include "content/art/Art.h"
 #include "content/art/Effects.h"
-#include "engine/render/effects/LineRenderer.h"
-#include "engine/ui/FloatingText.h"
-#include "engine/ui/WorldLabels.h"
 #include "engine/render/Light.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenEffects.h"
 #include "engine/render/StaticScenery.h"
-
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/ui/FloatingText.h"
+#include "engine/ui/WorldLabels.h"
 
 namespace tolvenar {
 namespace {
@@ -83,11 +82,11 @@ void BuildClearing(SceneObject& clearing) {
     SceneObject& orb = Put(clearing, Ball(0.7f, plum), {-13, 2.5f, -8}, {.emission = rose});
     orb.Add<Light>(rose, 9, 0.6f);
     Put(orb, Torus(1.4f, 0.12f, rose).Turned(30, 0, 20), {}, {.blend = Blend::Additive, .unlit = true});
-AddLine(orb, effects::Beam(rose, 0.8f)).SetEnds(orb.Position(), {-24, 9, 8});
-AddPlayingEffect(clearing.AddChild("Fire", {-3, 0.3f, -11}), effects::Fire());
-AddPlayingEffect(clearing.AddChild("Snowfall"), effects::Snowfall());
-AddWorldBar(clearing, {6, 5.6f, -4}, 4);
-AddWorldText(clearing, "Frosty", {6, 6.8f, -4}, 1.2f);
+    AddLine(orb, effects::Beam(rose, 0.8f)).SetEnds(orb.Position(), {-24, 9, 8});
+    AddPlayingEffect(clearing.AddChild("Fire", {-3, 0.3f, -11}), effects::Fire());
+    AddPlayingEffect(clearing.AddChild("Snowfall"), effects::Snowfall());
+    AddWorldBar(clearing, {6, 5.6f, -4}, 4);
+    AddWorldText(clearing, "Frosty", {6, 6.8f, -4}, 1.2f);
 }
 
 Climate Night() {
@@ -110,8 +109,8 @@ void TakeClearing(Gallery& gallery) {
     Camera& camera = gallery.Look({0, 9, -30}, {0, 7, 0});
     EffectsProfile& profile = *camera.object.Add<ScreenEffects>(std::make_shared<EffectsProfile>()).profile;
     gallery.Run(3);
-FloatingText::Show({.text = "12", .position = {12, 2, -7}});
-gallery.Run(0.2f);
+    FloatingText::Show({.text = "12", .position = {12, 2, -7}});
+    gallery.Run(0.2f);
 
     Renderer::shadows = false;
     gallery.Snap("plain");

@@ -12,7 +12,7 @@ namespace tolvenar {
 struct Climate {
     Vec3 toSun{-0.62f, 0.66f, -0.42f}; // or to the moon; of any length
     Color sunColor{0.54f, 0.43f, 0.23f};
-    Color skyLight{0.58f, 0.65f, 0.82f};     // from above; the colour of the shadows
+    Color skyLight{0.58f, 0.65f, 0.82f};    // from above; the colour of the shadows
     Color groundLight{0.62f, 0.52f, 0.54f}; // from below
     Color rimColor{0.6f, 0.56f, 0.52f};
 

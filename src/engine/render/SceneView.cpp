@@ -45,4 +45,14 @@ bool SceneView::Sees(Vec3 center, float radius) const {
     return within(local.x, spread.x) && within(local.y, spread.y);
 }
 
+Frustum::Frustum(const SceneView& view) : apex(view.position) {
+    const Vec3 wide = view.Forward() * view.Spread().x, high = view.Forward() * view.Spread().y;
+    outward = {view.Right() - wide, -view.Right() - wide, view.Up() - high, -view.Up() - high};
+}
+
+bool Frustum::Sees(const Bounds& box) const {
+    const Vec3 center = box.Center() - apex, half = box.Size() / 2;
+    return std::ranges::all_of(outward, [&](Vec3 side) { return Dot(side, center) <= Dot(Abs(side), half); });
+}
+
 } // namespace tolvenar

@@ -30,6 +30,21 @@ struct SceneView {
     Mat4 Rays() const;
     /// Whether any of a ball may be in view.
     bool Sees(Vec3 center, float radius) const;
+    /// The world units that a pixel covers at that distance.
+    float PixelSize(float distance) const { return distance * 2 * Spread().y / static_cast<float>(height); }
+};
+
+/// The sides of a view, for testing many boxes.
+class Frustum {
+public:
+    explicit Frustum(const SceneView& view);
+
+    /// Whether any of the box may be in view.
+    bool Sees(const Bounds& box) const;
+
+private:
+    Vec3 apex;
+    std::array<Vec3, 4> outward;
 };
 
 } // namespace tolvenar

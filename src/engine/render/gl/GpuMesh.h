@@ -25,6 +25,7 @@ public:
 
     const Bounds& GetBounds() const { return bounds; }
     std::size_t LevelFor(float error) const { return LevelWithin(levels, error); }
+    std::size_t TriangleCount(std::size_t level) const { return levels[level].count / 3; }
     /// Draws once for each of `count` matrices from `first` on in the buffer.
     void Draw(std::size_t level, const GpuObject& matrices, std::size_t first, std::size_t count) const;
 

@@ -84,6 +84,10 @@ int Shader::Locate(std::string_view uniform) {
 
 void Shader::Set(std::string_view uniform, int value) { glUniform1i(Locate(uniform), value); }
 
+void Shader::Set(std::string_view uniform, std::span<const std::uint32_t> values) {
+    glUniform1uiv(Locate(uniform), static_cast<GLsizei>(values.size()), values.data());
+}
+
 void Shader::Set(std::string_view uniform, float value) { glUniform1f(Locate(uniform), value); }
 
 void Shader::Set(std::string_view uniform, Vec2 value) { glUniform2f(Locate(uniform), value.x, value.y); }

@@ -24,6 +24,8 @@ public:
 
     // Of the current program. A uniform that it lacks is ignored.
     void Set(std::string_view uniform, int value);
+    void Set(std::string_view uniform, std::uint32_t value) { Set(uniform, std::span(&value, 1)); }
+    void Set(std::string_view uniform, std::span<const std::uint32_t> values);
     void Set(std::string_view uniform, float value);
     void Set(std::string_view uniform, Vec2 value);
     void Set(std::string_view uniform, Vec3 value);

@@ -46,14 +46,13 @@ Texture::Texture(int width, int height, const void* bytes, Options options)
     RefreshMipmaps();
 }
 
-Texture& Texture::Upload(const Picture& picture, bool repeats) {
+Texture& Texture::Of(const Picture& picture, Options options) {
     static const Picture white([] { return Pixels{1, 1, {255, 255, 255, 255}}; });
     if (!picture) return Of(white);
     std::shared_ptr<void>& uploaded = picture.Uploaded();
     if (!uploaded || static_cast<Texture*>(uploaded.get())->IsStale()) {
         const Pixels pixels = Premultiplied(picture.GetPixels());
-        uploaded = std::make_shared<Texture>(pixels.width, pixels.height, pixels.rgba.data(),
-                                             Options{.repeats = repeats, .mipmaps = true});
+        uploaded = std::make_shared<Texture>(pixels.width, pixels.height, pixels.rgba.data(), options);
     }
     return *static_cast<Texture*>(uploaded.get());
 }

@@ -25,9 +25,9 @@ public:
 
     /// The picture's own texture, made on first use: clamped, with mipmaps, and with its colour multiplied by its
     /// alpha. Making a photograph draws, but restores the OpenGL state. An absent picture gives white.
-    static Texture& Of(const Picture& picture) { return Upload(picture, false); }
-    /// The same for a picture that is only ever repeated.
-    static Texture& Tiling(const Picture& picture) { return Upload(picture, true); }
+    static Texture& Of(const Picture& picture) { return Of(picture, {.mipmaps = true}); }
+    /// With other options, which count only on first use.
+    static Texture& Of(const Picture& picture, Options options);
 
     /// Replaces a rectangle.
     void Update(int x, int y, int columns, int rows, const void* bytes);
@@ -40,8 +40,6 @@ public:
     bool IsStale() const { return texture.IsStale(); }
 
 private:
-    static Texture& Upload(const Picture& picture, bool repeats);
-
     GpuObject texture{GpuObject::Kind::Texture};
     int width, height;
     Options options;

@@ -5,8 +5,7 @@
 namespace tolvenar {
 
 void DrawList::Add(const DrawItem& item, float error, float rank) {
-    const std::size_t level = item.mesh->LevelFor(error / item.pose.LargestScale());
-    entries.push_back({{rank, item.material, item.mesh, level, item.pose.Mirrors()}, &item});
+    entries.push_back({{rank, item.material, item.mesh, item.LevelFor(error), item.pose.Mirrors()}, &item});
 }
 
 void DrawList::Draw(const Prepare& prepare) {
@@ -18,6 +17,9 @@ void DrawList::Draw(const Prepare& prepare) {
     glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer.Name());
     glBufferData(GL_ARRAY_BUFFER, std::span(matrices).size_bytes(), matrices.data(), GL_STREAM_DRAW);
 
+    // Handing the work over in portions lets a software rasteriser's threads start while the rest is still prepared.
+    constexpr std::size_t portion = 8000; // triangles
+    std::size_t pending = 0;
     for (std::size_t first = 0, end = 0; first < sorted.size(); first = end) {
         const Key& key = sorted[first].key;
         Bounds bounds;
@@ -25,6 +27,10 @@ void DrawList::Draw(const Prepare& prepare) {
         if (prepare) prepare(*key.material, bounds);
         glFrontFace(key.mirrored ? GL_CCW : GL_CW);
         key.mesh->Draw(key.level, matrixBuffer, first, end - first);
+        pending += key.mesh->TriangleCount(key.level) * (end - first);
+        if (pending < portion) continue;
+        glFlush();
+        pending = 0;
     }
 }
 

@@ -15,6 +15,8 @@ struct DrawItem {
     Bounds bounds; // in the world
     bool castsShadow;
 
+    /// `error` is how far the surface may stray, in world units.
+    std::size_t LevelFor(float error) const { return mesh->LevelFor(error / pose.LargestScale()); }
     float Radius() const { return bounds.Size().Length() / 2; }
     float DistanceFrom(Vec3 point) const { return Distance(point, bounds.Nearest(point)); }
 };
@@ -25,7 +27,7 @@ public:
     /// Prepares a call: it gets the material and the box round all the instances.
     using Prepare = std::function<void(const Material&, const Bounds&)>;
 
-    /// `error` is how far the surface may stray, in world units. Lower ranks are drawn first.
+    /// Lower ranks are drawn first.
     void Add(const DrawItem& item, float error, float rank = 0);
     /// Draws with the current program and state, and empties the list.
     void Draw(const Prepare& prepare = {});

@@ -41,8 +41,8 @@ float Billows(float u, float v, int count, int octaves) {
 }
 
 struct Stone {
-    float away; // from its middle, in cells
- float inset; // from its edge
+    float away;  // from its middle, in cells
+    float inset; // from its edge
     float tone;
 };
 
@@ -102,7 +102,9 @@ Mark Shingles(float u, float v) {
 }
 
 Mark Water(float u, float v) {
-    const auto height = [](float x, float y) { return 0.75f * Blotches(x, y, 5, 5) + 0.25f * Blotches(x + y, y, 9, 9); };
+    const auto height = [](float x, float y) {
+        return 0.75f * Blotches(x, y, 5, 5) + 0.25f * Blotches(x + y, y, 9, 9);
+    };
     constexpr float nudge = 0.01f;
     const float here = height(u, v);
     return {here, 0.5f + 4 * (height(u + nudge, v) - here), 0.5f + 4 * (height(u, v + nudge) - here)};
@@ -127,7 +129,8 @@ Mark MarkOf(Pattern pattern, float u, float v) {
     }
     case Pattern::Speckle: return {0.11f * Billows(u, v, 4, 3) + 0.07f * Blotches(u, v, 64, 64)};
     case Pattern::Grass:
-        return {0.14f * Billows(u, v, 3, 3) + 0.2f * std::pow(Blotches(u + 0.02f * Blotches(u, v, 8, 8), v, 56, 20), 3.f)};
+        return {0.14f * Billows(u, v, 3, 3) +
+                0.2f * std::pow(Blotches(u + 0.02f * Blotches(u, v, 8, 8), v, 56, 20), 3.f)};
     case Pattern::Snow: return {0.1f * Billows(u + 0.04f * Blotches(u, v, 5, 5), v, 3, 5) - 0.035f, 0, Glitter(u, v)};
     case Pattern::Ice: {
         const float crack = Within(StoneAt(u + 0.02f * Billows(u, v, 8, 2), v, 3).inset, 0, 0.02f);
@@ -160,8 +163,9 @@ const Picture& PatternTile(Pattern pattern) {
 
 const Picture& CloudTile() {
     static const Picture tile = Tile([](float u, float v) {
- const float puff = StoneAt(u, v, 30).away;
- return Mark{0.85f * Billows(u, v, 8, 2) + 0.45f * (0.2f - puff * puff)}; });
+        const float puff = StoneAt(u, v, 30).away;
+        return Mark{0.85f * Billows(u, v, 8, 2) + 0.45f * (0.2f - puff * puff)};
+    });
     return tile;
 }
 

@@ -36,15 +36,12 @@ void DrawSky(const SceneView& view) {
     const Climate& climate = view.climate;
     const std::string defines = fmt::format("{} {} {}", climate.stars > 0 ? "STARS" : "",
                                             climate.clouds > 0 ? "CLOUDS" : "", climate.aurora.a > 0 ? "AURORA" : "");
-    Texture::Tiling(CloudTile()).Bind();
-    Shader& shader = Shader::Use("screen", "sky", defines);
+    if (climate.clouds > 0 || climate.aurora.a > 0) Texture::Of(CloudTile(), {.repeats = true}).Bind();
+    Shader& shader = Shader::Use("sky", defines);
     shader.Set("rays", view.Rays());
-    shader.Set("zenith", climate.zenith);
-    shader.Set("horizon", climate.horizon);
-    shader.Set("cloudColor", climate.cloudColor.WithAlpha(climate.clouds));
-    shader.Set("auroraColor", climate.aurora);
-    shader.Set("sunColor", climate.sunColor.WithAlpha(climate.sunDisc));
-    shader.Set("toSun", Packed(climate.toSun.Normalized(), climate.stars));
+    shader.Set("settings", std::array{climate.zenith, climate.horizon, climate.cloudColor.WithAlpha(climate.clouds),
+                                      climate.aurora, climate.sunColor.WithAlpha(climate.sunDisc),
+                                      Packed(climate.toSun.Normalized(), climate.stars)});
     DrawState{.depthTest = true}.Apply();
     DrawScreenTriangle();
 }
@@ -105,8 +102,7 @@ void SceneRenderer::DrawOutline(const SceneView& view, const Outline& outline) {
     constexpr float referenceHeight = 720;
     const std::vector<DrawItem> items = meshes.ItemsOf(ShownIn<const MeshRenderer>(outline.object));
     for (const DrawItem& item : items)
-        if (item.material->blend == Blend::Opaque)
-            hulls.Add(item, TolerableError(view, item.DistanceFrom(view.position)));
+        if (item.material->blend == Blend::Opaque) hulls.Add(item, view.PixelSize(item.DistanceFrom(view.position)));
     Shader& shader = Shader::Use("outline");
     shader.Set("width", outline.width * 2 * view.Spread().y / referenceHeight);
     shader.Set("ink", outline.color.WithAlpha(DrawState::markingGlow ? 0.5f : 1));

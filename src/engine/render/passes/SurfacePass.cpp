@@ -5,17 +5,34 @@
 
 #include <epoxy/gl.h>
 
+#include <bit>
+
 namespace tolvenar {
 namespace {
 
-// These mirror surface.frag.
+// These mirror surface.vert and surface.frag.
 enum Unit { PatternUnit, SceneryShadowUnit, MovingShadowUnit, VolumeUnit };
 constexpr std::size_t mostBlobs = 8, mostLamps = 4;
+constexpr float spotRange = 512;
 
 struct LightingBlock {
     Mat4 sceneryShadowMatrix, movingShadowMatrix;
-    Color toSun, sunColor, skyLight, groundLight, rimColor, volumeOrigin, volumeScale;
+    Color volumeOrigin, volumeScale;
 };
+
+std::uint32_t Word(Color color) { return std::bit_cast<std::uint32_t>(color.Bytes()); }
+
+/// Two numbers from -1 to 1.
+std::uint32_t Word(float low, float high) {
+    const auto half = [](float value) { return static_cast<std::int16_t>(std::lround(Clamp(value, -1, 1) * 32767)); };
+    return std::bit_cast<std::uint32_t>(std::array{half(low), half(high)});
+}
+
+std::array<std::uint32_t, 3> SpotWords(Vec3 fromEye, float size, std::uint32_t look) {
+    constexpr float leastSize = 0.05f; // the shader divides by it
+    const Vec3 at = fromEye / spotRange;
+    return {Word(at.x, at.z), Word(at.y, std::max(size, leastSize) / spotRange), look};
+}
 
 std::string DefinesOf(const Material& material, bool movingShadows) {
     std::string defines = material.unlit ? "UNLIT" : movingShadows ? "MOVING_SHADOWS" : "";
@@ -25,34 +42,56 @@ std::string DefinesOf(const Material& material, bool movingShadows) {
     return defines;
 }
 
-float GlowOf(const Material& material) {
-    return Clamp01(std::max({material.emission.r, material.emission.g, material.emission.b}));
+/// The triangles in view beyond which distant things are coarsened further.
+std::size_t TriangleBudget() {
+    static const bool inSoftware = [] {
+        const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return name.find("pipe") != name.npos || name.find("Software") != name.npos;
+    }();
+    return inSoftware ? 110'000 : 1'500'000;
 }
 
 } // namespace
 
-float TolerableError(const SceneView& view, float distance) {
-    constexpr float pixels = 0.7f;
-    return distance * pixels * 2 * view.Spread().y / static_cast<float>(view.height);
+void SurfacePass::Begin(const SceneView& seen, std::span<const DrawItem> items, const Lighting& lighting) {
+    view = seen;
+    movingShadows = lighting.movingShadows != nullptr;
+    Enlist(items);
+    BindLighting(lighting);
+    FindSpots(lighting);
 }
 
-void SurfacePass::Begin(const SceneView& view, std::span<const DrawItem> items, const Lighting& lighting) {
-    const float errorPerUnit = TolerableError(view, 1);
-    for (const DrawItem& item : items) {
-        const float radius = item.Radius();
-        if (!view.Sees(item.bounds.Center(), radius)) continue;
-        const float distance = item.DistanceFrom(view.position), error = distance * errorPerUnit;
-        if (radius < error) continue;
-        if (item.material->blend == Blend::Opaque) {
+void SurfacePass::Enlist(std::span<const DrawItem> items) {
+    constexpr float mostThrift = 4;
+    constexpr float thriftFrom = 20, thriftFullAt = 90; // world units; the player's own figure stays round
+    const Frustum frustum(view);
+    std::vector<std::pair<const DrawItem*, float>> inView;
+    for (const DrawItem& item : items)
+        if (frustum.Sees(item.bounds)) inView.emplace_back(&item, item.DistanceFrom(view.position));
+
+    // Surfaces may stray by a pixel, and by more while there are too many triangles.
+    const float pixel = view.PixelSize(1);
+    float thrift = 1;
+    const auto errorAt = [&](float distance) {
+        return distance * pixel * Lerp(1, thrift, InverseLerp(thriftFrom, thriftFullAt, distance));
+    };
+    const auto triangles = [&] {
+        std::size_t sum = 0;
+        for (const auto& [item, distance] : inView) sum += item->mesh->TriangleCount(item->LevelFor(errorAt(distance)));
+        return sum;
+    };
+    while (thrift < mostThrift && triangles() > TriangleBudget()) thrift *= 1.1f;
+
+    for (const auto& [item, distance] : inView) {
+        const float radius = item->Radius();
+        if (radius < distance * pixel / 2 || distance > view.farClip) continue;
+        if (item->material->blend == Blend::Opaque) {
             // Near things first spare the pixels behind them; bands of distance leave room for instancing.
-            opaque.Add(item, error, std::floor(std::log2(distance + radius / 2 + 16) * 1.5f));
-        } else if (item.material->color.a > 0) {
-            transparent.Add(item, error, -Distance(view.position, item.bounds.Center()) - radius);
+            opaque.Add(*item, errorAt(distance), std::floor(std::log2(distance + radius / 2 + 16) * 3));
+        } else if (item->material->color.a > 0) {
+            transparent.Add(*item, errorAt(distance), -Distance(view.position, item->bounds.Center()) - radius);
         }
     }
-    movingShadows = lighting.movingShadows != nullptr;
-    BindLighting(view, lighting);
-    FindSpots(view, lighting);
 }
 
 void SurfacePass::DrawOpaque() { Draw(opaque); }
@@ -70,19 +109,11 @@ void SurfacePass::Draw(DrawList& list) {
     });
 }
 
-void SurfacePass::BindLighting(const SceneView& view, const Lighting& lighting) {
-    const Climate& climate = view.climate;
+void SurfacePass::BindLighting(const Lighting& lighting) {
     const ShadowMap& still = lighting.scenery.Shadows();
     const ShadowMap& moving = lighting.movingShadows ? *lighting.movingShadows : still;
     const LightVolume& volume = lighting.scenery.Volume();
-    const LightingBlock block{still.Lookup(),
-                              moving.Lookup(),
-                              Packed(climate.toSun.Normalized(), DrawState::markingGlow),
-                              climate.sunColor,
-                              climate.skyLight,
-                              climate.groundLight,
-                              climate.rimColor,
-                              Packed(volume.origin, volume.cellSize),
+    const LightingBlock block{still.Lookup(), moving.Lookup(), Packed(volume.origin, volume.cellSize),
                               Packed(Unscale(Vec3::one, volume.Size()), still.TexelSize())};
     glBindBufferBase(GL_UNIFORM_BUFFER, Shader::Lighting, lightingBuffer.Name());
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
@@ -91,47 +122,50 @@ void SurfacePass::BindLighting(const SceneView& view, const Lighting& lighting) 
     lighting.scenery.BindVolume(VolumeUnit);
 }
 
-void SurfacePass::FindSpots(const SceneView& view, const Lighting& lighting) {
+void SurfacePass::FindSpots(const Lighting& lighting) {
+    constexpr float farthest = 45; // times its size; every spot costs all the pixels of whatever it touches
+    const Frustum frustum(view);
+    const auto add = [&](std::vector<Spot>& spots, Vec3 at, float size, const Bounds& reach, std::uint32_t look) {
+        if (!frustum.Sees(reach) || Distance(at, view.position) >= std::min(size * farthest, spotRange)) return;
+        spots.push_back({reach, SpotWords(at - view.position, size, look)});
+    };
     lamps.clear();
     for (const Light* lamp : lighting.lamps) {
-        if (lamp->intensity <= 0 || lamp->range <= 0) continue;
         const Vec3 at = lamp->object.Position(), range = Vec3::one * lamp->range;
-        lamps.push_back(
-            {{at - range, at + range}, {Packed(at, 1 / (lamp->range * lamp->range)), lamp->color * lamp->intensity}});
+        if (lamp->intensity <= 0) continue;
+        add(lamps, at, lamp->range, {at - range, at + range}, Word(lamp->color * (lamp->intensity / 4)));
     }
     blobs.clear();
     const float strength = movingShadows ? 0.45f : 1;
     for (const BlobShadow* blob : lighting.blobs) {
-        if (blob->radius <= 0 || blob->reach <= 0) continue;
         const float spread = blob->radius * 1.3f; // it is half as dark at its radius
         const Vec3 at = blob->object.Position();
-        blobs.push_back({{at - Vec3{spread, blob->reach, spread}, at + Vec3{spread, 0.25f, spread}},
-                         {Packed(at, 1 / (spread * spread)), Color{blob->darkness * strength, 1 / blob->reach}}});
+        add(blobs, at, spread, {at - Vec3{spread, blob->reach, spread}, at + Vec3{spread, 0.25f, spread}},
+            Word(1 / blob->reach, blob->darkness * strength));
     }
-    for (auto* spots : {&lamps, &blobs}) {
-        std::erase_if(
-            *spots, [&](const Spot& spot) { return !view.Sees(spot.reach.Center(), spot.reach.Size().Length() / 2); });
+    for (auto* spots : {&lamps, &blobs})
         std::ranges::sort(*spots, {}, [&](const Spot& spot) { return Distance(view.position, spot.reach.Center()); });
-    }
 }
 
 void SurfacePass::SetSpots(Shader& shader, std::string_view array, std::string_view count, std::span<const Spot> spots,
                            std::size_t most, const Bounds& bounds) {
-    std::array<Color, 2 * std::max(mostBlobs, mostLamps)> values;
-    std::size_t found = 0;
+    std::array<std::uint32_t, 3 * std::max(mostBlobs, mostLamps)> words;
+    std::ranges::copy(SpotWords({}, 1, 0), words.begin()); // the shader always reads one
+    std::size_t used = 0;
     for (const Spot& spot : spots) {
-        if (found == most) break;
-        if (spot.reach.Overlaps(bounds)) std::ranges::copy(spot.values, &values[2 * found++]);
+        if (used == 3 * most) break;
+        if (!spot.reach.Overlaps(bounds)) continue;
+        for (const std::uint32_t word : spot.words) words[used++] = word;
     }
-    shader.Set(count, static_cast<int>(found));
-    shader.Set(array, std::span(values).first(2 * found));
+    shader.Set(count, static_cast<int>(used));
+    shader.Set(array, std::span(words).first(std::max<std::size_t>(used, 3)));
 }
 
 Shader& SurfacePass::UseMaterial(const Material& material) const {
     if (material.picture) {
         Texture::Of(material.picture).Bind(PatternUnit);
     } else if (material.pattern != Pattern::None) {
-        Texture::Tiling(PatternTile(material.pattern)).Bind(PatternUnit);
+        Texture::Of(PatternTile(material.pattern), {.repeats = true, .mipmaps = true}).Bind(PatternUnit);
     }
     const bool solid = material.blend == Blend::Opaque;
     DrawState{material.blend, true, solid, material.doubleSided ? DrawState::Cull::None : DrawState::Cull::Back}
@@ -141,13 +175,25 @@ Shader& SurfacePass::UseMaterial(const Material& material) const {
     shader.Set("sceneryShadow", SceneryShadowUnit);
     shader.Set("movingShadow", MovingShadowUnit);
     shader.Set("volume", VolumeUnit);
+
+    const Climate& climate = view.climate;
+    const Vec3 toSun = climate.toSun.Normalized();
+    shader.Set("sunColor", Word(climate.sunColor.WithAlpha(DrawState::markingGlow)));
+    shader.Set("skyLight", Word(climate.skyLight));
+    shader.Set("groundLight", Word(climate.groundLight));
+    shader.Set("sunXy", Word(toSun.x, toSun.y));
+    shader.Set("sunZ", Word(toSun.z, 0));
+    shader.Set("haze", Word((material.blend == Blend::Additive ? Color::black : climate.fogColor).WithAlpha(solid)));
+
     const Vec2 offset = material.textureOffset + material.scroll * Time::Now();
+    const Color emission = material.emission;
     shader.Set("tint", material.color);
     shader.Set("mapping", Color{offset.x, offset.y, 1 / material.patternSize});
+    shader.Set("patternOffset", Word(Repeat(offset.x, 1), Repeat(offset.y, 1)));
     shader.Set("wobble", Vec2{material.wobbleScale, material.wobbleSpeed});
-    shader.Set("emission", material.emission.WithAlpha(GlowOf(material)));
-    shader.Set("patternColor", material.patternColor.WithAlpha(material.relief));
-    shader.Set("finish", Packed({material.gloss, material.rim, solid}, material.blend != Blend::Additive));
+    shader.Set("emission", Word(emission.WithAlpha(std::max({emission.r, emission.g, emission.b}))));
+    shader.Set("patternColor", Word(material.patternColor.WithAlpha(material.relief / 4)));
+    shader.Set("rimAndGloss", Word((climate.rimColor * (material.rim / 2)).WithAlpha(material.gloss)));
     return shader;
 }
 

@@ -19,31 +19,30 @@ struct Lighting {
 class SurfacePass {
 public:
     /// Sorts out what is in view. The items must last until both halves are drawn.
-    void Begin(const SceneView& view, std::span<const DrawItem> items, const Lighting& lighting);
+    void Begin(const SceneView& seen, std::span<const DrawItem> items, const Lighting& lighting);
     void DrawOpaque();
     void DrawTransparent();
 
 private:
-    /// A lamp or a blob shadow, as the shader takes it.
+    /// A lamp or a blob shadow, as surface.frag takes it.
     struct Spot {
         Bounds reach;
-        std::array<Color, 2> values;
+        std::array<std::uint32_t, 3> words;
     };
 
+    void Enlist(std::span<const DrawItem> items);
     void Draw(DrawList& list);
-    void BindLighting(const SceneView& view, const Lighting& lighting);
-    void FindSpots(const SceneView& view, const Lighting& lighting);
+    void BindLighting(const Lighting& lighting);
+    void FindSpots(const Lighting& lighting);
     Shader& UseMaterial(const Material& material) const;
     static void SetSpots(Shader& shader, std::string_view array, std::string_view count, std::span<const Spot> spots,
                          std::size_t most, const Bounds& bounds);
 
+    SceneView view;
     DrawList opaque, transparent;
     GpuObject lightingBuffer{GpuObject::Kind::Buffer};
     std::vector<Spot> lamps, blobs; // nearest to the camera first
     bool movingShadows = false;
 };
-
-/// How far a surface that far away may stray without anyone noticing, in world units.
-float TolerableError(const SceneView& view, float distance);
 
 } // namespace tolvenar

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float cellSize = 40;                // world units
 constexpr std::size_t worthCutting = 3 * 500; // indices
-constexpr std::array levelErrors{0.f, 0.02f, 0.04f, 0.08f, 0.16f, 0.32f, 0.64f, 1.28f};
+constexpr std::array levelErrors{0.f, 0.03f, 0.06f, 0.12f, 0.18f, 0.26f, 0.38f, 0.55f, 0.8f, 1.2f, 1.8f};
 /// A part is left out of a level whose error comes to this share of its size.
 constexpr float vanishingShare = 0.3f;
 
@@ -66,6 +66,14 @@ void Append(MergedMesh& merged, const Placement& placement) {
     }
 }
 
+/// A level that saves little is not worth its memory.
+void DropNeedlessLevels(std::vector<DetailLevel>& levels) {
+    const auto alike = [](const DetailLevel& kept, const DetailLevel& next) {
+        return next.indices.size() * 10 >= kept.indices.size() * 9;
+    };
+    levels.erase(std::unique(levels.begin(), levels.end(), alike), levels.end());
+}
+
 class Merger {
 public:
     void Add(const MeshRenderer& renderer) {
@@ -87,6 +95,7 @@ public:
         InParallel(merged.size(), [&](std::size_t i) {
             for (const float error : levelErrors) merged[i].levels.push_back({error});
             for (const Placement& placement : placements[i]) Append(merged[i], placement);
+            DropNeedlessLevels(merged[i].levels);
         });
         return std::move(merged);
     }

@@ -44,7 +44,7 @@ public:
     }
 
     const std::vector<Index>& Reduce(float error) {
-        constexpr int mostRounds = 6;
+        constexpr int mostRounds = 4;
         for (int round = 0; round < mostRounds; ++round) {
             std::size_t before = indices.size();
             CollapseRound(error * error);
@@ -200,7 +200,7 @@ private:
 
 std::vector<DetailLevel> DetailLevels(const Mesh& mesh, Borders borders) {
     constexpr std::size_t fewIndices = 3 * 24;
-    constexpr int mostLevels = 10;
+    constexpr int mostLevels = 18;
     constexpr float coarsestFirstError = 0.01f;
 
     std::vector<DetailLevel> levels{{0, mesh.indices}};
@@ -210,8 +210,8 @@ std::vector<DetailLevel> DetailLevels(const Mesh& mesh, Borders borders) {
         reach = std::max(reach, Distance(vertex.position, mesh.vertices[0].position));
     Simplifier simplifier(mesh, borders);
     float error = std::min(reach / 512, coarsestFirstError);
-    for (int i = 0; i < mostLevels && levels.back().indices.size() > fewIndices && error < reach / 16;
-         ++i, error *= 2) {
+    for (int i = 0; i < mostLevels && levels.back().indices.size() > fewIndices && error < reach / 12;
+         ++i, error *= levelStep) {
         const auto& indices = simplifier.Reduce(error);
         if (indices.size() * 10 < levels.back().indices.size() * 9) levels.push_back({error, indices});
     }

@@ -13,6 +13,9 @@ struct DetailLevel {
     std::vector<std::uint32_t> indices;
 };
 
+/// By how much the error grows from one level to the next.
+inline constexpr float levelStep = 1.414f;
+
 /// Pieces of one mesh pin their borders, so that they still meet at different levels.
 enum class Borders { Free, Pinned };
 

@@ -1,0 +1,150 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Photograph.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenEffects.h"
+#include "engine/render/StaticScenery.h"
+#include "engine/render/shapes/Shapes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "support/EngineTest.h"
+
+namespace tolvenar {
+namespace {
+
+Color PixelAt(const Pixels& pixels, int x, int y) {
+    const std::uint8_t* bytes = &pixels.rgba[4 * (y * pixels.width + x)];
+    return {bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f, bytes[3] / 255.f};
+}
+
+int PixelsThatDiffer(const Pixels& a, const Pixels& b) {
+    int count = 0;
+    for (int i = 0; i < a.width * a.height; ++i) count += std::abs(a.rgba[4 * i] - b.rgba[4 * i]) > 12;
+    return count;
+}
+
+bool IsRed(Color color) { return color.r > 0.4f && color.g < 0.3f; }
+
+MeshRenderer& Put(SceneObject& parent, const Shape& shape, Vec3 at) {
+    return parent.AddChild("Part", at).Add<MeshRenderer>(shape.ToMesh());
+}
+
+/// Looks down at a grey floor, with the sun low on the left.
+class DrawingTest : public testing::Test {
+protected:
+    static constexpr int width = 320, height = 180;
+
+    DrawingTest() {
+        Engine::drawsEachFrame = false;
+        Put(scenery, RoundedBox({200, 2, 200}, Color::gray, 0), {0, -1, 0});
+        scenery.Add<StaticScenery>();
+        stage.Add<Atmosphere>(Climate{.toSun{-1, 1, 0}});
+        camera.object.LookAt({});
+    }
+    ~DrawingTest() override { Engine::drawsEachFrame = Renderer::shadows = true; }
+    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore); }
+
+    static Pixels Capture() { return Renderer::Current()->Capture(width, height); }
+    Color SeenAt(Vec3 world) const {
+        const Vec3 screen = camera.WorldToScreenPoint(world);
+        return PixelAt(Capture(), static_cast<int>(screen.x), height - 1 - static_cast<int>(screen.y));
+    }
+
+    int errorsBefore = Log::ErrorCount();
+    Engine engine{{.window = WindowOptions{.width = width, .height = height, .offscreen = true}}};
+    SceneObject& scenery = SceneObject::Create("Scenery");
+    SceneObject& stage = SceneObject::Create("Stage");
+    Camera& camera = SceneObject::Create("Camera", {0, 22, -22}).Add<Camera>();
+};
+
+TEST_F(DrawingTest, ShowsAMeshWhereTheCameraSaysUnlessItIsHidden) {
+    constexpr Vec3 place{12, 4, 5};
+    MeshRenderer& ball = Put(stage, Ball(2, Color::red), place);
+    EXPECT_TRUE(IsRed(SeenAt(place)));
+
+    ball.object.SetLayer(Layer{3});
+    camera.cullingMask = ~LayerMask(Layer{3});
+    EXPECT_FALSE(IsRed(SeenAt(place)));
+}
+
+TEST_F(DrawingTest, CopiesShareACallAndWhatIsBehindCostsNone) {
+    Renderer::shadows = false;
+    Capture();
+    const int callsBefore = Renderer::statistics.drawCalls;
+    for (int i = 0; i < 20; ++i) {
+        Put(stage, RoundedBox(Vec3::one, Color::red, 0), {i * 0.1f, 1, 0});
+        Put(stage, Ball(1 + i, Color::red), {0, 60, -90});
+    }
+    Capture();
+    EXPECT_EQ(Renderer::statistics.drawCalls, callsBefore + 1);
+}
+
+TEST_F(DrawingTest, MergedSceneryCastsShadowsAndStillFollowsChanges) {
+    constexpr Vec3 place{-10, 10, 0};
+    MeshRenderer& ball = Put(scenery, Ball(3, Color::red), place);
+    Renderer::shadows = false;
+    EXPECT_TRUE(IsRed(SeenAt(place)));
+    EXPECT_TRUE(ball.IsMerged());
+    EXPECT_LT(SeenAt({}).r, SeenAt({15, 0, 0}).r - 0.1f);
+
+    ball.SetEnabled(false);
+    EXPECT_FALSE(IsRed(SeenAt(place)));
+    EXPECT_NEAR(SeenAt({}).r, SeenAt({15, 0, 0}).r, 0.03f);
+    ball.SetEnabled(true);
+    EXPECT_TRUE(IsRed(SeenAt(place)));
+}
+
+TEST_F(DrawingTest, EveryFeatureChangesThePicture) {
+    SceneObject& ball = Put(stage, Ball(4, Color::red), {0, 3, 0}).object;
+    Put(stage, Ball(2, Color::yellow).Glowing(), {-12, 6, 0});
+    EffectsProfile& effects = *camera.object.Add<ScreenEffects>(std::make_shared<EffectsProfile>()).profile;
+    Renderer::shadows = false;
+    const std::pair<const char*, std::function<void()>> features[] = {
+        {"blob", [&] { ball.Add<BlobShadow>(6); }},
+        {"shadows", [] { Renderer::shadows = true; }},
+        {"lamp", [&] { stage.AddChild("Lamp", {15, 3, 0}).Add<Light>(Color::red, 9); }},
+        {"outline", [&] { ball.Add<Outline>().width = 8; }},
+        {"anti-aliasing", [&] { effects.antiAliasing = true; }},
+        {"bloom", [&] { effects.bloom = true; }},
+        {"occlusion", [&] { effects.ambientOcclusion = true; }},
+    };
+    for (const auto& [name, switchOn] : features) {
+        const Pixels before = Capture();
+        switchOn();
+        EXPECT_GT(PixelsThatDiffer(before, Capture()), 25) << name;
+    }
+
+    engine.Step(0.01f);
+    camera.object.Rotate({0, 5, 0});
+    const Pixels sharp = Capture();
+    effects.motionBlur = true;
+    EXPECT_GT(PixelsThatDiffer(sharp, Capture()), 25);
+}
+
+TEST_F(DrawingTest, APhotographOrFootageShowsUprightInTheInterface) {
+    const Template pin("Pin",
+                       [](SceneObject& object) { Put(object, Ball(2, Color::blue).Banded(Color::red, 0, 2), {}); });
+    const Pixels portrait = PhotographNow(pin.Prototype(), {.width = 32, .height = 32});
+    EXPECT_EQ(PixelAt(portrait, 0, 0).a, 0);
+    EXPECT_EQ(PixelAt(portrait, 16, 3).a, 1);
+
+    pin.Create({0, 100, 0});
+    Camera& filming = SceneObject::Create("Filming", {0, 100, -5}).Add<Camera>();
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& frame = canvas.AddChild("Frame");
+    frame.Add<UiRect>().size = {600, 600};
+    Image& image = frame.Add<Image>();
+    for (const Picture& picture : {Photograph(pin), filming.Film(64, 64)}) {
+        image.picture = picture;
+        const Pixels screen = Capture();
+        EXPECT_TRUE(IsRed(PixelAt(screen, width / 2, height / 2 - 25)));
+        EXPECT_GT(PixelAt(screen, width / 2, height / 2 + 25).b, PixelAt(screen, width / 2, height / 2 + 25).g + 0.2f);
+    }
+}
+
+} // namespace
+} // namespace tolvenar

@@ -1,0 +1,89 @@
+#include "engine/render/Camera.h"
+#include "engine/render/scenery/Merging.h"
+#include "engine/render/shapes/Shapes.h"
+#include "support/EngineTest.h"
+
+namespace tolvenar {
+namespace {
+
+using CameraTest = EngineTest;
+using SceneryTest = EngineTest;
+
+/// Negative for a solid that is inside out.
+float VolumeOf(const auto& vertices, const std::vector<std::uint32_t>& indices) {
+    float volume = 0;
+    const auto at = [&](std::size_t i) { return vertices[indices[i]].position; };
+    for (std::size_t i = 0; i < indices.size(); i += 3) volume += Dot(at(i), Cross(at(i + 1), at(i + 2))) / 6;
+    return volume;
+}
+
+TEST_F(CameraTest, ConvertsBetweenWorldAndScreen) {
+    Camera& camera = SceneObject::Create("Camera", {5, 2, 0}, Quat::Yaw(90)).Add<Camera>();
+    camera.fieldOfView = 90;
+
+    EXPECT_TRUE(IsNear(camera.WorldToScreenPoint({15, 2, 0}), {640, 360, 10}, 0.01f));
+    EXPECT_TRUE(IsNear(camera.WorldToScreenPoint({15, 12, -5}), {820, 720, 10}, 0.01f));
+    EXPECT_TRUE(IsNear(camera.ScreenToWorldPoint({820, 720, 10}), {15, 12, -5}));
+    EXPECT_LT(camera.WorldToScreenPoint({0, 2, 0}).z, 0);
+    EXPECT_TRUE(camera.WorldToScreenPoint(camera.object.Position()).IsFinite());
+}
+
+TEST_F(CameraTest, TheDeepestThenTheLatestShows) {
+    const auto add = [] { return Ref(SceneObject::Create("Camera").Add<Camera>()); };
+    const auto first = add(), second = add(), cutScene = add(), preview = add();
+    cutScene->depth = 1;
+    cutScene->isMain = false;
+    preview->depth = 2;
+    preview->Film(8, 8);
+    EXPECT_EQ(Camera::Showing(), cutScene);
+    EXPECT_EQ(Camera::Main(), second);
+
+    cutScene->object.SetActive(false);
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::Showing(), first);
+
+    first->object.DestroyNow();
+    second->SetEnabled(false);
+    EXPECT_FALSE(Camera::Main());
+}
+
+TEST_F(SceneryTest, ATintTouchesNeitherOtherRenderersNorAMaterialThatWasKept) {
+    const SharedMaterial shared = Share({.color = Color::red});
+    MeshRenderer& tinted = SceneObject::Create("Tinted").Add<MeshRenderer>(nullptr, shared);
+    tinted.OwnMaterial().color = Color::green;
+    const SharedMaterial kept = tinted.GetMaterial();
+    tinted.OwnMaterial().color = Color::blue;
+
+    EXPECT_EQ(shared->color, Color::red);
+    EXPECT_EQ(kept->color, Color::green);
+    EXPECT_EQ(tinted.GetMaterial()->color, Color::blue);
+}
+
+TEST_F(SceneryTest, CoarserLevelsKeepShapeAndColours) {
+    const SharedMesh ball = Ball(5, Color::red).Detail(3).Banded(Color::blue, 0, 5).ToMesh();
+    const auto levels = DetailLevels(*ball);
+    const DetailLevel& far = levels[LevelWithin(levels, 0.1f)];
+
+    EXPECT_LT(far.indices.size() * 3, ball->indices.size());
+    EXPECT_NEAR(VolumeOf(ball->vertices, far.indices) / VolumeOf(ball->vertices, ball->indices), 1, 0.08f);
+    for (std::size_t i = 0; i < far.indices.size(); ++i)
+        ASSERT_EQ(ball->vertices[far.indices[i]].color, ball->vertices[far.indices[i / 3 * 3]].color);
+}
+
+TEST_F(SceneryTest, MergingJoinsEqualMaterialsAndKeepsMirroredPartsRightSideOut) {
+    const SharedMesh cube = RoundedBox({2, 2, 2}, Color::red, 0).ToMesh();
+    std::vector<const MeshRenderer*> parts;
+    for (const float side : {1, -1}) {
+        SceneObject& part = SceneObject::Create("Cube", {10 + 3 * side, 0, 10});
+        part.SetLocalScale({side, 1, 1});
+        parts.push_back(&part.Add<MeshRenderer>(cube, Share({.gloss = 1})));
+    }
+    const auto merged = MergeScenery(parts);
+
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_NEAR(VolumeOf(merged[0].vertices, merged[0].levels[0].indices), 16, 0.01f);
+}
+
+} // namespace
+} // namespace tolvenar
