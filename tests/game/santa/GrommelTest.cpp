@@ -1,0 +1,93 @@
+#include "engine/ui/Text.h"
+#include "game/match/modes/GameMode.h"
+#include "game/santa/kit/Gun.h"
+#include "support/PlayTest.h"
+
+namespace tolvenar {
+namespace {
+
+struct GrommelTest : PlayTest {
+    void SetUp() override {
+        santa = PlaySanta(0, 2);
+        prey = Bot(0).As<Bixel>();
+        Stand(*prey, {0, 0, 35});
+        AimAt(prey->object.Position());
+    }
+
+    /// Starts the reach, and presses again after `seconds`.
+    void Grab(float seconds) {
+        Hold(MouseButton::Right);
+        Await([&] { return santa->casting; }, "the lock-on");
+        Release(MouseButton::Right);
+        RunFor(seconds);
+        Press(MouseButton::Right);
+    }
+
+    Ref<Santa> santa;
+    Ref<Bixel> prey;
+};
+
+TEST_F(GrommelTest, OnlyASecondPressInTheWindowCatches) {
+    for (const float mistimed : {0.3f, 0.85f}) {
+        Grab(mistimed);
+        RunFor(1);
+        EXPECT_FALSE(prey->beingEaten) << mistimed;
+        EXPECT_FALSE(santa->casting);
+    }
+
+    const int lives = Mode().teams[0].lives;
+    santa->SendHit(30, {}, {}, Health::noAttacker);
+    Grab(0.55f);
+    ASSERT_TRUE(prey->beingEaten);
+    EXPECT_EQ(prey->object.Parent(), santa->rightHand);
+    RunFor(1.3f);
+    EXPECT_TRUE(prey->dead && prey->disableDead);
+    EXPECT_EQ(Mode().teams[0].lives, lives - 1);
+    EXPECT_EQ(santa->health, santa->maxHealth - 20);
+    EXPECT_EQ(santa->hungerLevel, 10);
+    EXPECT_NEAR(Menu().ultCharge, 25, 0.01);
+}
+
+TEST_F(GrommelTest, ABurningBixelCannotBeCaught) {
+    prey->canBeEaten = false;
+    Grab(0.55f);
+    EXPECT_FALSE(prey->beingEaten);
+}
+
+TEST_F(GrommelTest, TheGunEmptiesItsClipAndReloads) {
+    prey->SetMaxHealth(100);
+    Hold(MouseButton::Left);
+    ASSERT_TRUE(RunUntil([&] { return !santa->myGun->CanShoot(); }));
+    RunFor(1.9f);
+    Release(MouseButton::Left);
+    EXPECT_EQ(prey->health, 70);
+    RunFor(0.2f);
+    EXPECT_EQ(Menu().santaAmmo->text, "30/∞");
+}
+
+TEST_F(GrommelTest, ThePresentLandsWhereItWasAimed) {
+    Hold(Key::LeftShift);
+    RunFor(0.3f);
+    Release(Key::LeftShift);
+    RunFor(1.5f);
+    EXPECT_EQ(prey->health, prey->maxHealth - 8);
+    EXPECT_EQ(santa->health, santa->maxHealth);
+}
+
+TEST_F(GrommelTest, TheUltimateNeedsAFullBarAndSucksInEachBixelOnce) {
+    const Ref<Character> second = Bot(1);
+    Stand(*second, {6, 0, 45});
+    Press(Key::Q);
+    EXPECT_FALSE(santa->casting);
+
+    Menu().ChangeUltimateBar(100);
+    Press(Key::Q);
+    EXPECT_EQ(Menu().ultCharge, 0);
+    RunFor(3);
+    EXPECT_TRUE(prey->dead && second->dead);
+    EXPECT_EQ(santa->hungerLevel, 20);
+    EXPECT_FALSE(santa->casting);
+}
+
+} // namespace
+} // namespace tolvenar
