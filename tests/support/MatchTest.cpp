@@ -52,7 +52,8 @@ void MatchTest::LaunchWithArena() {
     Lobby().rules.maps.Add(map);
     Lobby().mapRule->options.Add(arena);
     for (const Ref<CustomGameMode>& mode : Lobby().rules.gameMode) mode->map.Add(map);
-    for (const Ref<GameMode>& mode : QuickLobby().gameMode) mode->map = {map};
+    if (Menu().Panel(MenuManager::CLASSIC))
+        for (const Ref<GameMode>& mode : QuickLobby().gameMode) mode->map = {map};
 }
 
 void MatchTest::OpenBotLobby(ModeId mode, int bots, int team) {

@@ -1,7 +1,7 @@
 #include "support/PlayTest.h"
 
-#include "engine/render/Camera.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "game/match/input/Controls.h"
 
 namespace tolvenar {
@@ -39,7 +39,8 @@ void PlayTest::AimAt(Vec3 point) {
     const Character& player = *Human();
     MoveMouseBy({1, 0});
     const float degreesPerPixel = player.myInput->yRot;
-    for (int round = 0; round < 4; ++round) { // the camera swings round the character, so each turn spoils the next a little
+    for (int round = 0; round < 4;
+         ++round) { // the camera swings round the character, so each turn spoils the next a little
         RunFrames(12);
         const Vec3 now = Quat::LookRotation(player.CameraForward()).EulerAngles();
         const Vec3 wanted = Quat::LookRotation(point - player.cam->object.Parent()->Position()).EulerAngles();

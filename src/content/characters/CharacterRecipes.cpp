@@ -17,6 +17,7 @@
 #include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/screens/hud/SpectateCam.h"
 #include "game/world/motion/Spinners.h"
+#include "net/client/AnimatorSync.h"
 
 namespace tolvenar {
 namespace {
@@ -74,6 +75,7 @@ void WireCharacter(Character& character, AIPlayableCharacter& driver, RigidbodyM
     character.rbSync = root.Add<RigidbodyMovementSync>();
     character.anim = anim;
     anim.object.Add<NetworkView>();
+    anim.object.Add<AnimatorSync>();
 
     character.agent = root.Add<NavAgent>();
     character.agent->size = build.size;
