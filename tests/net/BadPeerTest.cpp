@@ -1,4 +1,4 @@
-#include "OnlineTest.h"
+#include "ServiceTest.h"
 #include "net/protocol/Transport.h"
 #include "net/protocol/ViewIds.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 using namespace messages;
 
-using BadPeer = OnlineTest;
+using BadPeer = ServiceTest;
 
 TEST_F(BadPeer, IsDroppedWithOneLogLineWhileTheRoomPlaysOn) {
     const auto flood = [](RawClient& peer) {

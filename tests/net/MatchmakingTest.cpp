@@ -1,4 +1,4 @@
-#include "OnlineTest.h"
+#include "ServiceTest.h"
 #include "net/protocol/Transport.h"
 
 namespace tolvenar {
@@ -6,7 +6,7 @@ namespace {
 
 using namespace messages;
 
-using Matchmaking = OnlineTest;
+using Matchmaking = ServiceTest;
 
 TEST_F(Matchmaking, ALobbyListsItsOwnRoomsLive) {
     const RoomOptions options{

@@ -1,4 +1,4 @@
-#include "OnlineTest.h"
+#include "ServiceTest.h"
 #include "engine/scene/Scenes.h"
 #include "net/client/detail/CallPayload.h"
 #include "net/client/detail/RoomRoster.h"
@@ -31,9 +31,9 @@ SendStates StateOf(int view, int round, Vec3 position, bool settled = false) {
 }
 
 /// Every rule holds on a clean line, and on one that loses a fifth of all datagrams and takes 150 ms each way.
-class RoomRules : public OnlineTest, public testing::WithParamInterface<bool> {
+class RoomRules : public ServiceTest, public testing::WithParamInterface<bool> {
 protected:
-    RoomRules() : OnlineTest(GetParam() ? LossyRelay::Weather{0.2, 150ms} : LossyRelay::Weather{}) {}
+    RoomRules() : ServiceTest(GetParam() ? LossyRelay::Weather{0.2, 150ms} : LossyRelay::Weather{}) {}
 
     /// Runs until all that the other machine has sent so far is dispatched.
     void CatchUpWith(RawClient& other) {

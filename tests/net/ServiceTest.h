@@ -12,9 +12,9 @@
 namespace tolvenar {
 
 /// The real client and a real service on loopback, with raw clients as the other machines.
-class OnlineTest : public EngineTest {
+class ServiceTest : public EngineTest {
 protected:
-    explicit OnlineTest(LossyRelay::Weather weather = {}) : relay(server->Port(), weather) {
+    explicit ServiceTest(LossyRelay::Weather weather = {}) : relay(server->Port(), weather) {
         probe.object.KeepAcrossScenes();
         Network::Configure(NetworkSettings::ForServer(fmt::format("127.0.0.1:{}", relay.Port())));
     }
