@@ -1,5 +1,6 @@
 #include "content/characters/CharacterRecipes.h"
 
+#include "content/match/Modes.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
@@ -173,7 +174,7 @@ void WireSanta(Santa& santa, AISanta& driver, RigidbodyMovement& walker, const S
     SceneObject& root = santa.object;
     WireCharacter(santa, driver, walker, rig.anim,
                   {StaticStrings::Santa, layers::Santa, AgentSize::Large, santaHeight, santaRadius, 4, 45});
-    santa.SetMaxHealth(400);
+    santa.SetMaxHealth(defaultSantaHealth);
     santa.cooldownTimes = {0.2f, 2.5f, 0.8f, 6};
     santa.layer = layers::ground | layers::Bixel;
     walker.speed = 45;

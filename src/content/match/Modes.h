@@ -8,7 +8,7 @@ namespace tolvenar {
 /// Gives `mode` its name, teams and limits, and those of `maps` that it can be played on.
 void SetUpMode(GameMode& mode, ModeId id, const List<Ref<Map>>& maps);
 
-/// Where the host's Santa-health rule starts.
-inline constexpr int defaultSantaHealth = 500;
+/// A Santa's health, unless the host sets another.
+inline constexpr int defaultSantaHealth = 400;
 
 } // namespace tolvenar

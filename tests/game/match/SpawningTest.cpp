@@ -1,0 +1,104 @@
+#include "engine/scene/World.h"
+#include "game/characters/bixel/Bixel.h"
+#include "game/match/network/BixelNetworkManager.h"
+#include "game/match/network/NetworkSpawn.h"
+#include "game/match/network/NetworkSpawner.h"
+#include "net/client/Network.h"
+#include "net/client/NetworkView.h"
+#include "net/protocol/ViewIds.h"
+#include "support/MatchTest.h"
+
+namespace tolvenar {
+namespace {
+
+using SpawningTest = MatchTest;
+
+constexpr int foreignId = viewIds::BlockStart(2, false);
+
+class Crate : public NetworkSpawn {
+public:
+    int replays = 0;
+
+    void ConnectedPlayerLoaded(Player) override { ++replays; }
+};
+
+Crate& AddCrate() {
+    SceneObject& holder = SceneObject::Create("Crate");
+    Crate& crate = holder.Add<Crate>();
+    crate.netView = holder.Add<NetworkView>();
+    crate.netView->SetId(Network::AllocateRoomViewId());
+    crate.toSpawn = {Template("Toy", [](SceneObject& toy) {
+        toy.Add<NetworkView>();
+        toy.AddChild("Turret").Add<NetworkView>();
+    })};
+    return crate;
+}
+
+TEST_F(SpawningTest, ABodyIsReusedOnceAndOnlyForItsOwnKind) {
+    StartMatch(ModeId::BixelBattle, 1);
+    const Ref<Character> body = Human();
+    Kill(*body);
+    NetworkSpawner& spawner = *NetworkSpawner::instance;
+
+    EXPECT_NE(body, &spawner.NetworkSpawnBixelBot(0, {0, 3, 0}));
+    EXPECT_EQ(body, &spawner.NetworkSpawnBixel(0, {20, 3, 0}));
+    EXPECT_FALSE(body->dead);
+    EXPECT_TRUE(IsNear(body->object.Position(), {20, 3, 0}));
+    EXPECT_NE(body, &spawner.NetworkSpawnBixel(0, {40, 3, 0}));
+}
+
+TEST_F(SpawningTest, SpawnCallsWithABadIndexOrIdCreateNothing) {
+    StartMatch(ModeId::BixelBattle);
+    const auto spawn = [](int index, int viewId, int animatorId) {
+        NetworkSpawner::instance->netView->Call("NetworkSpawnBixelRPC", To::All, index, viewId, animatorId, Vec3{});
+        return World::FindAll<Bixel>().Count();
+    };
+    EXPECT_EQ(spawn(-1, foreignId, foreignId + 1), 1);
+    EXPECT_EQ(spawn(99, foreignId, foreignId + 1), 1);
+    EXPECT_EQ(spawn(0, foreignId, foreignId), 1);
+    EXPECT_EQ(spawn(0, foreignId, Human()->ViewId()), 1);
+    EXPECT_EQ(spawn(0, 500, foreignId), 1);
+    EXPECT_EQ(spawn(0, foreignId, foreignId + 1), 2);
+    EXPECT_EQ(spawn(0, foreignId, foreignId + 1), 2);
+    EXPECT_EQ(NetworkView::Find<Bixel>(foreignId)->AnimatorViewId(), foreignId + 1);
+}
+
+TEST_F(SpawningTest, ASceneObjectGivesIdsInHierarchyOrder) {
+    StartMatch(ModeId::BixelBattle);
+    Crate& crate = AddCrate();
+    const List<int> ids = ViewIdsOf(crate.SpawnLocally({}, {}));
+    EXPECT_EQ(ids, (List<int>{ids[0], ids[0] + 1}));
+
+    const List<int> received{foreignId + 7, foreignId};
+    crate.netView->Call("SpawnObject", To::All, received, 1, Vec3{}, Quat{});
+    EXPECT_FALSE(NetworkView::Find(foreignId));
+    crate.netView->Call("SpawnObject", To::All, received, 0, Vec3{}, Quat{});
+    EXPECT_EQ(NetworkView::Find(foreignId)->object.name, "Turret");
+}
+
+TEST_F(SpawningTest, AReplayWaitsForTheJoinersMapAndEndsWithTheMatch) {
+    StartMatch(ModeId::BixelBattle);
+    Crate& crate = AddCrate();
+    const auto setLoaded = [](int value) { BixelNetworkManager::SetPlayerProperty("l", value); };
+    const auto join = [&] {
+        setLoaded(-1);
+        crate.OnPlayerJoinedRoom(Network::LocalPlayer());
+        RunFor(1);
+    };
+
+    join();
+    crate.object.SetActive(false);
+    EXPECT_EQ(crate.replays, 0);
+    setLoaded(1);
+    RunFrames(1);
+    EXPECT_EQ(crate.replays, 1);
+
+    join();
+    Manager().GameOver(0);
+    setLoaded(1);
+    RunFrames(2);
+    EXPECT_EQ(crate.replays, 1);
+}
+
+} // namespace
+} // namespace tolvenar
