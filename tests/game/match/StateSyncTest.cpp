@@ -1,4 +1,5 @@
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Template.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/match/sync/TransformSync.h"
