@@ -51,8 +51,9 @@ protected:
 };
 
 TEST_F(StateSyncTest, ACopyStaysPutUntilItHearsFromItsOwnerAlsoWhenRevived) {
-    for (StateSynchroniser* sync : std::initializer_list<StateSynchroniser*>{
-             &MakeCopy<RigidbodyMovementSync>(), &MakeCopy<RigidbodyMovementSyncSpecific>(), &MakeCopy<TransformSync>()}) {
+    for (StateSynchroniser* sync : std::initializer_list<StateSynchroniser*>{&MakeCopy<RigidbodyMovementSync>(),
+                                                                             &MakeCopy<RigidbodyMovementSyncSpecific>(),
+                                                                             &MakeCopy<TransformSync>()}) {
         RunFor(1);
         EXPECT_TRUE(IsNear(sync->object.Position(), start));
 
