@@ -39,9 +39,9 @@ void main() {
 #ifdef CLOUDS
     vec2 drift = overhead * 0.42 + direction.w * vec2(0.002, 0.001);
     float thick = texture(noise, drift).r;
-    float under = texture(noise, drift + normalize(ray.xz + 1e-5) * 0.012).r;
-    float edge = 0.78 - 0.42 * cloudColor.a + 0.25 * (1.0 - smoothstep(0.0, 0.16, up));
-    vec3 cloud = mix(cloudColor.rgb, mix(cloudColor.rgb, zenith.rgb, 0.35), clamp(0.25 + (thick - under) * 5.0, 0.0, 1.0));
+    float under = texture(noise, drift + normalize(ray.xz + 1e-5) * 0.02).r;
+    float edge = 0.76 - 0.42 * cloudColor.a + 0.25 * (1.0 - smoothstep(0.0, 0.16, up));
+    vec3 cloud = mix(cloudColor.rgb, mix(cloudColor.rgb, zenith.rgb, 0.35), clamp(0.2 + (thick - under) * 3.5, 0.0, 1.0));
     sky = mix(sky, cloud, smoothstep(edge, edge + 0.035, thick) * (1.0 - 0.6 * low * low));
 #endif
     result = vec4(mix(sky, haze.rgb, 1.0 - smoothstep(-0.02, 0.1, ray.y)), 1.0);

@@ -73,6 +73,7 @@ TEST_F(DrawingTest, ShowsAMeshWhereTheCameraSaysUnlessItIsHidden) {
 TEST_F(DrawingTest, CopiesShareACallAndWhatIsBehindCostsNone) {
     Renderer::shadows = false;
     Capture();
+    Capture(); // the first also baked the scenery
     const int callsBefore = Renderer::statistics.drawCalls;
     for (int i = 0; i < 20; ++i) {
         Put(stage, RoundedBox(Vec3::one, Color::red, 0), {i * 0.1f, 1, 0});
@@ -138,7 +139,7 @@ TEST_F(DrawingTest, APhotographOrFootageShowsUprightInTheInterface) {
     SceneObject& frame = canvas.AddChild("Frame");
     frame.Add<UiRect>().size = {600, 600};
     Image& image = frame.Add<Image>();
-    for (const Picture& picture : {Photograph(pin), filming.Film(64, 64)}) {
+    for (const Picture& picture : {Photograph(pin, {.pitch = 0}), filming.Film(64, 64)}) {
         image.picture = picture;
         const Pixels screen = Capture();
         EXPECT_TRUE(IsRed(PixelAt(screen, width / 2, height / 2 - 25)));

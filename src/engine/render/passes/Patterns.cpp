@@ -163,8 +163,8 @@ const Picture& PatternTile(Pattern pattern) {
 
 const Picture& CloudTile() {
     static const Picture tile = Tile([](float u, float v) {
-        const float puff = StoneAt(u, v, 30).away;
-        return Mark{0.85f * Billows(u, v, 8, 2) + 0.45f * (0.2f - puff * puff)};
+        const float puff = StoneAt(u, v, 34).away;
+        return Mark{0.95f * Billows(u, v, 10, 2) + 0.3f * (0.2f - puff * puff)};
     });
     return tile;
 }

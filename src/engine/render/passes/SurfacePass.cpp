@@ -48,7 +48,7 @@ std::size_t TriangleBudget() {
         const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         return name.find("pipe") != name.npos || name.find("Software") != name.npos;
     }();
-    return inSoftware ? 110'000 : 1'500'000;
+    return inSoftware ? 100'000 : 1'500'000;
 }
 
 } // namespace

@@ -74,6 +74,15 @@ void DropNeedlessLevels(std::vector<DetailLevel>& levels) {
     levels.erase(std::unique(levels.begin(), levels.end(), alike), levels.end());
 }
 
+void Fill(MergedMesh& merged, std::span<const Placement> placements) {
+    std::size_t vertexCount = 0;
+    for (const Placement& placement : placements) vertexCount += placement.source->mesh->vertices.size();
+    merged.vertices.reserve(vertexCount);
+    for (const float error : levelErrors) merged.levels.push_back({error});
+    for (const Placement& placement : placements) Append(merged, placement);
+    DropNeedlessLevels(merged.levels);
+}
+
 class Merger {
 public:
     void Add(const MeshRenderer& renderer) {
@@ -92,11 +101,7 @@ public:
     std::vector<MergedMesh> Finish() {
         InParallel(sources.size(),
                    [&](std::size_t i) { sources[i].levels = DetailLevels(*sources[i].mesh, sources[i].borders); });
-        InParallel(merged.size(), [&](std::size_t i) {
-            for (const float error : levelErrors) merged[i].levels.push_back({error});
-            for (const Placement& placement : placements[i]) Append(merged[i], placement);
-            DropNeedlessLevels(merged[i].levels);
-        });
+        InParallel(merged.size(), [&](std::size_t i) { Fill(merged[i], placements[i]); });
         return std::move(merged);
     }
 
