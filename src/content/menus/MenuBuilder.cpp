@@ -35,7 +35,7 @@ Page MenuBuilder::AddPage(int id, const std::string& title, kit::Action onBack, 
     backSpot.pivot = place::center;
     Button& back = kit::AddIconButton(root, "Back", backSpot, std::move(onBack), {theme::stop, "back"});
     back.onUsed = [] { MenuSounds::Play(sounds::ButtonBack); };
-    Text& heading = AddText(root, title, place::At(place::topLeft, {184, -36}, {900, 96}),
+    Text& heading = AddText(root, title, place::At(place::topLeft, {196, -36}, {900, 96}),
                             theme::Heading(76, place::left), theme::text);
     heading.shade = palette::ice;
     SceneObject& corner = AddRow(root, place::At(place::topRight, {-80, -36}, {740, 96}), theme::gap, place::right);

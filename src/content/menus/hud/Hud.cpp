@@ -15,7 +15,7 @@ Picture HudIcon(const std::string& name) { return Picture::Icon("hud/" + name); 
 
 Image& AddPlate(SceneObject& parent, const Placement& placement, float rim = 4) {
     Image& plate = kit::AddWell(parent, placement, Image::round);
-    plate.SetAlpha(0.72f);
+    plate.SetAlpha(0.8f);
     plate.border = rim;
     plate.borderColor = palette::snow;
     return plate;
@@ -32,7 +32,7 @@ void AddScoreStrip(SceneObject& hud, const MenuBuilder& menus) {
     for (const Vec2 side : {place::left, place::right}) {
         const float inward = side == place::left ? 1 : -1;
         score.teamImgs.Add(AddPicture(strip, "Team", place::At(side, {inward * 14, 0}, {76, 76})));
-        score.teamInfo.Add(AddText(strip, "", place::At(side, {inward * 96, 0}, {108, 80}), theme::Heading(66)));
+        score.teamInfo.Add(AddText(strip, "", place::At(side, {inward * 96, 0}, {108, 80}), theme::Figures(64)));
         score.teamInfo.back()->sheen = 0.6f;
         score.optionalTeamRank.Add(
             AddText(strip, "", place::At(side, {inward * -104, 0}, {96, 60}), theme::Heading(44)));
@@ -50,7 +50,7 @@ void AddHealth(SceneObject& hud, MenuManager& menu) {
     menu.myBonusHealth = AddPanel(bar, "Bonus", place::Fill(7), palette::sky, Image::round);
     menu.myBonusHealth->sheen = 0.6f;
     menu.myBonusHealth->SetEnabled(false);
-    menu.myHealthText = AddText(bar, "", place::Fill(), theme::Heading(40), theme::text);
+    menu.myHealthText = AddText(bar, "", place::Fill(), theme::Figures(38), theme::text);
     AddPicture(bar, "Heart", place::At(place::right, {30, 0}, {72, 72}), HudIcon("heart"));
 
     menu.characterIconBG = AddPlate(hud, place::At(place::bottomLeft, {margin, 30}, {156, 156}), 6);
@@ -60,7 +60,7 @@ void AddHealth(SceneObject& hud, MenuManager& menu) {
 
     SceneObject& item = AddRect(hud, "Item", place::At(place::bottomLeft, {212, 126}, {340, 72})).object;
     menu.myItemHealth = kit::AddBar(item, place::At(place::right, {}, {280, 42}), theme::go);
-    menu.myItemText = AddText(*menu.myItemHealth->object.Parent(), "", place::Fill(), theme::Heading(28), theme::text);
+    menu.myItemText = AddText(*menu.myItemHealth->object.Parent(), "", place::Fill(), theme::Figures(28), theme::text);
     menu.myItemIcon =
         AddPicture(AddPlate(item, place::At(place::left, {}, {72, 72}), 3).object, "Icon", place::Fill(4));
     menu.itemHealthUI = {item};
@@ -77,7 +77,7 @@ void AddBuffs(SceneObject& hud, MenuManager& menu) {
         buffs.images.Add(AddPicture(plate.object, "Icon", place::Fill(10)));
         buffs.images.back()->fillMode = Image::FillMode::Radial;
         buffs.texts.Add(AddText(plate.object, "", place::At(place::bottomRight, {6, -8}, {60, 36}),
-                                theme::Heading(32, place::right), theme::text));
+                                theme::Figures(30, place::right), theme::text));
     }
     menu.buffIcons = buffs;
 }
@@ -95,7 +95,7 @@ void AddAttacks(SceneObject& hud, MenuManager& menu) {
         SceneObject& plate = AddPlate(hud, place::At(place::bottomRight, {slot.x, 52}, {slot.size, slot.size})).object;
         menu.attackImages.Add(AddPicture(plate, "Attack", place::Fill(slot.size * 0.13f)));
         menu.attackImages.back()->fillMode = Image::FillMode::Radial;
-        menu.attackTexts.Add(AddText(plate, "", place::Fill(10), theme::Heading(48), theme::text));
+        menu.attackTexts.Add(AddText(plate, "", place::Fill(10), theme::Figures(46), theme::text));
         AddHint(plate, slot.action);
     }
     menu.attackImages[2]->picture = HudIcon("jump");
@@ -110,7 +110,7 @@ void AddBixelExtras(SceneObject& hud, MenuManager& menu) {
 
     menu.powerUpIcon = AddPicture(hud, "Power-up", place::At(place::bottomRight, {-margin, 212}, {136, 136}));
     menu.powerUpTime = AddText(hud, "", place::At(place::bottomRight, {-184, 240}, {120, 80}),
-                               theme::Heading(64, place::right), theme::accent);
+                               theme::Figures(60, place::right), theme::accent);
     menu.uniqueBixelUi.insert(menu.uniqueBixelUi.end(), {menu.powerUpIcon->object, menu.powerUpTime->object});
 }
 
@@ -130,19 +130,19 @@ void AddSantaExtras(SceneObject& hud, MenuManager& menu) {
     menu.ultimateBar->SetFill(0);
     AddPicture(meter, "Icon", place::At(place::center, {0, 20}, {54, 54}), HudIcon("hunger"));
     menu.ultimateText =
-        AddText(meter, "0", place::At(place::center, {0, -26}, {80, 40}), theme::Heading(38), theme::text);
+        AddText(meter, "0", place::At(place::center, {0, -26}, {80, 40}), theme::Figures(36), theme::text);
     AddHint(meter, actions::ultimate);
 
     SceneObject& ammo = AddPlate(hud, place::At(place::bottomRight, {-margin, 208}, {250, 80})).object;
     AddPicture(ammo, "Icon", place::At(place::left, {20, 2}, {54, 54}), HudIcon("ammo"));
-    menu.santaAmmo = AddText(ammo, "", place::Fill(80, 0, 26, 0), theme::Heading(48));
+    menu.santaAmmo = AddText(ammo, "", place::Fill(80, 0, 26, 0), theme::Figures(46));
     menu.uniqueSantaUi = {meter, ammo};
     SetAllActive(menu.uniqueSantaUi, false);
 }
 
 void AddSights(SceneObject& hud, MenuManager& menu) {
-    AddPicture(hud, "Crosshair", place::Sized({52, 52}), HudIcon("crosshair")).SetAlpha(0.85f);
-    menu.hitMarker = AddPicture(hud, "Hit marker", place::Sized({84, 84}), HudIcon("hit-marker"));
+    AddPicture(hud, "Crosshair", place::Sized({64, 64}), HudIcon("crosshair"));
+    menu.hitMarker = AddPicture(hud, "Hit marker", place::Sized({100, 100}), HudIcon("hit-marker"));
     menu.hitMarker->object.SetActive(false);
 
     auto& eat = AddRect(hud, "Eat ring", place::Sized({300, 300})).object.Add<EatCircle>();

@@ -19,7 +19,7 @@ void AddRespawn(const MenuBuilder& menus) {
     Entrance::AddTo(*card.Parent());
     auto& timer = menus.managers.Add<BixelRespawnTimer>();
     timer.text2 = AddText(card, "Back in", place::Band(place::top, 0, 50), theme::Heading(46), theme::text);
-    timer.text = AddText(card, "", place::Band(place::top, -54, 124), theme::Heading(120), theme::accent);
+    timer.text = AddText(card, "", place::Band(place::top, -54, 124), theme::Figures(120), theme::accent);
     timer.text->object.Add<TextCue>();
     if (menus.respawnEntries.empty()) return;
 
@@ -63,7 +63,7 @@ void AddScoreboard(const MenuBuilder& menus) {
         slot.background = row;
         slot.characterIcon = AddPicture(row.object, "Icon", place::At(place::right, {-570, 0}, {56, 56}));
         slot.name = AddText(row.object, "", place::Fill(28, 0, 640, 0), theme::Heading(40, place::left), theme::text);
-        slot.infoSlots = AddColumns(row.object, theme::Heading(40), theme::text);
+        slot.infoSlots = AddColumns(row.object, theme::Figures(38), theme::text);
         slot.infoSlots[0]->color = theme::accent;
         stats.playerSlots.Add(slot);
     }

@@ -158,7 +158,7 @@ Dropdown& AddDropdown(SceneObject& parent, const std::string& name, const Placem
     AddPicture(face, "Arrow", place::At(place::right, {-20, 0}, {36, 36}), Icon("down"));
     dropdown.caption = AddText(face, "", place::Fill(24, 0, 68, 0), theme::Heading(38, place::left), theme::text);
     dropdown.options = std::move(options);
-    dropdown.listColor = theme::dark;
+    dropdown.listColor = theme::rim;
     dropdown.addRow = [](SceneObject& list, const std::string& option, Vec2 size, bool chosen) -> Button& {
         return AddButton(list, option, place::Sized(size), {}, {chosen ? palette::orange : palette::navy});
     };
@@ -193,7 +193,7 @@ InputField& AddNumberField(SceneObject& parent, const std::string& name, const P
     guard.inputField = field;
     guard.minValue = range.lowest;
     guard.maxValue = range.highest;
-    guard.defaultValue = std::clamp(guard.defaultValue, range.lowest, range.highest);
+    guard.defaultValue = std::clamp(range.fallback, range.lowest, range.highest);
     const auto accept = [&guard, onChanged](const std::string& typed) {
         guard.Clamp(typed);
         onChanged();

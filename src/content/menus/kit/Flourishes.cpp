@@ -9,6 +9,16 @@
 
 namespace tolvenar {
 
+namespace {
+
+std::string ShortName(const Binding& binding) {
+    constexpr std::string_view mouse = " Mouse Button";
+    const std::string name = binding.ElementName();
+    return name.ends_with(mouse) ? name.substr(0, name.size() - mouse.size()) + " Click" : name;
+}
+
+} // namespace
+
 void MenuSounds::Play(const AudioClip& clip) {
     if (!instance) return;
     for (const auto& source : instance->object.GetAll<AudioSource>())
@@ -59,7 +69,7 @@ void BindingHint::OnFrame() {
     if (std::exchange(shownFor, static_cast<int>(device)) == static_cast<int>(device)) return;
     auto binding = InputActions::Find(device, action);
     if (!binding && device == Device::Keyboard) binding = InputActions::Find(Device::Mouse, action);
-    object.Get<Text>()->text = binding && device != Device::Touch ? binding->ElementName() : "";
+    object.Get<Text>()->text = binding && device != Device::Touch ? ShortName(*binding) : "";
 }
 
 } // namespace tolvenar

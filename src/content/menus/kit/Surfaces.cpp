@@ -9,7 +9,7 @@ Picture Icon(const std::string& name) { return Picture::Icon("menu/" + name); }
 SceneObject& AddCard(SceneObject& parent, const Placement& placement, const std::string& title) {
     constexpr float corner = 36, titleHeight = 64;
     SceneObject& card = AddRect(parent, title.empty() ? "Card" : title, placement).object;
-    Image& face = AddPanel(card, "Face", place::Fill(), theme::card.WithAlpha(0.95f), corner);
+    Image& face = AddPanel(card, "Face", place::Fill(), theme::card.WithAlpha(0.98f), corner);
     face.shade = Color::white * 0.72f;
     face.border = 4;
     face.borderColor = theme::rim;
@@ -59,7 +59,7 @@ SceneObject& AddLabelledRow(SceneObject& parent, const std::string& label, float
 
 SceneObject& AddWaitingCard(SceneObject& parent, const std::string& doing) {
     SceneObject& card = AddCard(parent, place::At(place::center, {0, 60}, {640, 220}));
-    AddPicture(card, "Snowflake", place::At(place::left, {20, 0}, {110, 110}), Icon("snowflake"))
+    AddPicture(card, "Snowflake", place::At(place::center, {-210, 0}, {110, 110}), Icon("snowflake"))
         .object.Add<Sway>()
         .rock = 60;
     AddText(card, doing, place::Fill(170, 0, 0, 0), theme::Heading(68, place::left), theme::text).object.Add<Dots>();
@@ -75,7 +75,7 @@ SceneObject& AddLogo(SceneObject& parent, Vec2 corner, Vec2 position, float scal
     logo.SetLocalScale(scale);
 
     // Dark behind icing behind sugar, each for the whole word, so that the letters melt together.
-    const std::pair<float, Color> coats[] = {{30, theme::dark}, {17, palette::white}, {0, {}}};
+    const std::pair<float, Color> coats[] = {{30, theme::dark}, {14, palette::white}, {0, {}}};
     for (const auto& [outline, outlineColor] : coats) {
         SceneObject& word = AddRow(logo, place::Fill(), 0);
         for (std::size_t i = 0; i < name.size(); ++i) {
@@ -87,8 +87,8 @@ SceneObject& AddLogo(SceneObject& parent, Vec2 corner, Vec2 position, float scal
                                   .shadow = outlineColor == theme::dark ? 14.f : 0};
             SceneObject& cell = AddRect(word, "Letter", place::Sized({widths[i], 250})).object;
             Text& letter = AddText(cell, {name[i]}, place::Fill(), style, colors[i]);
-            letter.sheen = 0.5f;
-            letter.shade = Color::white * 0.85f;
+            letter.sheen = 0.22f;
+letter.shade = Color::white * 0.8f;
             auto& sway = letter.object.Add<Sway>();
             sway.phase = -0.7f * static_cast<float>(i);
             sway.tilt = tilts[i];

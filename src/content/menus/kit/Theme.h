@@ -27,6 +27,12 @@ constexpr TextStyle Heading(float size, Vec2 align = place::center) {
             .outlineColor = dark,
             .shadow = size / 16};
 }
+/// A heading for numbers, in the font whose zero is plain.
+constexpr TextStyle Figures(float size, Vec2 align = place::center) {
+    TextStyle style = Heading(size, align);
+    style.font = Font::Body;
+    return style;
+}
 /// For use on a card.
 constexpr TextStyle Body(float size = 32, Vec2 align = place::left) { return {.fontSize = size, .align = align}; }
 constexpr TextStyle Paragraph(float size = 32, Vec2 align = place::center) {

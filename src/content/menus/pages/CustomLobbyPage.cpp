@@ -9,6 +9,13 @@ namespace {
 constexpr float seatsWidth = 640, sideWidth = 528, cardGap = 32;
 constexpr float innerWidth = sideWidth - 2 * theme::padding;
 
+/// By `ModeId`.
+constexpr const char* modeBlurbs[] = {
+    "The Bixels against a hungry Santa", "Two teams, one pool of lives each", "Every Bixel for itself",
+    "Carry their flag to your castle", "Gather eggs while Santa hunts you", "Two teams race for the eggs",
+    "Find the seven parts of the ship",
+};
+
 void HostOnly(CustomLobby& lobby, Selectable& control) { lobby.masterClientStuff.Add(control); }
 
 void AddPlayers(SceneObject& view, CustomLobby& lobby) {
@@ -32,14 +39,18 @@ InputField& AddRule(SceneObject& column, const std::string& label, kit::NumberRa
     return field;
 }
 
+std::string LivesLabel(const CustomGameMode& mode, int team) {
+    return (mode.rules.useSantaHealth ? "Bixel" : mode.teams[team].name) + " lives";
+}
+
 void AddRules(SceneObject& column, CustomGameMode& mode) {
     for (int id = 0; id < mode.RuleCount(); ++id) {
-        const std::string label = mode.type == GameMode::Type::FFA ? "Kills to win" : mode.teams[id].name + " lives";
+        const std::string label = mode.type == GameMode::Type::FFA ? "Kills to win" : LivesLabel(mode, id);
         mode.rules.inputs.Add(AddRule(column, label, {}, [&mode, id] { mode.SyncRules(id); }));
     }
     if (mode.rules.useSantaHealth)
         mode.rules.santaHealth =
-            AddRule(column, "Santa health", {.highest = 1000, .step = 25}, [&mode] { mode.SyncSantaHealth(); });
+            AddRule(column, "Santa health", {.lowest = 25, .highest = 1000, .step = 25, .fallback = mode.santaHealth}, [&mode] { mode.SyncSantaHealth(); });
 }
 
 void AddMapAndRules(SceneObject& view, CustomLobby& lobby) {
@@ -62,12 +73,14 @@ void AddMapAndRules(SceneObject& view, CustomLobby& lobby) {
 
 void AddModes(SceneObject& view, CustomLobby& lobby) {
     SceneObject& card = kit::AddCard(view, place::At(place::topRight, {}, {sideWidth, 716}), "Mode");
-    SceneObject& column = AddColumn(card, place::Fill(), 12);
+    SceneObject& column = AddColumn(card, place::Fill(), 10);
     for (int id = 0; id < lobby.rules.gameMode.Count(); ++id) {
         const CustomGameMode& mode = *lobby.rules.gameMode[id];
         lobby.modes.Add({});
         if (mode.map.empty()) continue;
-        Toggle& toggle = kit::AddChoice(column, mode.name, place::Sized({innerWidth, theme::rowHeight}));
+        Toggle& toggle = kit::AddChoice(column, mode.name, place::Sized({innerWidth, 91}));
+        toggle.object.GetInChildren<Text>()->object.Get<UiRect>()->position.y = 15;
+        AddText(toggle.object, modeBlurbs[id], place::Band(place::bottom, 10, 30, 16), theme::Body(26, place::center), theme::text);
         auto& sync = toggle.object.Add<CustomSyncGamemode>();
         sync.myLobby = lobby;
         sync.modeId = id;
@@ -101,7 +114,8 @@ void pages::CustomGameLobby(MenuBuilder& menus) {
                                    [&lobby] { lobby.LockGame(); }, {theme::go, "play"});
     HostOnly(lobby, start);
     menus.SetFirstSelected(page.id, start);
-    lobby.countdown.text = AddLobbyCountdown(page.root, place::Sized({600, 480}));
+    lobby.countdown.text = AddLobbyCountdown(page.root, place::At(place::center, {0, 60}, {600, 400}));
+    AddText(lobby.countdown.text->object, "Get ready!", place::Band(place::bottom, -110, 120), theme::Heading(110), theme::text);
 
     // The lobby has to be up before the room opens, to deal the host a team.
     const kit::Action playBots = [&menu = menus.menu, &network = menus.network] {

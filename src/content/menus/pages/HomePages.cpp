@@ -20,9 +20,9 @@ void AddTitle(MenuBuilder& menus) {
     panel.Add<FocusScope>();
     SceneObject& side = AddRect(panel, "Side", place::At(place::left, {60, 0}, {1000, 1080})).object;
     Entrance::AddTo(side);
-    kit::AddLogo(side, place::top, {0, -90});
+    kit::AddLogo(side, place::top, {0, -130});
 
-    SceneObject& column = AddColumn(side, place::Fill(0, 420, 0, 0), 18);
+    SceneObject& column = AddColumn(side, place::Fill(0, 450, 0, 0), 18);
     menus.network.nameBox = kit::AddField(column, "Your name", place::Sized({buttonSize.x, 84}), 16);
     menus.network.nameBox->display->align = menus.network.nameBox->placeholder->Get<Text>()->align = place::center;
     Button& play = kit::AddButton(column, "Play", place::Sized({buttonSize.x, 132}), [&menu] { menu.PlayButton(); },

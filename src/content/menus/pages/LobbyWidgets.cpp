@@ -31,7 +31,7 @@ void AddSeats(SceneObject& parent, GameLobby& lobby, float width, bool hostContr
 }
 
 Text& AddLobbyCountdown(SceneObject& parent, const Placement& placement) {
-    Text& seconds = AddText(parent, "", placement, theme::Heading(placement.size.y), theme::accent);
+    Text& seconds = AddText(parent, "", placement, theme::Figures(placement.size.y), theme::accent);
     seconds.sheen = 0.6f;
     seconds.shade = palette::orange;
     seconds.object.Add<TextCue>().soundFor = [](const std::string& text) {

@@ -19,7 +19,7 @@ void AddFigures(SceneObject& screen, const std::string& title, const std::string
     SceneObject& column = AddColumn(card, place::Fill(0, 196, 0, 0), theme::gap);
     for (const Figure& figure : figures) {
         SceneObject& value = kit::AddLabelledRow(column, figure.label, size.x - 2 * theme::padding, 240);
-        figure.shownIn = AddText(value, "", place::Fill(), theme::Heading(52, place::right), theme::accent);
+        figure.shownIn = AddText(value, "", place::Fill(), theme::Figures(48, place::right), theme::accent);
     }
 }
 

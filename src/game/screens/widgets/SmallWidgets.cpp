@@ -2,6 +2,10 @@
 
 #include "engine/platform/Browser.h"
 #include "engine/platform/Cursor.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "net/client/Network.h"
 
@@ -35,5 +39,19 @@ void LoadUrl::OpenSpecificURl(std::string_view toOpen) { Browser::Open(toOpen); 
 void CursorChanger::OnStart() { Cursor::SetPicture(cursor); }
 
 void SetToPlayerName::OnEnable() { toSet->text = Network::LocalPlayer().NickName(); }
+
+void play_anim_on_ui_button::OnStart() {
+    ani->SetEnabled(false);
+    yourcanvas->SetEnabled(true);
+}
+
+void play_anim_on_ui_button::Press() {
+    sound->Play();
+    ani->SetEnabled(true);
+    yourcanvas->SetEnabled(false);
+    After(1, [this] {
+        if (button) button->Remove();
+    });
+}
 
 } // namespace tolvenar

@@ -5,6 +5,10 @@
 
 namespace tolvenar {
 
+class Animator;
+class AudioSource;
+class Button;
+class Canvas;
 class Text;
 
 /// Cycles its object's text through none to three trailing dots.
@@ -55,6 +59,19 @@ public:
     Ref<Text> toSet;
 
     void OnEnable() override;
+};
+
+/// A button that works once: it clears its canvas away and sets an animation going.
+class play_anim_on_ui_button : public Component {
+public:
+    Ref<Button> button;
+    Ref<AudioSource> sound;
+    Ref<Animator> ani;
+    Ref<Canvas> yourcanvas;
+
+    void Press();
+
+    void OnStart() override;
 };
 
 } // namespace tolvenar

@@ -1,0 +1,104 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/match/menu/InputGuards.h"
+#include "game/match/menu/RespawnTimeEnforce.h"
+#include "game/screens/hud/BuffIcons.h"
+#include "game/screens/hud/OnScreenNotification.h"
+#include "game/screens/widgets/SmallWidgets.h"
+#include "support/EngineTest.h"
+#include "support/MatchTest.h"
+
+namespace tolvenar {
+namespace {
+
+class WidgetsTest : public EngineTest {
+protected:
+    SceneObject& object = SceneObject::Create("Widget");
+};
+
+TEST_F(WidgetsTest, GuardsTurnAnyTextIntoANumberInRange) {
+    auto& field = object.Add<InputField>();
+    auto& positive = object.Add<ClampPositive>();
+    auto& value = object.Add<ClampValue>();
+    positive.myField = value.inputField = field;
+    const std::array<const char*, 3> cases[] = {{"-5", "0", "1"}, {"4000", "1000", "99"}, {"20 ", "20", "20"},
+                                                {"", "10", "30"}, {"7x", "10", "30"}, {"99999999999", "10", "30"}};
+    for (const auto& [typed, asPositive, asValue] : cases) {
+        positive.OnChanged(typed);
+        EXPECT_EQ(field.GetText(), asPositive) << typed;
+        value.Clamp(typed);
+        EXPECT_EQ(field.GetText(), asValue) << typed;
+    }
+}
+
+TEST_F(WidgetsTest, DotsComeRoundToThePlainText) {
+    Text& text = AddText(object, "Wait", place::Fill());
+    text.object.Add<Dots>();
+    for (const char* expected : {"Wait.", "Wait..", "Wait...", "Wait", "Wait."}) {
+        RunFor(0.37f);
+        EXPECT_EQ(text.text, expected);
+    }
+}
+
+TEST_F(WidgetsTest, BlockerHoldsItsControlsBackEachTimeItShows) {
+    object.SetActive(false);
+    auto& button = object.Add<Button>();
+    auto& block = object.Add<RespawnTimeEnforce>();
+    block.toDisable = {button};
+    block.countDown = object.Add<Text>();
+    for (int shown = 0; shown < 2; ++shown) {
+        object.SetActive(true);
+        RunFor(2.9f);
+        EXPECT_FALSE(button.IsInteractable());
+        RunFor(0.2f);
+        EXPECT_TRUE(button.IsInteractable());
+        object.SetActive(false);
+    }
+}
+
+using HudTest = MatchTest;
+
+TEST_F(HudTest, BuffsCloseRanksAndARenewedOneKeepsItsSlot) {
+    using enum BuffIcons::BUFFICONS;
+    LaunchToTitle();
+    BuffIcons& buffs = *Menu().buffIcons;
+    buffs.Icon(water).duration = 30;
+    for (const auto kind : {fire, water, starPower, water}) buffs.ActivateBuff(kind);
+    buffs.DeactivateBuff(fire);
+    EXPECT_EQ(buffs.Icon(water).curImage, buffs.images[0]);
+    EXPECT_EQ(buffs.Icon(water).curTime, 30);
+    EXPECT_EQ(buffs.images[1]->picture, buffs.Icon(starPower).mainSprite);
+    EXPECT_FALSE(buffs.backgroundImages[2]->object.IsActive());
+}
+
+TEST_F(HudTest, NotificationsMoveUpAndAreReusedEvenWhileTheHudIsHidden) {
+    LaunchToTitle();
+    const auto banners = [] { return Manager().notificationParent->GetAllInChildren<OnScreenNotification>(); };
+    Manager().SpawnNotification({}, {}, {}, "first");
+    RunFor(2);
+    Manager().SpawnNotification({}, {}, {}, "second");
+    EXPECT_EQ(banners()[1]->MyRectum()->position.y, -100);
+    RunFor(3);
+    ASSERT_EQ(banners().Count(), 1);
+    EXPECT_NEAR(banners()[0]->MyRectum()->position.y, 0, 1);
+    Manager().SpawnNotification({}, {}, {}, "third");
+    EXPECT_EQ(Manager().notificationParent->ChildCount(), 2);
+}
+
+TEST_F(HudTest, RespawnOverlayBringsThePlayerBackAfterFifteenSeconds) {
+    StartMatch(ModeId::BixelBattle, 1);
+    HaltBots();
+    Kill(*Human());
+    RunFor(0.5f);
+    EXPECT_TRUE(Shows("Back in"));
+    RunFor(14.3f);
+    EXPECT_FALSE(Human());
+    RunFor(0.4f);
+    EXPECT_TRUE(Human());
+    EXPECT_FALSE(Shows("Back in"));
+}
+
+} // namespace
+} // namespace tolvenar
