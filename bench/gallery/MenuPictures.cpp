@@ -1,12 +1,15 @@
 #include "Gallery.h"
-#include "engine/ui/Button.h"
+#include "content/menus/kit/Kit.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FloatingText.h"
+#include "engine/ui/WorldLabels.h"
 #include "game/match/GameManager.h"
 #include "game/match/MenuManager.h"
 #include "game/match/menu/BixelRespawnTimer.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/screens/hud/BuffIcons.h"
+#include "net/client/Network.h"
 
 namespace tolvenar {
 namespace {
@@ -57,6 +60,39 @@ void ShowPages(Gallery& gallery) {
     menu.LoadMenu(MenuManager::MAIN);
     BixelNetworkManager::instance->failedToConnectPrompt->SetActive(true);
     Show(gallery, "no connection");
+    Use(gallery, "OK");
+    menu.LoadMenu(MenuManager::CLASSIC);
+    Network::CreateRoom("Gallery");
+    Show(gallery, "quick match vote");
+}
+
+/// The pieces that pages are made of, beside those that stand in the scene.
+void ShowKit(Gallery& gallery) {
+    if (!gallery.Wants("kit")) return;
+    gallery.Clear();
+    gallery.Look({-8, 0, -20}, {-8, 0, 0});
+    SceneObject& stage = SceneObject::Create("Stage");
+    for (const float depth : {0.f, 20.f, 70.f}) {
+        const WorldBar bar = AddWorldBar(stage, {0, 6 - depth / 5, depth}, 6, depth > 0 ? Color::red : Color::green);
+        bar.fill.SetFill(0.7f);
+        bar.label.text = "Bixel ∞ Ж";
+    }
+    AddWorldText(stage, "3D text", {4, -5, 0}, 3, false).object.SetEuler({0, 40, 0});
+
+    SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().object;
+    ScrollList& list =
+        kit::AddList(kit::AddCard(canvas, place::At(place::left, {60, 0}, {860, 800}), "Kit"), place::Fill());
+    SceneObject& rows = list.content->object;
+    const Placement row = place::Sized({760, theme::rowHeight});
+    kit::AddSlider(kit::AddLabelledRow(rows, "Slider", row.size.x, 400), "Slider", place::Fill()).SetValue(0.6f);
+    kit::AddCheckBox(rows, "Ticked", row).SetOn(true);
+    InputField& secret = kit::AddField(rows, "Password", row);
+    secret.content = InputField::Content::Password;
+    secret.SetText("sleigh");
+    secret.BeginEditing();
+    kit::AddButton(rows, "Disabled", row, {}).SetInteractable(false);
+    for (int more = 1; more < 8; ++more) kit::AddButton(rows, fmt::format("Row {}", more), row, {});
+    gallery.Snap("kit");
 }
 
 void ShowLobby(Gallery& gallery) {
@@ -128,6 +164,7 @@ bool WantsAny(const Gallery& gallery, std::initializer_list<std::string_view> na
 }
 
 const GalleryFamily menus("menus", [](Gallery& gallery) {
+    ShowKit(gallery);
     ShowPages(gallery);
     if (WantsAny(gallery, {"lobby maps", "lobby countdown", "loading", "hud crowded", "scoreboard", "pause", "respawn",
                            "victory"}))

@@ -24,7 +24,7 @@ TEST_F(WidgetsTest, GuardsTurnAnyTextIntoANumberInRange) {
     auto& value = object.Add<ClampValue>();
     positive.myField = value.inputField = field;
     const std::array<const char*, 3> cases[] = {{"-5", "0", "1"}, {"4000", "1000", "99"}, {"20 ", "20", "20"},
-                                                {"", "10", "30"}, {"7x", "10", "30"}, {"99999999999", "10", "30"}};
+                                                {"", "10", "30"}, {"7x", "10", "30"},     {"99999999999", "10", "30"}};
     for (const auto& [typed, asPositive, asValue] : cases) {
         positive.OnChanged(typed);
         EXPECT_EQ(field.GetText(), asPositive) << typed;

@@ -67,7 +67,7 @@ InputField& AddField(SceneObject& parent, const std::string& name, const Placeme
 
 struct NumberRange {
     int lowest = 1, highest = 99, step = 1;
-int fallback = 30; // for a field left empty
+    int fallback = 30; // for a field left empty
 };
 
 /// A whole number between the buttons "Fewer NAME" and "More NAME", which stand outside its place, so that a gamepad

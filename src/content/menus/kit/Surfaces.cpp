@@ -88,7 +88,7 @@ SceneObject& AddLogo(SceneObject& parent, Vec2 corner, Vec2 position, float scal
             SceneObject& cell = AddRect(word, "Letter", place::Sized({widths[i], 250})).object;
             Text& letter = AddText(cell, {name[i]}, place::Fill(), style, colors[i]);
             letter.sheen = 0.22f;
-letter.shade = Color::white * 0.8f;
+            letter.shade = Color::white * 0.8f;
             auto& sway = letter.object.Add<Sway>();
             sway.phase = -0.7f * static_cast<float>(i);
             sway.tilt = tilts[i];

@@ -12,7 +12,7 @@ constexpr float innerWidth = sideWidth - 2 * theme::padding;
 /// By `ModeId`.
 constexpr const char* modeBlurbs[] = {
     "The Bixels against a hungry Santa", "Two teams, one pool of lives each", "Every Bixel for itself",
-    "Carry their flag to your castle", "Gather eggs while Santa hunts you", "Two teams race for the eggs",
+    "Carry their flag to your castle",   "Gather eggs while Santa hunts you", "Two teams race for the eggs",
     "Find the seven parts of the ship",
 };
 
@@ -50,7 +50,8 @@ void AddRules(SceneObject& column, CustomGameMode& mode) {
     }
     if (mode.rules.useSantaHealth)
         mode.rules.santaHealth =
-            AddRule(column, "Santa health", {.lowest = 25, .highest = 1000, .step = 25, .fallback = mode.santaHealth}, [&mode] { mode.SyncSantaHealth(); });
+            AddRule(column, "Santa health", {.lowest = 25, .highest = 1000, .step = 25, .fallback = mode.santaHealth},
+                    [&mode] { mode.SyncSantaHealth(); });
 }
 
 void AddMapAndRules(SceneObject& view, CustomLobby& lobby) {
@@ -80,7 +81,8 @@ void AddModes(SceneObject& view, CustomLobby& lobby) {
         if (mode.map.empty()) continue;
         Toggle& toggle = kit::AddChoice(column, mode.name, place::Sized({innerWidth, 91}));
         toggle.object.GetInChildren<Text>()->object.Get<UiRect>()->position.y = 15;
-        AddText(toggle.object, modeBlurbs[id], place::Band(place::bottom, 10, 30, 16), theme::Body(26, place::center), theme::text);
+        AddText(toggle.object, modeBlurbs[id], place::Band(place::bottom, 10, 30, 16), theme::Body(26, place::center),
+                theme::text);
         auto& sync = toggle.object.Add<CustomSyncGamemode>();
         sync.myLobby = lobby;
         sync.modeId = id;
@@ -115,7 +117,8 @@ void pages::CustomGameLobby(MenuBuilder& menus) {
     HostOnly(lobby, start);
     menus.SetFirstSelected(page.id, start);
     lobby.countdown.text = AddLobbyCountdown(page.root, place::At(place::center, {0, 60}, {600, 400}));
-    AddText(lobby.countdown.text->object, "Get ready!", place::Band(place::bottom, -110, 120), theme::Heading(110), theme::text);
+    AddText(lobby.countdown.text->object, "Get ready!", place::Band(place::bottom, -110, 120), theme::Heading(110),
+            theme::text);
 
     // The lobby has to be up before the room opens, to deal the host a team.
     const kit::Action playBots = [&menu = menus.menu, &network = menus.network] {

@@ -1,9 +1,9 @@
 #include "game/screens/widgets/SmallWidgets.h"
 
-#include "engine/platform/Browser.h"
-#include "engine/platform/Cursor.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Cursor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

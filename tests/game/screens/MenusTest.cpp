@@ -12,8 +12,10 @@
 namespace tolvenar {
 namespace {
 
-constexpr std::pair<Vec2, GamepadButton> dpad[] = {{{0, 1}, GamepadButton::Up}, {{0, -1}, GamepadButton::Down},
-                                                   {{-1, 0}, GamepadButton::Left}, {{1, 0}, GamepadButton::Right}};
+constexpr std::pair<Vec2, GamepadButton> dpad[] = {{{0, 1}, GamepadButton::Up},
+                                                   {{0, -1}, GamepadButton::Down},
+                                                   {{-1, 0}, GamepadButton::Left},
+                                                   {{1, 0}, GamepadButton::Right}};
 
 /// The d-pad presses that lead from the selection to each control that it can get to.
 std::map<Selectable*, List<GamepadButton>> Routes() {
@@ -40,7 +42,8 @@ protected:
         if (hands == Hands::Touch) return Tap(label);
         Locate(label);
         RunFrames(1);
-        for (const GamepadButton button : Routes().at(EventSystem::FindControl(label).Get())) Press(button);
+        const auto routes = Routes();
+        for (const GamepadButton button : routes.at(EventSystem::FindControl(label).Get())) Press(button);
         Press(GamepadButton::A);
     }
 
@@ -50,7 +53,8 @@ protected:
             if (!target.CanHoldSelection()) continue;
             EXPECT_TRUE(routes.contains(target.control.Get())) << page << ": " << target.object->name;
             const Area shown = target.area.Within(target.clip), window{{}, Screen::Size()};
-            EXPECT_TRUE(shown.IsEmpty() || (window.Contains(shown.min) && window.Contains(shown.max))) << page << ": " << target.object->name;
+            EXPECT_TRUE(shown.IsEmpty() || (window.Contains(shown.min) && window.Contains(shown.max)))
+                << page << ": " << target.object->name;
         }
     }
 };
@@ -94,7 +98,8 @@ TEST_F(MenusTest, EveryPageFitsTheSmallestWindowAndAGamepadGetsToAllOfItAndOut) 
     const auto pages = Menu().Panel(MenuManager::TITLE)->Parent();
     for (int id = 1; id < Menu().menus.Count(); ++id) {
         const auto page = Menu().Panel(id);
-        if (!page || page->Parent() != pages || !page->Get<FocusScope>() || id == MenuManager::CHALLENGECOMPLETE) continue;
+        if (!page || page->Parent() != pages || !page->Get<FocusScope>() || id == MenuManager::CHALLENGECOMPLETE)
+            continue;
         id == MenuManager::CUSTOM ? OpenBotLobby(ModeId::Classic, 7) : Menu().LoadMenu(id);
         RunFor(0.3f);
         if (!page->IsActive()) continue; // it only leads on to another
@@ -106,8 +111,9 @@ TEST_F(MenusTest, EveryPageFitsTheSmallestWindowAndAGamepadGetsToAllOfItAndOut) 
 
 TEST_F(MenusTest, StatisticsShowStoredCountsAndRatios) {
     LaunchToTitle();
-    const std::pair<const char*, int> stored[] = {{"ClassicBixelWins", 3}, {"ClassicBixelLosses", 1}, {"ClassicBixelDeaths", 6},
-        {"BixelBattleBixelKOs", 7}, {"BixelFFABixelKOs", 1}, {"BixelFFABixelDeaths", 3}};
+    const std::pair<const char*, int> stored[] = {{"ClassicBixelWins", 3},   {"ClassicBixelLosses", 1},
+                                                  {"ClassicBixelDeaths", 6}, {"BixelBattleBixelKOs", 7},
+                                                  {"BixelFFABixelKOs", 1},   {"BixelFFABixelDeaths", 3}};
     for (const auto& [key, value] : stored) Preferences::SetInt(key, value);
     Click("Single Player");
     Click("Statistics");
