@@ -46,7 +46,7 @@ public:
         heading = Lerp(heading, Quat::Yaw(followed->object.Euler().y), turnRate * Time::Delta());
         const Vec3 focus = followed->object.Position() + shoulder;
         Vec3 eye = focus + heading * boom;
-        if (const auto wall = Physics::Linecast(focus, eye, layers::CamZoom))
+        if (const auto wall = Physics::Linecast(focus, eye, layers::ground, Triggers::Ignore))
             eye = MoveTowards(wall.point, focus, wallGap);
         object.SetPosition(eye);
         object.LookAt(focus + heading * Vec3::forward);

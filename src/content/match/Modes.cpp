@@ -31,7 +31,7 @@ Team MakeTeam(const char* name, const char* icon, Color color, int seats, int li
 List<Team> AgainstSanta(int bixelLives) {
     Team santa = MakeTeam("Santa", "team-santa", palette::coral, 1, 1); // one life, as a Santa never respawns
     santa.type = Team::Type::SANTA;
-    return {MakeTeam("Bixels", "team-bixel", palette::sky, GameManager::SEATS - 1, bixelLives), santa};
+    return {MakeTeam("Bixel", "team-bixel", palette::sky, GameManager::SEATS - 1, bixelLives), santa};
 }
 
 List<Team> TwoTeams(int lives) {
