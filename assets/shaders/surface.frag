@@ -137,6 +137,8 @@ void main() {
     vec3 light = mix(Bytes(groundLight).rgb, Bytes(skyLight).rgb, n.y * 0.5 + 0.5);
     light *= (0.5 + 0.5 * open) * (0.92 + 0.2 * head);
     light += sun.rgb * (sunlit * (0.75 + 0.25 * open)) + (baked.rgb * 2.0 + LampLight(n)) * blob;
+    // However many lamps add up, a surface keeps its own colour.
+    light *= 1.0 / (1.0 + 0.55 * max(max(light.r, max(light.g, light.b)) - 1.15, 0.0));
     // Shade deepens a colour instead of greying it.
     float dim = clamp(1.0 - dot(light, vec3(0.333)), 0.0, 1.0);
     lit *= light * mix(vec3(1.0), base.rgb * (1.0 / max(max(base.r, base.g), max(base.b, 0.01))), dim * 0.5);
