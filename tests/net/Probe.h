@@ -65,7 +65,10 @@ protected:
 
 private:
     void Nest() { view->Call("Note", To::All, "inner"); }
-    void Pause() { Network::PauseDispatch(true); }
+    void Pause() {
+        Network::PauseDispatch(true);
+        Note("paused");
+    }
     void NoteVote() { Note(fmt::format("vote {}", Network::Sender().GetInt("v"))); }
 };
 

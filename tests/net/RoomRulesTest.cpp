@@ -84,19 +84,17 @@ TEST_P(RoomRules, CallsThroughTheServerRunInOneOrderEverywhere) {
 TEST_P(RoomRules, PausingTakesHoldBetweenTwoMessagesButNotForALostConnection) {
     CreateRoom();
     const auto other = Roommate();
-    other->Call(1, "Note", To::Others, {"before"});
     other->Call(1, "Pause", To::Others);
-    other->Call(1, "Note", To::Others, {"after"});
-    other->Settle();
+    other->Call(1, "Note", To::Others, {"first"});
+    other->Call(1, "Note", To::Others, {"second"});
     Await([&] { return !probe.notes.empty(); });
     probe.view->Call("Note", To::Others, "still talking");
     EXPECT_EQ(NextCall(*other), "still talking");
-    EXPECT_THAT(probe.notes, ElementsAre("before"));
+    EXPECT_THAT(probe.notes, ElementsAre("paused"));
 
     Network::PauseDispatch(false);
-    other->Call(1, "Pause", To::Others);
-    Await([&] { return probe.notes.Count() == 2; });
-    EXPECT_THAT(probe.notes, ElementsAre("before", "after"));
+    CatchUpWith(*other);
+    EXPECT_THAT(probe.notes, ElementsAre("paused", "first", "second"));
 
     Network::PauseDispatch(true);
     server.reset();
