@@ -2,6 +2,7 @@
 
 #include "content/art/Effects.h"
 #include "content/sound/Sounds.h"
+#include "content/world/Movers.h"
 #include "content/world/Zones.h"
 
 namespace tolvenar {
@@ -26,6 +27,7 @@ void AddLife(Scene& scene) {
     SceneObject& air = scene.Add("Air");
     air.Add<Atmosphere>(lamplight);
     AddPlayingEffect(air, effects::Motes());
+    scene.Place(TrainTrack());
 
     SceneObject& fire = scene.Place(FireZoneOf({26, 10, 12}), hearth + Vec3{0, 1, 1});
     AddPlayingEffect(fire.AddChild("Flames", {0, 3, 1}), effects::Fire().Scaled(3.2f).Filling({16, 1, 3}));

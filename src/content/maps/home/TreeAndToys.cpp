@@ -5,8 +5,6 @@ namespace {
 
 using namespace palette;
 
-constexpr float trackRadius = 20;
-
 void Tree(const Site& site) {
     site.Put(Cylinder(31, 0.3f, berry).At(0, 0.1f, 0), {.pattern = Pattern::Knit, .patternSize = 12});
     site.Put(Torus(31, 1.3f, white).Lumpy(0.5f, 2.5f).Scaled(1, 0.4f, 1));
@@ -36,12 +34,6 @@ void Tree(const Site& site) {
     site.Put(Slab(StarOutline(5.5f), 2.2f, yellow).Glowing().At(0, 77, 0));
     site.Lamp({0, 12, -14}, candle, 55, 0.5f);
     site.Lamp({0, 12, 14}, candle, 55, 0.5f);
-}
-
-void TrainTrack(const Site& site) {
-    const Shape sleepers = RoundedBox({1.4f, 0.3f, 6}, paleWood, 0).At(0, 0.35f, trackRadius).Around(36);
-    const Shape rails = Torus(trackRadius - 1.8f, 0.28f, silver) + Torus(trackRadius + 1.8f, 0.28f, silver);
-    site.Put(sleepers + rails.At(0, 0.6f, 0));
 }
 
 void Parcel(const Site& site, Vec3 size, Color paper, Color ribbon) {
@@ -108,7 +100,6 @@ void PaperRoll(const Site& site) {
 void BuildTreeAndToys(Scene& scene) {
     const Site room(scene);
     Tree(room);
-    TrainTrack(room);
 
     // Two heaps of parcels, each a staircase.
     Parcel(room.At({-4, 0, 44}, 10), {13, 6, 12}, blue, white);

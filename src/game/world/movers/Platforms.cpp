@@ -1,0 +1,36 @@
+#include "game/world/movers/Platforms.h"
+
+#include "game/characters/bixel/Bixel.h"
+#include "game/vehicles/Vehicle.h"
+
+namespace tolvenar {
+namespace {
+
+/// A rider goes wherever its vehicle does.
+bool IsCarried(const Collider& body) {
+    if (body.object.Get<Vehicle>()) return true;
+    const auto bixel = OwnedBixel(body);
+    return bixel && !bixel->RiddenVehicle() && !bixel->hooked;
+}
+
+} // namespace
+
+void MovingPlatform::OnFrame() {
+    timer += Time::Delta();
+    const float way = timer / time;
+    toMove->SetPosition(Lerp(startPos->Position(), endPos->Position(), increase ? way : 1 - way));
+    if (timer <= time) return;
+    increase = !increase;
+    timer = 0;
+}
+
+void ChildBixel::OnTriggerEnter(Collider& other) {
+    if (IsCarried(other)) other.object.SetParent(object);
+}
+
+void ChildBixel::OnTriggerExit(Collider& other) {
+    // By now it may stand on the next platform.
+    if (other.object.Parent() == Ref(object) && other.object.Get<Health>()) other.object.SetParent(nullptr);
+}
+
+} // namespace tolvenar
