@@ -71,6 +71,14 @@ TEST_F(SceneryTest, CoarserLevelsKeepShapeAndColours) {
         ASSERT_EQ(ball->vertices[far.indices[i]].color, ball->vertices[far.indices[i / 3 * 3]].color);
 }
 
+TEST_F(SceneryTest, StripesSurviveWhereTheShapeAloneNeedsNoTriangles) {
+    const SharedMesh cane = Cylinder(0.5f, 8, Color::white).Striped(Color::red, 0.7f).ToMesh();
+    const auto levels = DetailLevels(*cane);
+    const auto& indices = levels[LevelWithin(levels, 0.1f)].indices;
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        ASSERT_LT(std::abs(cane->vertices[indices[i]].position.y - cane->vertices[indices[i / 3 * 3]].position.y), 1);
+}
+
 TEST_F(SceneryTest, MergingJoinsEqualMaterialsAndKeepsMirroredPartsRightSideOut) {
     const SharedMesh cube = RoundedBox({2, 2, 2}, Color::red, 0).ToMesh();
     std::vector<const MeshRenderer*> parts;

@@ -102,7 +102,7 @@ private:
     }
 
     void MeasurePlanes(Borders borders) {
-        constexpr float borderWeight = 10;
+        constexpr float borderWeight = 2;
         quadrics.resize(vertices.size());
         pinned.resize(vertices.size());
         for (Index corner = 0; corner < indices.size(); ++corner) {
@@ -111,9 +111,12 @@ private:
             float area = across.Length();
             if (area <= 0) continue;
             quadrics[a] += Quadric::OfPlane(Place(a), across / area, std::sqrt(area));
-            if (std::ranges::any_of(CornersAt(b), [&](Index other) { return PointAt(Next(other)) == a; })) continue;
-            if (borders == Borders::Pinned) pinned[a] = pinned[b] = true;
-            // An open border keeps its line by means of a plane standing on it.
+            const auto around = CornersAt(b);
+            const auto twin = std::ranges::find(around, a, [&](Index other) { return PointAt(Next(other)); });
+            const bool open = twin == around.end();
+            if (!open && vertices[indices[*twin]].color == vertices[indices[Next(corner)]].color) continue;
+            if (open && borders == Borders::Pinned) pinned[a] = pinned[b] = true;
+            // A border, open or between two colours, keeps its line by means of a plane standing on it.
             Quadric fence =
                 Quadric::OfPlane(Place(a), Cross(edge, across / area).Normalized(), edge.Length() * borderWeight);
             quadrics[a] += fence;
