@@ -33,7 +33,7 @@ void Layout::Arrange() {
 
     std::vector<Line> lines;
     const std::size_t perLine = columns > 0 ? static_cast<std::size_t>(columns) : rects.size();
-    float height = -spacing;
+    float height = 2 * padding - spacing;
     for (std::size_t first = 0; first < rects.size(); first += perLine) {
         lines.push_back(Line(rects).subspan(first, std::min(perLine, rects.size() - first)));
         height += spacing + SizeOf(lines.back(), spacing).y;
@@ -41,7 +41,7 @@ void Layout::Arrange() {
     if (fitHeight) object.Get<UiRect>()->size.y = std::max(height, 0.f);
 
     // Every child hangs from the point `align` of this rectangle, so its size need not be known.
-    float top = height * (1 - align.y);
+    float top = height * (1 - align.y) - padding;
     for (const Line line : lines) {
         const Vec2 lineSize = SizeOf(line, spacing);
         float left = -lineSize.x * align.x;

@@ -58,6 +58,17 @@ private:
     float age = 1; // seconds
 };
 
+/// Shows a backdrop for as long as its own object shows.
+class Backed : public Component {
+public:
+    Ref<SceneObject> backdrop;
+
+    void OnEnable() override { backdrop->SetActive(true); }
+    void OnDisable() override {
+        if (backdrop) backdrop->SetActive(false);
+    }
+};
+
 /// Shows in its object's text what an action is bound to on the device in use.
 class BindingHint : public Component {
 public:

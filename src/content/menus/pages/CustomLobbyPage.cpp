@@ -1,6 +1,7 @@
 #include "content/maps/MapCatalogue.h"
 #include "content/match/Lobbies.h"
 #include "content/menus/Pages.h"
+#include "content/menus/kit/Flourishes.h"
 #include "content/menus/pages/LobbyWidgets.h"
 
 namespace tolvenar {
@@ -94,6 +95,15 @@ void AddModes(SceneObject& view, CustomLobby& lobby) {
     }
 }
 
+void AddCountdown(SceneObject& page, CustomLobby& lobby) {
+    SceneObject& backdrop = AddRect(page, "Countdown").object;
+    backdrop.SetActive(false);
+    kit::AddScrim(backdrop, 0.45f);
+    kit::AddCard(backdrop, place::Sized({520, 440}), "Get ready!");
+    lobby.countdown.text = AddLobbyCountdown(page, place::At(place::center, {0, -30}, {400, 300}));
+    lobby.countdown.text->object.Add<Backed>().backdrop = backdrop;
+}
+
 } // namespace
 
 void pages::CustomGameLobby(MenuBuilder& menus) {
@@ -116,9 +126,7 @@ void pages::CustomGameLobby(MenuBuilder& menus) {
                                    [&lobby] { lobby.LockGame(); }, {theme::go, "play"});
     HostOnly(lobby, start);
     menus.SetFirstSelected(page.id, start);
-    lobby.countdown.text = AddLobbyCountdown(page.root, place::At(place::center, {0, 60}, {600, 400}));
-    AddText(lobby.countdown.text->object, "Get ready!", place::Band(place::bottom, -110, 120), theme::Heading(110),
-            theme::text);
+    AddCountdown(page.root, lobby);
 
     // The lobby has to be up before the room opens, to deal the host a team.
     const kit::Action playBots = [&menu = menus.menu, &network = menus.network] {

@@ -14,7 +14,7 @@ void AddVoteOption(SceneObject& row, GameLobby& lobby) {
     button.onClick = [&lobby, index] { lobby.SendVote(index); };
     SceneObject& face = kit::AddWell(button.object, place::Fill()).object;
     lobby.voteOptions.Add({
-        .vote = AddText(face, "", place::Band(place::bottom, 18, 50), theme::Heading(44)),
+        .vote = AddText(face, "", place::Band(place::bottom, 18, 50), theme::Figures(42)),
         .mapName =
             AddText(face, "", place::Band(place::bottom, 74, 44, 20), theme::Body(34, place::center), theme::quiet),
         .gameMode = AddText(face, "", place::Band(place::bottom, 120, 64, 20), theme::Heading(56), theme::text),
