@@ -9,7 +9,7 @@ class Layout : public Component {
 public:
     int columns = 1; // children to a line; 0 puts all in one
     float spacing = 0;
-float padding = 0; // above and below the block
+    float padding = 0;          // above and below the block
     Vec2 align = place::center; // where the block gathers, and where the children lie within their line
     bool fitHeight = false; // gives the own rectangle the height of the block, as the content of a scroll list wants
 

@@ -7,6 +7,9 @@
 namespace tolvenar {
 namespace {
 
+/// An edge is never sharper than this share of a glyph's field, or huge letters would show its 8-bit steps.
+constexpr float coarsestStep = 0.012f;
+
 Color Premultiplied(Color color) { return color * color.a; }
 
 } // namespace
@@ -32,7 +35,9 @@ void Painter::Paint(SceneObject& object, const UiNode& where) {
 void Painter::Add(const UiShape& shape) {
     const float scale = node.frame.axis.Length();
     if (scale <= 0 || shape.area.IsEmpty()) return;
-    const float fringe = shape.glyphRange > 0 ? 0 : shape.softness / 2 + 0.5f / scale;
+    // Covers no more pixels than get ink: a glyph's cell has room for the widest outline.
+    const float fringe = shape.glyphRange > 0 ? std::min(shape.radius + 2 / scale - shape.glyphRange / 2, 0.f)
+                                              : shape.softness / 2 + 0.5f / scale;
     Area area{shape.area.min - Vec2{fringe, fringe}, shape.area.max + Vec2{fringe, fringe}};
     if (shape.shown) area = area.Within(*shape.shown);
     if (node.frame.axis.y == 0 && node.frame.axis.x > 0) // turned rectangles are not clipped
@@ -75,7 +80,7 @@ UiVertex Painter::VertexAt(const UiShape& shape, Vec2 point) const {
                     .radius = shape.radius * scale,
                     .border = shape.border * scale,
                     .glyphRange = shape.glyphRange * scale,
-                    .sharpness = 1 / std::max(shape.softness * scale, 1.f)};
+                    .sharpness = 1 / std::max({shape.softness * scale, shape.glyphRange * scale * coarsestStep, 1.f})};
     vertex.edge = Premultiplied(shape.borderColor * node.tint);
     if (shape.glyphRange == 0) {
         vertex.radius = std::min({shape.radius, size.x / 2, size.y / 2}) * scale;

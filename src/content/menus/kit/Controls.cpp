@@ -220,7 +220,7 @@ ScrollList& AddList(SceneObject& parent, const Placement& placement) {
     ScrollList& list = AddScrollList(frame, place::Fill(0, 0, 2 * barWidth, 0));
     auto& layout = list.content->object.Add<Layout>();
     layout.spacing = theme::gap;
-layout.padding = 8; // keeps the outlines of the outer rows inside the clip
+    layout.padding = 8; // keeps the outlines of the outer rows inside the clip
     layout.align = place::top;
     layout.fitHeight = true;
     const Placement bar{

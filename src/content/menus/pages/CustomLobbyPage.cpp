@@ -82,8 +82,7 @@ void AddModes(SceneObject& view, CustomLobby& lobby) {
         if (mode.map.empty()) continue;
         Toggle& toggle = kit::AddChoice(column, mode.name, place::Sized({innerWidth, 91}));
         toggle.object.GetInChildren<Text>()->object.Get<UiRect>()->position.y = 15;
-        AddText(toggle.object, modeBlurbs[id], place::Band(place::bottom, 10, 30, 16), theme::Body(26, place::center),
-                theme::text);
+        AddText(toggle.object, modeBlurbs[id], place::Band(place::bottom, 10, 30, 16), theme::Figures(26), theme::text);
         auto& sync = toggle.object.Add<CustomSyncGamemode>();
         sync.myLobby = lobby;
         sync.modeId = id;

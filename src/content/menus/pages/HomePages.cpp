@@ -10,8 +10,10 @@ namespace {
 // The buttons keep to the left, which leaves the right half of the screen to the scene.
 constexpr Vec2 buttonSize{600, 100};
 
-MenuEntry QuitEntry(MenuManager& menu) {
-    return {"Quit", [&menu] { menu.CloseApplication(); }, {theme::stop, "exit"}};
+/// Low down and small, so that a double click on the page before cannot land on it.
+void AddQuit(SceneObject& parent, MenuManager& menu, float y) {
+    kit::AddButton(parent, "Quit", place::At(place::bottom, {0, y}, {300, theme::rowHeight}),
+                   [&menu] { menu.CloseApplication(); }, {theme::stop, "exit"});
 }
 
 void AddTitle(MenuBuilder& menus) {
@@ -36,18 +38,17 @@ void AddTitle(MenuBuilder& menus) {
     kit::AddButton(column, "Single Player", place::Sized(buttonSize), goOffline, {.icon = "user"});
     MenuBuilder::AddEntries(column, menus.titleEntries, buttonSize);
 
-    const MenuEntry quit = QuitEntry(menu);
-    kit::AddButton(column, quit.label, place::Sized({300, theme::rowHeight}), quit.onClick, quit.look);
+    AddQuit(side, menu, 36);
     menus.network.versionText = AddText(panel, "", place::At(place::bottomRight, {-30, 20}, {300, 40}),
                                         theme::Heading(30, place::right), theme::quiet);
 }
 
-Page AddMainPage(MenuBuilder& menus, int id, const std::string& title, List<MenuEntry> entries) {
+Page AddMainPage(MenuBuilder& menus, int id, const std::string& title, const List<MenuEntry>& entries) {
     const Page page = menus.AddPage(id, title, menus.Opens(MenuManager::TITLE));
-    entries.Add(QuitEntry(menus.menu));
-    SceneObject& column =
-        AddColumn(page.body, place::At(place::left, {20, 20}, {buttonSize.x, 840}), 16, place::center);
+    SceneObject& side = AddRect(page.body, "Side", place::At(place::left, {20, 0}, {buttonSize.x, 880})).object;
+    SceneObject& column = AddColumn(side, place::Fill(0, 0, 0, 100), 16, place::center);
     menus.SetFirstSelected(id, *MenuBuilder::AddEntries(column, entries, buttonSize)[0]);
+    AddQuit(side, menus.menu, 0);
     kit::AddLogo(page.root, place::bottomRight, {-50, 20}, 0.42f);
     return page;
 }
