@@ -10,9 +10,9 @@
 namespace tolvenar {
 namespace {
 
-Map& AddArena(const char* scene) {
+Map& AddArena(const char* scene, const SceneStep& furnish) {
     Scenes::Register(scene, {[](Scene& built) { built.Add("Floor", {0, -5, 0}).Add<BoxCollider>(Vec3{240, 10, 240}); },
-                             Navigation::BakeStep(NavSettings::Small()), Navigation::BakeStep(NavSettings::Large())});
+ furnish,                             Navigation::BakeStep(NavSettings::Small()), Navigation::BakeStep(NavSettings::Large())});
     Map::Spawns spawns;
     for (const int x : {-75, -45, -15, 15, 45, 75}) {
         spawns.blueSpawns.Add({x, 3, -80});
@@ -48,7 +48,7 @@ Ref<Character> MatchTest::Bot(int botId) {
 
 void MatchTest::LaunchWithArena() {
     LaunchToTitle();
-    Map& map = AddArena(arena);
+    Map& map = AddArena(arena, [this](Scene& scene) { furnishArena(scene); });
     Lobby().rules.maps.Add(map);
     Lobby().mapRule->options.Add(arena);
     for (const Ref<CustomGameMode>& mode : Lobby().rules.gameMode) mode->map.Add(map);

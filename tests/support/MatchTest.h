@@ -37,6 +37,9 @@ protected:
     static void HaltBots();
     /// A blow that nothing survives.
     static void Kill(Character& victim, int attacker = Health::environment);
+
+    /// Adds things to the arena as it loads, so that their views get ids as in any map.
+    SceneStep furnishArena = [](Scene&) {};
 };
 
 } // namespace tolvenar

@@ -1,114 +1,177 @@
 #include "support/OnlineTest.h"
 
+#include "engine/scene/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/characters/bixel/Bixel.h"
+#include "game/items/Item.h"
+#include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
-#include "net/client/Network.h"
 
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <thread>
+#include <fmt/ranges.h>
 
 namespace tolvenar {
+namespace {
 
-OnlineTest::Machine OnlineTest::Prepare(const std::string& nickName, const std::function<void()>& script) {
-    int ends[2];
-    if (game || pipe(ends) != 0) throw std::runtime_error("another machine cannot be prepared now");
-    std::fflush(nullptr);
-    const pid_t process = fork();
-    if (process < 0) throw std::runtime_error("another machine could not be started");
-    if (process > 0) {
-        close(ends[0]);
-        running.Add(process);
-        return {process, ends[1]};
+/// The time that a joiner's objects may take to be replayed, after its map has loaded.
+constexpr float catchUpTime = 2.5f; // seconds
+
+/// What one machine believes: a line for each thing, and the thing's place where that must agree too.
+using Beliefs = std::vector<std::pair<std::string, Vec3>>;
+
+std::string Describe(const Health& thing) {
+    std::string line = fmt::format("{} (view {}): team {}, health {}/{}", thing.object.name, thing.ViewId(), thing.team,
+                                   thing.health, thing.maxHealth);
+    if (const auto* character = dynamic_cast<const Character*>(&thing); character && character->isBot)
+        line += fmt::format(", bot {}", character->botId);
+    if (const auto* bixel = dynamic_cast<const Bixel*>(&thing))
+        line += fmt::format(", skin {}, holds {}", bixel->skinId, bixel->heldItem ? bixel->heldItem->ViewId() : 0);
+    return line;
+}
+
+Beliefs Survey() {
+    Beliefs beliefs;
+    const GameManager& game = *GameManager::instance;
+    for (const Ref<Health>& thing : World::FindAll<Health>()) {
+        const Ref<Item> item = thing.As<Item>();
+        if (thing->dead || (item && item->destroyed) || !thing->netView || thing->ViewId() == 0) continue;
+        beliefs.emplace_back(Describe(*thing), thing.As<Character>() ? thing->object.Position() : Vec3());
     }
+    const auto note = [&](std::string line) { beliefs.emplace_back(std::move(line), Vec3()); };
+    note(fmt::format("lives, kills, points: {}", fmt::join(game.GetCurrentMode()->GetCurrentGameInfo(), " ")));
+    note(fmt::format("team sizes: {}", fmt::join(game.GetCurrentMode()->GetTeams(), " ")));
+    for (const Player& player : Network::Players())
+        note(fmt::format("{}: {} kills, {} deaths, score {}", player.NickName(), player.GetInt(GameManager::KILLS),
+                         player.GetInt(GameManager::DEATHS), player.GetInt(GameManager::SCORE)));
+    for (int id = 0; const GameLobby::Bot* bot = game.FindBot(id); ++id)
+        note(fmt::format("bot {}: team {}, {} kills, {} deaths, score {}", id, bot->team, bot->kills, bot->deaths,
+                         bot->score));
+    return beliefs;
+}
 
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (read(ends[0], &options.network.port, sizeof options.network.port) <= 0) _exit(EXIT_FAILURE);
-    options.engine.seed += static_cast<std::uint64_t>(running.Count()) + 1;
-    try {
-        GoOnline(nickName);
-        script();
-    } catch (const std::exception& failure) {
-        ADD_FAILURE() << nickName << ' ' << failure.what();
+/// The lines of `ours` that `theirs` lacks, or has somewhere else.
+std::string Unshared(int machine, const Beliefs& ours, const Beliefs& theirs, float tolerance) {
+    std::string lines;
+    for (const auto& [line, place] : ours) {
+        const auto found = std::ranges::find(theirs, line, &Beliefs::value_type::first);
+        if (found == theirs.end() || !(Distance(place, found->second) <= tolerance))
+            lines += fmt::format("  machine {}: {} {}\n", machine, line, testing::PrintToString(place));
     }
-    MatchTest::TearDown();
-    game.reset();
-    std::fflush(nullptr);
-    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    return lines;
 }
 
-void OnlineTest::SwitchOn(const Machine& machine) const {
-    ASSERT_GT(write(machine.startPipe, &options.network.port, sizeof options.network.port), 0);
-    close(machine.startPipe);
+} // namespace
+
+int OnlineTest::GoOnline(int variant) {
+    static constexpr const char* names[] = {"Ann", "Ben", "Cleo", "Dev", "Eli", "Fay", "Gus", "Hana", "Ivo"};
+    const int machine = SwitchOn();
+    On(machine, [=, this] {
+        Manager().ChangeSelectedBixel(variant);
+        Manager().ChangeSelectedSanta(variant);
+        BixelNetworkManager::instance->nameBox->SetText(names[machine]);
+        Menu().PlayButton();
+        Await([] { return Network::InLobby() && Menu().IsShown(MenuManager::MAIN); }, "the main menu");
+    });
+    return machine;
 }
 
-void OnlineTest::AwaitEnd(const Machine& machine) {
-    int status = -1;
-    bool ended = false;
-    Await([&] { return ended = ended || waitpid(machine.process, &status, WNOHANG) > 0; }, "a machine's end", patience);
-    running.Remove(machine.process);
-    EXPECT_EQ(status, 0) << "the other machine failed";
-}
-
-void OnlineTest::GoOnline(const std::string& nickName) {
-    if (options.network.port == 0) options.network.port = service.emplace("127.0.0.1", 0, [](auto&) {}).Port();
-    options.network.embedding = NetworkSettings::Embedding::None;
-    LaunchWithArena();
-    BixelNetworkManager::instance->nameBox->SetText(nickName);
-    Menu().PlayButton();
-    Await([] { return Network::InLobby() && Menu().IsShown(MenuManager::MAIN); }, "the main menu", patience);
-}
-
-void OnlineTest::CreateCustomRoom(ModeId mode, int bots, const std::string& password) {
+void OnlineTest::CreateCustomRoom(const Setting& setting) {
     BixelNetworkManager& network = *BixelNetworkManager::instance;
-    network.password->SetText(password);
+    network.password->SetText(setting.password);
     network.maxPlayerText->SetNumber(GameManager::SEATS);
-    network.gameMode->text = Lobby().rules.gameMode[static_cast<int>(mode)]->name;
-    network.gameMap->text = arena;
+    network.gameMode->text = Lobby().rules.gameMode[static_cast<int>(setting.mode)]->name;
+    network.gameMap->text = setting.map;
     network.CreateCustomGame();
-    Await(Network::InRoom, "the room", patience);
-    for (int added = 0; added < bots; ++added) Lobby().AddBot();
+    Await(Network::InRoom, "the room");
+    if (Lobby().rules.GetSelectedMap().name != setting.map) throw std::logic_error("that map is not on offer");
 }
 
 void OnlineTest::JoinCustomRoom(const std::string& password) {
     BixelNetworkManager& network = *BixelNetworkManager::instance;
     network.JoinLobbyByName(password.empty() ? network.PUBLIC_LOBBY : network.PRIVATE_LOBBY);
-    Await([] { return !Network::RoomList().empty(); }, "a listed room", patience);
+    Await([] { return !Network::RoomList().empty(); }, "a listed room");
     const std::string room = Network::RoomList()[0].name;
     if (password.empty()) return network.JoinCustomGame(room);
     network.privatePassField->SetText(password);
     network.JoinCustomPrivateGame(room);
 }
 
-void OnlineTest::Announce(std::string_view key, int value) { BixelNetworkManager::SetPlayerProperty(key, value); }
-
-int OnlineTest::AwaitAnnouncement(std::string_view key) {
-    std::optional<int> value;
-    const auto heard = [&] {
-        for (const Player& player : Network::Players())
-            if (!player.IsLocal() && player.Has(key)) value = player.GetInt(key);
-        return value.has_value();
-    };
-    Await(heard, key, patience);
-    return *value;
-}
-
-void OnlineTest::StepOnce() {
-    // About four times real time, which the service and the other machines can keep up with.
-    std::this_thread::sleep_for(std::chrono::milliseconds(4));
-    MatchTest::StepOnce();
-}
-
-void OnlineTest::TearDown() {
-    for (const pid_t process : running) {
-        kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
+void OnlineTest::GatherInLobby(const Setting& setting) {
+    for (const Seat& seat : setting.seats) {
+        if (const int machine = GoOnline(seat.variant); machine == 0) {
+            CreateCustomRoom(setting);
+        } else {
+            On(machine, [this, password = setting.password] { JoinCustomRoom(password); });
+            Await([&] { return Network::Players().Count() > machine; }, "a guest");
+        }
     }
-    MatchTest::TearDown();
+    DealTeams(setting.seats);
+    for (int added = 0; added < setting.bots; ++added) Lobby().AddBot();
+}
+
+void OnlineTest::DealTeams(const List<Seat>& seats) {
+    const auto isSeated = [&](int at) { return Lobby().TeamOf(Network::Players()[at]) == seats[at].team; };
+    // Round after round, as someone else may have to leave a full team first.
+    for (int round = 0; round < GameManager::SEATS; ++round)
+        for (int at = 0; at < seats.Count(); ++at)
+            if (!isSeated(at)) Lobby().SwitchOther(Network::Players()[at]);
+    for (int at = 0; at < seats.Count(); ++at)
+        if (!isSeated(at)) throw std::logic_error("the mode has no room for those teams");
+}
+
+void OnlineTest::StartTogether() {
+    const int characters = Network::Players().Count() + Lobby().bots.Count();
+    Lobby().LockGame();
+    const auto plays = [characters] {
+        return Menu().IsShown(MenuManager::INGAME) && Manager().LivingCharacters().Count() == characters;
+    };
+    AwaitAll(plays, "the match to start", 3 * GameLobby::LOCK_TIME);
+    RunFor(0.25f); // for the teams and skins to get round
+}
+
+void OnlineTest::StartOnline(const Setting& setting) {
+    GatherInLobby(setting);
+    StartTogether();
+}
+
+int OnlineTest::JoinLate(int variant) {
+    const int machine = GoOnline(variant);
+    On(machine, [this] {
+        JoinCustomRoom();
+        AwaitMatch();
+    });
+    RunFor(catchUpTime);
+    return machine;
+}
+
+int OnlineTest::IdOf(int machine) {
+    return On(machine, [] { return Human()->ViewId(); });
+}
+
+Ref<Character> OnlineTest::CharacterOf(int machine) { return NetworkView::Find<Character>(IdOf(machine)); }
+
+std::string OnlineTest::Disagreements(float tolerance) {
+    List<int> playing = Machines();
+    playing.RemoveIf([this](int machine) { return !On(machine, [] { return Manager().inGame; }); });
+    if (playing.Count() < 2) return "fewer than two machines are in a match";
+    const auto beliefsOf = [this](int machine) { return On(machine, [] { return Survey(); }); };
+    const Beliefs first = beliefsOf(playing[0]);
+    std::string lines;
+    for (const int machine : std::span(playing).subspan(1)) {
+        const Beliefs other = beliefsOf(machine);
+        lines += Unshared(playing[0], first, other, tolerance) + Unshared(machine, other, first, tolerance);
+    }
+    return lines;
+}
+
+void OnlineTest::ExpectAgreement(float tolerance) {
+    constexpr float lookEvery = 0.1f; // seconds
+    std::string lines = Disagreements(tolerance);
+    for (float waited = 0; !lines.empty() && waited < timeToAgree; waited += lookEvery) {
+        RunFor(lookEvery);
+        lines = Disagreements(tolerance);
+    }
+    if (!lines.empty()) ADD_FAILURE() << "the machines disagree:\n" << lines;
 }
 
 } // namespace tolvenar

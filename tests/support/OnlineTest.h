@@ -1,47 +1,66 @@
 #pragma once
 
-#include "net/server/Server.h"
-#include "support/MatchTest.h"
-
-#include <sys/types.h>
+#include "support/MachinesTest.h"
 
 namespace tolvenar {
 
-/// Several machines round a real service on loopback. The managers are singletons, so each further machine is a
-/// process of its own, which runs a script against its own copy of this fixture.
-class OnlineTest : public MatchTest {
+/// Matches between several machines. Plain test code runs on machine 0, the host; `On` reaches the others.
+///
+///     StartOnline({.seats = {{.team = 0, .variant = 2}, {.team = 1}}});
+///     On(1, [this] { Press(MouseButton::Left); });
+///     JoinLate();
+///     ExpectAgreement();
+class OnlineTest : public MachinesTest {
 protected:
-    struct Machine {
-        pid_t process = 0;
-        int startPipe = -1;
+    struct Seat {
+        int team = 0;
+        int variant = 0; ///< in the roster of that team's side
+    };
+    struct Setting {
+        ModeId mode = ModeId::BixelBattle;
+        /// By machine.
+        List<Seat> seats = {{0}, {1}};
+        int bots = 0;
+        /// A scene. To put things into the arena, set `furnishArena` first.
+        const char* map = arena;
+        const char* password = "";
     };
 
-    /// Seconds. The machines' clocks run apart, so every wait for another one is generous.
-    static constexpr float patience = 180;
+    /// Returns once every machine plays and sees every character.
+    void StartOnline(const Setting& setting);
+    void StartOnline() { StartOnline({}); }
+    /// The two halves of that: everyone into the host's lobby and onto their teams, and the start.
+    void GatherInLobby(const Setting& setting);
+    void StartTogether();
+    /// One more machine joins the match, on the team that the host deals it. Returns its number once it has caught up.
+    int JoinLate(int variant = 0);
 
-    /// Call before `GoOnline`. The machine waits for `SwitchOn`, goes online under that name, and runs `script`.
-    Machine Prepare(const std::string& nickName, const std::function<void()>& script);
-    void SwitchOn(const Machine& machine) const;
-    /// Plays on until the machine's script has ended; a failure there fails the test.
-    void AwaitEnd(const Machine& machine);
-
-    /// Launches the game and connects. The test's own process starts the service.
-    void GoOnline(const std::string& nickName);
-    void CreateCustomRoom(ModeId mode, int bots, const std::string& password = "");
-    /// Asks to join the first room listed, among the private ones when there is a password.
+    /// Switches the next machine on and takes it to the main menu. They are Ann, Ben, Cleo and so on.
+    int GoOnline(int variant = 0);
+    /// On this machine: asks to join the first room listed, among the private ones when there is a password.
     void JoinCustomRoom(const std::string& password = "");
 
-    /// Lets the other machines of the room know something, as a property of this one's player.
-    static void Announce(std::string_view key, int value = 1);
-    int AwaitAnnouncement(std::string_view key);
+    /// The view id of that machine's living character, and this machine's copy of it.
+    int IdOf(int machine);
+    Ref<Character> CharacterOf(int machine);
 
-    void StepOnce() override;
-    void TearDown() override;
-
-    std::optional<Server> service;
+    /// Gives the machines in the match a few seconds to agree on every living `Health` (team and health; of a character
+    /// also skin, held item and position), and on lives and scores. Halt the bots first, or allow for their lag.
+    void ExpectAgreement(float tolerance = 1);
+    /// The same for any value.
+    void ExpectSame(const auto& read) {
+        const List<int> machines = Machines();
+        const auto agrees = [&](int machine) { return On(machine, read) == On(machines[0], read); };
+        if (RunUntil([&] { return std::ranges::all_of(machines, agrees); }, timeToAgree)) return;
+        for (const int machine : machines) EXPECT_EQ(On(machine, read), On(machines[0], read)) << "machine " << machine;
+    }
 
 private:
-    List<pid_t> running;
+    static constexpr float timeToAgree = 4; // seconds
+
+    void CreateCustomRoom(const Setting& setting);
+    void DealTeams(const List<Seat>& seats);
+    std::string Disagreements(float tolerance);
 };
 
 } // namespace tolvenar

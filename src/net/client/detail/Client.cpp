@@ -18,10 +18,6 @@ const Subscription engineHooks[] = {
     Scenes::built.Connect([](Scene& scene) { Client::Get().views.AssignSceneIds(scene, Scenes::Current()); }),
 };
 
-double WallClock() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
 Client& Client::Get() {
@@ -36,7 +32,7 @@ void Client::Configure(const NetworkSettings& newSettings) {
 }
 
 void Client::Connect(std::string_view gameVersion) {
-    Connect(gameVersion, MakeUdpLink(settings.host, embedded.Provide(settings)));
+    Connect(gameVersion, dial ? dial() : MakeUdpLink(settings.host, embedded.Provide(settings)));
 }
 
 void Client::Connect(std::string_view gameVersion, std::unique_ptr<ServiceLink> newLink) {
@@ -87,7 +83,7 @@ void Client::EndFrame() {
 }
 
 double Client::ServerTime() const {
-    return mode == Mode::Connected && clockOffset ? WallClock() + *clockOffset : Time::UnscaledNow();
+    return mode == Mode::Connected && clockOffset ? LinkTime() + *clockOffset : Time::UnscaledNow();
 }
 
 void Client::Open(Mode newMode, std::string_view gameVersion, std::unique_ptr<ServiceLink> newLink) {
@@ -143,7 +139,7 @@ void Client::Handle(messages::Welcome& message) {
 void Client::Handle(messages::Status& message) {
     playersOnline = message.playersOnline;
     // Any delay makes the service's clock look earlier than it is, so the latest reading is the best.
-    const double offset = (static_cast<double>(message.milliseconds) + Measure().ping / 2.0) / 1000 - WallClock();
+    const double offset = (static_cast<double>(message.milliseconds) + Measure().ping / 2.0) / 1000 - LinkTime();
     clockOffset = std::max(offset, clockOffset.value_or(offset));
 }
 

@@ -41,6 +41,7 @@ public:
     void BeginFrame();
     void EndFrame();
     ServiceLink::Measurements Measure() const { return link ? link->Measure() : ServiceLink::Measurements(); }
+    double LinkTime() const { return link ? link->Now() : 0; }
     double ServerTime() const;
 
     // ClientRooms.cpp
@@ -55,6 +56,8 @@ public:
     void TakeOver(NetworkView& view);
     void DestroyAll();
 
+    /// When set, makes the line to the service in place of UDP.
+    std::function<std::unique_ptr<ServiceLink>()> dial;
     Mode mode = Mode::Disconnected;
     DisconnectReason lastDisconnect = DisconnectReason::Requested;
     bool paused = false;

@@ -2,6 +2,7 @@
 
 #include "net/protocol/Messages.h"
 
+#include <chrono>
 #include <optional>
 
 namespace tolvenar {
@@ -25,6 +26,10 @@ public:
     /// Why the line is dead, once it is.
     virtual std::optional<DisconnectReason> Closed() const = 0;
     virtual Measurements Measure() const { return {}; }
+    /// Seconds, on the clock that the service keeps pace with.
+    virtual double Now() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 };
 
 /// To a service in this process that has no other client: no socket, thread or wall clock is involved.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float roundInterval = 0.1f; // seconds
 /// Keeps a game on a fast stepped clock from flooding the service.
-constexpr std::chrono::milliseconds shortestRealInterval{10};
+constexpr double shortestRealInterval = 0.01; // seconds
 constexpr std::size_t longestState = 255;
 constexpr std::size_t mostRemembered = 4096;
 /// No datagram is overtaken by this many rounds, so a number further back means that the count began anew.
@@ -75,7 +75,7 @@ void StateSync::Forget() {
 bool StateSync::IsRoundDue() {
     sinceRound += Time::UnscaledDelta();
     if (sinceRound < roundInterval) return false;
-    const auto now = std::chrono::steady_clock::now();
+    const double now = client.LinkTime();
     if (now - lastRound < shortestRealInterval) return false;
     sinceRound = std::fmod(sinceRound, roundInterval);
     lastRound = now;

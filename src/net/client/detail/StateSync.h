@@ -3,7 +3,6 @@
 #include "net/client/NetworkView.h"
 #include "net/protocol/Messages.h"
 
-#include <chrono>
 #include <map>
 
 namespace tolvenar {
@@ -51,7 +50,7 @@ private:
     std::map<int, Received> newest; // by view id, also of views that do not exist here yet
     int round = 0;
     float sinceRound = 0;
-    std::chrono::steady_clock::time_point lastRound;
+    double lastRound = 0; // on the link's clock
 };
 
 } // namespace tolvenar

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "support/PlayTest.h"
+#include "support/Packing.h"
+
+namespace tolvenar {
+
+/// Several machines round one service. The managers are singletons, so each machine is a process: number 0 is the
+/// test's own, and the others are copies of it, made at the first `SwitchOn`, that do what `On` sends them.
+/// Every frame that is run, on whichever machine, is run on all of them. An error in the log, or a refused call, on any
+/// machine fails the test.
+class MachinesTest : public PlayTest {
+protected:
+    MachinesTest();
+    ~MachinesTest() override;
+
+    /// Runs `code` there, and returns its result: plain data, a string, or a list of those. It may use the whole
+    /// fixture, `EXPECT`, `Press` and `RunFor` included. It can capture `this`, and plain data by value; name a thing by
+    /// its view id.
+    template <class Code>
+    auto On(int machine, const Code& code) {
+        static_assert(std::is_trivially_copyable_v<Code>, "another process can only be sent plain data");
+        using Result = decltype(code());
+        const Job job = [](MachinesTest&, const std::string& closure) {
+            alignas(Code) char copy[sizeof(Code)];
+            closure.copy(copy, sizeof copy);
+            const Code& run = *reinterpret_cast<const Code*>(copy);
+            if constexpr (std::is_void_v<Result>)
+                return run(), std::string();
+            else
+                return packing::Pack(run());
+        };
+        const std::string result = RunClosure(machine, job, packing::Pack(code));
+        if constexpr (!std::is_void_v<Result>) return packing::Unpack<Result>(result);
+    }
+    void OnAll(const auto& code) {
+        for (const int machine : Machines()) On(machine, code);
+    }
+    /// Runs until `holds` is true on every machine; throws when it does not come to that.
+    void AwaitAll(const auto& holds, std::string_view what, float limit = 10) {
+        const auto holdsOn = [&](int machine) { return On(machine, [holds] { return static_cast<bool>(holds()); }); };
+        Await([&] { return std::ranges::all_of(Machines(), holdsOn); }, what, limit);
+    }
+
+    /// Launches the next machine, as far as the title, and returns its number.
+    int SwitchOn();
+    /// Ends the machine without a word. Without machine 0, the test goes on through `On`.
+    void PullPlug(int machine);
+    /// Those that are on.
+    List<int> Machines() const { return running; }
+
+    /// A one-way delay in seconds, and the share of messages lost, between every machine and the service.
+    void SetWeather(double delay, double loss);
+    void StopService();
+    void StartService();
+
+    void StepOnce() override;
+    void TearDown() override;
+
+    /// Set before the first `SwitchOn` to use the service at `options.network`, over UDP and in real time.
+    bool overUdp = false;
+    /// Each machine has its own, as with `expectedErrors`. Without a value, any number will do.
+    std::optional<int> expectedRefusals = 0;
+
+private:
+    using Job = std::string (*)(MachinesTest&, const std::string& argument);
+    struct Parts;
+
+    std::string RunClosure(int machine, Job job, const std::string& closure);
+    std::string AwaitResult(int machine);
+    void ForkMachines();
+    /// On the other machines: does jobs until told to go on with the one that is waiting for a frame.
+    void Serve();
+    static std::string LaunchHere(MachinesTest& test, const std::string&);
+    static std::string StepHere(MachinesTest& test, const std::string& arrivals);
+    void Inspect(int machine);
+
+    std::unique_ptr<Parts> parts;
+    List<int> running;
+    int launched = 0;
+    int here = 0;
+};
+
+} // namespace tolvenar
