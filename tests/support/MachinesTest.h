@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/PlayTest.h"
 #include "support/Packing.h"
+#include "support/PlayTest.h"
 
 namespace tolvenar {
 
@@ -15,8 +15,8 @@ protected:
     ~MachinesTest() override;
 
     /// Runs `code` there, and returns its result: plain data, a string, or a list of those. It may use the whole
-    /// fixture, `EXPECT`, `Press` and `RunFor` included. It can capture `this`, and plain data by value; name a thing by
-    /// its view id.
+    /// fixture, `EXPECT`, `Press` and `RunFor` included. It can capture `this`, and plain data by value; name a thing
+    /// by its view id.
     template <class Code>
     auto On(int machine, const Code& code) {
         static_assert(std::is_trivially_copyable_v<Code>, "another process can only be sent plain data");

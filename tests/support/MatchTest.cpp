@@ -11,8 +11,9 @@ namespace tolvenar {
 namespace {
 
 Map& AddArena(const char* scene, const SceneStep& furnish) {
-    Scenes::Register(scene, {[](Scene& built) { built.Add("Floor", {0, -5, 0}).Add<BoxCollider>(Vec3{240, 10, 240}); },
- furnish,                             Navigation::BakeStep(NavSettings::Small()), Navigation::BakeStep(NavSettings::Large())});
+    Scenes::Register(scene,
+                     {[](Scene& built) { built.Add("Floor", {0, -5, 0}).Add<BoxCollider>(Vec3{240, 10, 240}); },
+                      furnish, Navigation::BakeStep(NavSettings::Small()), Navigation::BakeStep(NavSettings::Large())});
     Map::Spawns spawns;
     for (const int x : {-75, -45, -15, 15, 45, 75}) {
         spawns.blueSpawns.Add({x, 3, -80});

@@ -43,8 +43,8 @@ public:
     List<MenuEntry> titleEntries, mainEntries, offlineEntries, pauseEntries, respawnEntries;
     /// On the HUD, and hidden by the pause: the parent of the on-screen controls.
     Ref<SceneObject> touchControls;
-    /// The custom lobby's `Page::corner`.
-    Ref<SceneObject> lobbyCorner;
+    /// The `Page::corner` of the custom lobby, and of quick match.
+    Ref<SceneObject> lobbyCorner, quickMatchCorner;
 
     explicit MenuBuilder(SceneObject& managers);
 

@@ -17,6 +17,8 @@ constexpr void (*recipes[])(MenuBuilder&) = {
     pages::Loading,
     pages::QuickMatch,
     pages::CustomGameLobby,
+    pages::CustomGames,
+    pages::Chat,
     pages::Statistics,
     // Last, as they list the entries:
     pages::MatchOverlays,

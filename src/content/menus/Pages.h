@@ -9,6 +9,9 @@ void Hud(MenuBuilder& menus);
 void Loading(MenuBuilder& menus);
 void QuickMatch(MenuBuilder& menus);
 void CustomGameLobby(MenuBuilder& menus);
+/// These two come after the lobbies, which they build on.
+void CustomGames(MenuBuilder& menus);
+void Chat(MenuBuilder& menus);
 void Statistics(MenuBuilder& menus);
 
 // These two list the entries that the others have added.

@@ -22,7 +22,8 @@ void AddPanelTo(SceneObject& area, RoomChat& chat) {
     chat.chatText = AddText(window, "", place::Fill(), style, theme::text);
     chat.chatText->object.Add<TextCue>().soundFor = [](const std::string&) { return &sounds::Tick; };
 
-    chat.chatInput = kit::AddField(box, "Message", place::Band(place::bottom, 0, inputHeight), RoomChat::longestMessage);
+    chat.chatInput =
+        kit::AddField(box, "Message", place::Band(place::bottom, 0, inputHeight), RoomChat::longestMessage);
     chat.chatInput->navigable = false;
     chat.chatInput->object.SetActive(false);
 }
@@ -31,7 +32,8 @@ void AddPanelTo(SceneObject& area, RoomChat& chat) {
 kit::Action AddOptions(const MenuBuilder& menus, RoomChat& chat) {
     const kit::Dialogue options = kit::AddDialogue(menus.At(MenuBuilder::Depth::Dialogue), "Chat", {760, 460});
     chat.chatDisable = kit::AddCheckBox(options.body, "Disable chat", place::Band(place::top, -10, theme::rowHeight));
-    chat.filterChatToggle = kit::AddCheckBox(options.body, "Filter rude words", place::Band(place::top, -100, theme::rowHeight));
+    chat.filterChatToggle =
+        kit::AddCheckBox(options.body, "Filter rude words", place::Band(place::top, -100, theme::rowHeight));
     chat.chatDisable->onChanged = [&chat](bool) { chat.SettingsChanged(); };
     chat.filterChatToggle->onChanged = [&chat](bool) { chat.SettingsChanged(); };
 
@@ -41,7 +43,8 @@ kit::Action AddOptions(const MenuBuilder& menus, RoomChat& chat) {
         close();
         chat.Open();
     };
-    options.focus.back = kit::AddButton(options.body, "Done", place::At(place::bottomLeft, {}, size), close, {.icon = "check"});
+    options.focus.back =
+        kit::AddButton(options.body, "Done", place::At(place::bottomLeft, {}, size), close, {.icon = "check"});
     kit::AddButton(options.body, "Write", place::At(place::bottomRight, {}, size), write, {theme::go, "chat"});
     return [&root = options.root] { root.SetActive(true); };
 }

@@ -47,7 +47,8 @@ void AddPasswordEntry(const MenuBuilder& menus, OnEnableJoinLobby& browser) {
     constexpr Vec2 size{330, 90};
     entry.focus.back = kit::AddButton(entry.body, "Cancel", place::At(place::bottomLeft, {}, size),
                                       [&root = entry.root] { root.SetActive(false); }, {theme::stop, "close"});
-    browser.joinPass = kit::AddButton(entry.body, "Join", place::At(place::bottomRight, {}, size), {}, {theme::go, "play"});
+    browser.joinPass =
+        kit::AddButton(entry.body, "Join", place::At(place::bottomRight, {}, size), {}, {theme::go, "play"});
     field.onSubmit = [&browser](const std::string&) { browser.joinPass->Submit(); };
     entry.focus.firstSelected = field;
     browser.passAndJoinButton = entry.root;
@@ -56,7 +57,8 @@ void AddPasswordEntry(const MenuBuilder& menus, OnEnableJoinLobby& browser) {
 
 /// Lit, rather than greyed, while its lobby is the one shown.
 Button& AddLobbyTab(SceneObject& row, const char* lobby) {
-    Button& tab = kit::AddButton(row, lobby, place::Sized({300, 88}), [lobby] { BixelNetworkManager::JoinLobbyByName(lobby); });
+    Button& tab =
+        kit::AddButton(row, lobby, place::Sized({300, 88}), [lobby] { BixelNetworkManager::JoinLobbyByName(lobby); });
     tab.tints.normal = {0.62f, 0.62f, 0.7f};
     tab.tints.highlighted = {0.85f, 0.85f, 0.9f};
     tab.tints.disabled = {1.15f, 1.15f, 1.15f};
@@ -91,7 +93,8 @@ void AddRoomDetails(SceneObject& body, BixelNetworkManager& network) {
     SceneObject& column = AddColumn(card, place::Fill(), theme::gap);
     const Placement row = place::Sized({innerWidth, 84});
     const auto explain = [&](const char* text, float height) {
-        AddText(column, text, place::Sized({innerWidth - 24, height}), theme::Paragraph(28, place::topLeft), theme::quiet);
+        AddText(column, text, place::Sized({innerWidth - 24, height}), theme::Paragraph(28, place::topLeft),
+                theme::quiet);
     };
     network.gameName = kit::AddField(column, "Name of the game", row);
     explain("Left empty, it is named after you.", 60);
@@ -99,8 +102,9 @@ void AddRoomDetails(SceneObject& body, BixelNetworkManager& network) {
     explain("With a password, the game is listed under Private.", 100);
 
     SceneObject& seats = kit::AddLabelledRow(column, "Players", innerWidth, 270);
-    InputField& most = kit::AddNumberField(seats, "Players", place::Sized({100, 64}),
-                                           {.lowest = 2, .highest = GameManager::SEATS, .fallback = GameManager::SEATS}, [] {});
+    InputField& most =
+        kit::AddNumberField(seats, "Players", place::Sized({100, 64}),
+                            {.lowest = 2, .highest = GameManager::SEATS, .fallback = GameManager::SEATS}, [] {});
     most.SetText(std::to_string(GameManager::SEATS));
     network.maxPlayerText = most.display;
 }
@@ -112,7 +116,8 @@ std::function<void(const GameMode&)> AddMapChoice(SceneObject& body, BixelNetwor
     Image& picture = kit::AddFramedPicture(card, place::Band(place::top, 0, pictureHeight));
     Dropdown& maps = kit::AddDropdown(card, "Map", place::Band(place::top, -pictureHeight - 20, theme::rowHeight), {});
     network.gameMode = AddText(card, "", place::Band(place::bottom, 90, 80), theme::Heading(60), theme::accent);
-    network.gameMap = AddText(card, "", place::Band(place::bottom, 40, 50), theme::Body(36, place::center), theme::text);
+    network.gameMap =
+        AddText(card, "", place::Band(place::bottom, 40, 50), theme::Body(36, place::center), theme::text);
 
     return [&](const GameMode& mode) {
         const auto choose = [&](int index) {

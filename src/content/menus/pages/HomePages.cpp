@@ -1,5 +1,6 @@
 #include "content/menus/Pages.h"
 #include "content/menus/kit/Flourishes.h"
+#include "game/match/browser/ConnectionWidgets.h"
 #include "game/match/network/ConnectThenLoad.h"
 #include "game/screens/widgets/SmallWidgets.h"
 #include "game/screens/widgets/Switches.h"
@@ -83,6 +84,8 @@ void AddConnectionPrompt(const MenuBuilder& menus) {
 void pages::Home(MenuBuilder& menus) {
     AddTitle(menus);
     const Page online = AddMainPage(menus, MenuManager::MAIN, "Play Online", menus.mainEntries);
+    AddText(online.corner, "", place::Sized({330, 60}), theme::Heading(38, place::right), theme::text)
+        .object.Add<PlayerCountUpdate>();
     online.root.Add<ActiveNotInRoom>().toActivate = AddNameBadge(online);
     AddNameBadge(AddMainPage(menus, MenuManager::SINGLEPLAYER, "Single Player", menus.offlineEntries));
     AddConnecting(menus);

@@ -2,7 +2,7 @@
 
 #include "content/menus/kit/Flourishes.h"
 #include "content/sound/Sounds.h"
-#include "game/match/GameManager.h"
+#include "game/match/browser/ConnectionWidgets.h"
 
 namespace tolvenar {
 
@@ -39,6 +39,18 @@ Text& AddLobbyCountdown(SceneObject& parent, const Placement& placement) {
     };
     seconds.object.SetActive(false);
     return seconds;
+}
+
+MenuEntry OnlineEntry(std::string label, kit::Action onClick, kit::ButtonLook look) {
+    const auto guard = [onClick = std::move(onClick)](Button& button) {
+        auto& online = button.object.Add<ConnectedOnlyButton>();
+        online.image = button.image;
+        online.orig = button.image->color;
+        online.notConnected = Color::Hex(0x7c839c);
+        online.onClickConnected = onClick;
+        button.onClick = [&online] { online.OnClick(); };
+    };
+    return {std::move(label), {}, std::move(look), guard};
 }
 
 } // namespace tolvenar

@@ -30,6 +30,7 @@ void pages::QuickMatch(MenuBuilder& menus) {
     GameLobby& lobby = AddQuickLobby(page.root);
     page.back.onClick = [&lobby] { lobby.QuitLobby(); };
     lobby.quitButton = page.back;
+    menus.quickMatchCorner = page.corner;
     lobby.searchScreen = kit::AddWaitingCard(page.body, "Searching");
     SceneObject& view = AddRect(page.body, "Lobby").object;
     lobby.lobbyScreen = view;
@@ -45,12 +46,11 @@ void pages::QuickMatch(MenuBuilder& menus) {
     menus.SetFirstSelected(page.id, *lobby.voteOptions[0].button);
 
     // The page only starts its search when it hears that the default lobby was joined.
-    const kit::Action search = [&menu = menus.menu, &network = menus.network] {
-        if (!Network::IsConnected()) return network.Connect(true);
+    const kit::Action search = [&menu = menus.menu] {
         menu.LoadMenu(MenuManager::CLASSIC);
         Network::JoinLobby();
     };
-    menus.mainEntries.Add({"Quick Match", search, {theme::go, "bolt"}});
+    menus.mainEntries.Add(OnlineEntry("Quick Match", search, {theme::go, "bolt"}));
 }
 
 } // namespace tolvenar

@@ -71,10 +71,12 @@ void CustomLobby::OpenRoom() {
 void CustomLobby::AdoptRoomChoice() {
     const std::string mode = Network::RoomProperties().GetText(RoomKeys::mode);
     const std::string map = Network::RoomProperties().GetText(RoomKeys::map);
-    for (int i = 0; i < rules.maps.Count(); ++i)
-        if (map == rules.maps[i]->name || map == rules.maps[i]->displayName) ChangeMap(i);
     for (int i = 0; i < rules.gameMode.Count(); ++i)
-        if (mode == rules.gameMode[i]->name && i != rules.selectedMode) SelectMode(i);
+        if (mode == rules.gameMode[i]->name) SelectMode(i);
+    for (int i = 0; i < rules.maps.Count(); ++i) {
+        const bool chosen = map == rules.maps[i]->name || map == rules.maps[i]->displayName;
+        if (chosen && IsOffered(rules.selectedMode, i)) ApplyMap(i);
+    }
     Network::SetRoomProperties(
         {{RoomKeys::mode, rules.GetSelectedGameMode().name}, {RoomKeys::map, rules.GetSelectedMap().GetMapName()}});
 }

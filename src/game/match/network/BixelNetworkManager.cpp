@@ -7,6 +7,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/MenuManager.h"
 #include "game/match/Singleton.h"
+#include "game/match/chat/ProfanityFilter.h"
 #include "game/match/menu/Countdown.h"
 #include "net/client/Network.h"
 
@@ -74,7 +75,7 @@ void BixelNetworkManager::Connect(bool promptOnFail) {
 }
 
 void BixelNetworkManager::StartSinglePlayer() {
-    Network::SetNickName(TypedNickName());
+    Network::SetNickName(FilterProfanity(TypedNickName()));
     startSinglePlayer = true;
     if (Network::IsConnected()) return Network::Disconnect();
     connectionStatus = ConnectionStatus::None; // going offline drops an attempt that is under way, unreported
@@ -140,7 +141,7 @@ void BixelNetworkManager::CreateCustomGame() {
                        {RoomProperties::inGame, 0}},
         .listedKeys = {RoomProperties::mode, RoomProperties::map, RoomProperties::inGame},
     };
-    Network::CreateRoom(NewRoomName(gameName->GetText()), options, password->GetText());
+    Network::CreateRoom(NewRoomName(FilterProfanity(gameName->GetText())), options, password->GetText());
     OpenCustomLobby();
 }
 
