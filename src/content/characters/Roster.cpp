@@ -12,14 +12,27 @@ struct Member {
     const char* name;
     void (*build)(SceneObject&);
     Color background;
+    CharacterTexts texts;
 };
 
 // A character's place here is its number in stored preferences and on the network: add new ones at the end.
 constexpr Member bixels[] = {
-    {"Choccy", BuildChoccy, palette::sky},
+    {"Choccy",
+     BuildChoccy,
+     palette::sky,
+     {"One tough cookie, fresh from the oven.",
+      {"Chip Toss", "Throws chocolate chips, one hand after the other."},
+      {"Chip Burst", "Shakes out a hail of chips at everyone close by."},
+      {"Dash", "Flips out of trouble in a flash."}}},
 };
 constexpr Member santas[] = {
-    {"Grommel", BuildGrommel, palette::pine},
+    {"Grommel",
+     BuildGrommel,
+     palette::pine,
+     {"Who left all these cookies out for me?",
+      {"Candy Gun", "Peppers the Bixels with a stream of hard candy."},
+      {"Grab", "Snatches the Bixel in his sights: press again in time to eat it."},
+      {"Present Bomb", "Lobs a gift that goes off where it lands."}}},
 };
 
 /// Stored stars are keyed by the template's name too, so both sides can count their challenge sets from 0.
@@ -32,7 +45,7 @@ List<RosterEntry> Roster(std::span<const Member> members, int Side::* id) {
             Side& character = *root.Get<Side>();
             character.*id = character.challengeId = number;
         };
-        roster.Add({member.name, Template(member.name, recipe), member.background});
+        roster.Add({member.name, Template(member.name, recipe), member.texts, member.background});
     }
     return roster;
 }
