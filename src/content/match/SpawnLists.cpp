@@ -1,11 +1,13 @@
 #include "content/match/SpawnLists.h"
 
+#include "content/creatures/Creatures.h"
+
 namespace tolvenar {
 
 List<Template> SpawnedItems() { return {}; }
 
 List<Template> SpawnedPowerUps() { return {}; }
 
-List<Template> SpawnedCreatures() { return {}; }
+List<Template> SpawnedCreatures() { return CreatureTemplates(); }
 
 } // namespace tolvenar

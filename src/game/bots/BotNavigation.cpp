@@ -1,6 +1,8 @@
 #include "game/bots/BotNavigation.h"
 
 #include "engine/navigation/NavAgent.h"
+#include "game/characters/Character.h"
+#include "game/match/GameManager.h"
 
 namespace tolvenar {
 namespace {
@@ -23,6 +25,12 @@ std::optional<Vec3> NearestStand(const NavAgent& agent) {
         if (const auto point = Navigation::Sample(agent.object.Position(), radius, agent.size))
             return *point + Vec3::up * (agent.baseOffset * agent.object.Scale().y);
     return {};
+}
+
+Ref<Health> PickEnemyOf(int team) {
+    auto enemies = GameManager::instance->LivingCharacters();
+    enemies.RemoveIf([team](const auto& other) { return other->team == team || !other->IsTargetable(); });
+    return enemies.empty() ? Ref<Character>() : Random::Pick(enemies);
 }
 
 Routine LeapAlongArc(Ref<SceneObject> jumper, Vec3 start, Vec3 end) {

@@ -6,6 +6,7 @@
 
 namespace tolvenar {
 
+class Health;
 class NavAgent;
 
 // How bots and creatures alike get about.
@@ -14,6 +15,8 @@ class NavAgent;
 std::optional<Vec3> FindWanderPoint(const NavAgent& agent, float range, float searchRadius);
 /// Where the agent's object would stand on the nearest part of the mesh.
 std::optional<Vec3> NearestStand(const NavAgent& agent);
+/// Any living character of another team; absent when there is none.
+Ref<Health> PickEnemyOf(int team);
 /// A one-second jump that peaks three units above the straight line.
 Routine LeapAlongArc(Ref<SceneObject> jumper, Vec3 start, Vec3 end);
 

@@ -5,7 +5,6 @@
 #include "game/bots/BotNavigation.h"
 #include "game/characters/Character.h"
 #include "game/characters/movement/RigidbodyMovement.h"
-#include "game/match/GameManager.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 
 namespace tolvenar {
@@ -125,13 +124,11 @@ bool AIPlayableCharacter::HasLiveEnemy() const { return currentEnemy && currentE
 
 void AIPlayableCharacter::FindEnemy() {
     if (HasLiveEnemy()) return SetFollower(currentEnemy);
-    auto enemies = GameManager::instance->LivingCharacters();
-    enemies.RemoveIf([this](const auto& other) { return other->team == myChar->team || !other->IsTargetable(); });
-    currentEnemy = nullptr;
-    if (enemies.empty())
-        SetSpecificState(WANDER);
+    currentEnemy = PickEnemyOf(myChar->team);
+    if (currentEnemy)
+        SetFollower(currentEnemy);
     else
-        SetFollower(Random::Pick(enemies));
+        SetSpecificState(WANDER);
 }
 
 void AIPlayableCharacter::SetFollower(Ref<Health> enemy) {

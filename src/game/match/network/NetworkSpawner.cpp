@@ -1,5 +1,6 @@
 #include "game/match/network/NetworkSpawner.h"
 
+#include "game/bots/creatures/AIBot.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/Item.h"
 #include "game/match/GameManager.h"
@@ -17,6 +18,7 @@ constexpr int viewsOfACharacter = 2;
 
 SceneObject& MarkSpawned(SceneObject& spawned) {
     if (const Ref<Item> item = spawned.Get<Item>()) item->SetSpawned();
+    if (const Ref<AIBot> creature = spawned.Get<AIBot>()) creature->SetSpawned();
     return spawned;
 }
 
@@ -105,13 +107,14 @@ NetworkView& NetworkSpawner::CreateWithOneView(std::string_view call, const List
     return *spawned.Get<NetworkView>();
 }
 
-NetworkView& NetworkSpawner::NetworkSpawnAIBot(int selectedBot, Vec3 position) {
+AIBot& NetworkSpawner::NetworkSpawnAIBot(int selectedBot, Vec3 position) {
     const Ref<NetworkView> parked = aiBotPool.Take(selectedBot);
     if (!parked)
-        return CreateWithOneView("NetworkSpawnAIBotRPC", aiCharacters, selectedBot, position, ViewHolder::Room);
+        return *CreateWithOneView("NetworkSpawnAIBotRPC", aiCharacters, selectedBot, position, ViewHolder::Room)
+                    .object.Get<AIBot>();
     parked->Call("EnableMe", To::All);
     parked->object.SetPosition(position);
-    return *parked;
+    return *parked->object.Get<AIBot>();
 }
 
 NetworkView& NetworkSpawner::NetworkSpawnPowerUp(int selectedPowerUp, Vec3 position) {

@@ -7,6 +7,7 @@
 
 namespace tolvenar {
 
+class AIBot;
 class Bixel;
 class Item;
 class NetworkView;
@@ -45,7 +46,7 @@ public:
     Bixel& NetworkSpawnBixelBot(int selectedBixel, Vec3 position);
     Santa& NetworkSpawnSanta(int selectedSanta, Vec3 position);
     Santa& NetworkSpawnSantaBot(int selectedSanta, Vec3 position);
-    NetworkView& NetworkSpawnAIBot(int selectedBot, Vec3 position);
+    AIBot& NetworkSpawnAIBot(int selectedBot, Vec3 position);
     /// A reused power-up or item stays where it was parked until the caller moves or equips it.
     NetworkView& NetworkSpawnPowerUp(int selectedPowerUp, Vec3 position);
     Item& NetworkSpawnItem(int selectedItem, Vec3 position);

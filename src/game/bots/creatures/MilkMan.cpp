@@ -1,0 +1,43 @@
+#include "game/bots/creatures/MilkMan.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "game/match/sync/RigidbodyMovementSync.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr float stride = 0.25f; // to either side of a foot's rest
+
+/// Runs from 0 to 1 and back, once for every two that `strokes` grows.
+float ToAndFro(float strokes) { return 1 - std::abs(std::fmod(strokes, 2.f) - 1); }
+
+} // namespace
+
+void MilkMan::OnCreate() {
+    AIBot::OnCreate();
+    leftRest = leftFoot->LocalPosition();
+    rightRest = rightFoot->LocalPosition();
+    mouthRest = mouth->LocalScale();
+}
+
+void MilkMan::OnFrame() {
+    AIBot::OnFrame();
+    clock += Time::Delta();
+    const Vec3 step = Vec3::forward * Lerp(-stride, stride, ToAndFro(clock * legSpeed));
+    rightFoot->SetLocalPosition(rightRest + step);
+    leftFoot->SetLocalPosition(leftRest - step);
+    mouth->SetLocalScale(Lerp(mouthRest, Vec3{endScaleX, endScaleY, mouthRest.z}, ToAndFro(clock)));
+    scream->PlayUnlessPlaying();
+}
+
+void MilkMan::BeCaught() {
+    dead = true;
+    StopAllRoutines();
+    SetEnabled(false);
+    DisableAgent();
+    rbSync->SetEnabled(false);
+    for (const auto& collider : object.GetAllInChildren<Collider>()) collider->SetEnabled(false);
+}
+
+} // namespace tolvenar
