@@ -20,6 +20,7 @@ constexpr void (*recipes[])(MenuBuilder&) = {
     pages::CustomGames,
     pages::Chat,
     pages::Statistics,
+    pages::Achievements,
     // Last, as they list the entries:
     pages::MatchOverlays,
     pages::Home,

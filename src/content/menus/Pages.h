@@ -13,6 +13,8 @@ void CustomGameLobby(MenuBuilder& menus);
 void CustomGames(MenuBuilder& menus);
 void Chat(MenuBuilder& menus);
 void Statistics(MenuBuilder& menus);
+/// With the games service that it is the view of.
+void Achievements(MenuBuilder& menus);
 
 // These two list the entries that the others have added.
 /// Respawn, scoreboard, pause and the end banner.

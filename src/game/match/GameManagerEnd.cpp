@@ -9,6 +9,7 @@
 #include "game/match/input/InputManager.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
+#include "game/screens/services/AchievementManager.h"
 #include "game/world/sound/MusicManager.h"
 #include "net/client/Network.h"
 #include "net/client/NetworkView.h"
@@ -70,6 +71,7 @@ void GameManager::UpdateWinStats(int winner) {
     if (const GameMode::Team* own = currentMode ? currentMode->FindTeam(team) : nullptr; own && !Network::IsOffline()) {
         const std::string side = own->IsSanta() ? "Santa" : "Bixel";
         Preferences::AddInt(currentMode->statsPrefix + side + (team == winner ? "Wins" : "Losses"));
+        if (team == winner) AchievementManager::instance->UnlockAchievement(side + "Win");
     }
     Preferences::Save();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/UiHandler.h"
 
 namespace tolvenar {
 
@@ -67,6 +67,15 @@ public:
     void OnDisable() override {
         if (backdrop) backdrop->SetActive(false);
     }
+};
+
+/// Tells its listeners each time that its object is shown or hidden.
+class Showing : public Component {
+public:
+    UiEvent<> onShown, onHidden;
+
+    void OnEnable() override { onShown.Invoke(); }
+    void OnDisable() override { onHidden.Invoke(); }
 };
 
 /// Shows in its object's text what an action is bound to on the device in use.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tolvenar {
+
+/// Asks for a review, once: the first time that its panel shows after a finished match.
+class RequestReview : public Component {
+public:
+    Ref<SceneObject> reviewPrompt;
+
+    void ShowReviewPrompt() const { reviewPrompt->SetActive(true); }
+    static void SetClickedYes();
+
+    void OnEnable() override;
+};
+
+/// Keeps the menu's character display away while the question shows.
+class ReviewPrompt : public Component {
+public:
+    Ref<SceneObject> bixelDisplay;
+
+    void OnFrame() override { SetAllActive({bixelDisplay}, false); }
+    void OnDisable() override { SetAllActive({bixelDisplay}, true); }
+};
+
+} // namespace tolvenar
