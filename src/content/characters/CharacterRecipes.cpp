@@ -142,10 +142,10 @@ void WireBixel(Bixel& bixel, AIBixel& driver, RigidbodyMovement& walker, const B
     bixel.deathSound = AddSound(root, sounds::Wail);
     AddFootsteps(bixel, sounds::Step, 0.5f);
 
-    bixel.thirdCamPointSpot = {0, 4, 0};
+    bixel.thirdCamPointSpot = {0, 3.4f, 0};
     bixel.thirdCamSpot = {0, 0, -9};
     bixel.cameraPoint = root.AddChild("CameraPoint", bixel.thirdCamPointSpot);
-    AddEyes(bixel, *bixel.cameraPoint, 68);
+    AddEyes(bixel, *bixel.cameraPoint, 72);
     bixel.cam->object.SetLocalPosition(bixel.thirdCamSpot);
     bixel.mouseL->MinimumX = -65;
     bixel.mouseL->MaximumX = 70;

@@ -62,7 +62,7 @@ void Sofa(const Site& site, int seats, Color color) {
     site.Put(RoundedBox({10, 10, 3.6f}, gold, 1.7f).Turned(-22, -20, 8).At(inner / 2 - 6, 15.5f, -0.5f),
              {.pattern = Pattern::Dots, .patternSize = 4, .patternColor = cream});
     site.CrawlSpace({width, depth});
-    site.At({0, 0, -depth / 2}, 180).Ledges({}, 24);
+    site.At({0, 0, -depth / 2}, 180).Ledges({}, 24, green);
 }
 
 void BookPile(const Site& site, int books, int firstColor) {
