@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/render/ScreenEffects.h"
+#include "engine/scene/Component.h"
+
+namespace tolvenar {
+
+class Camera;
+class Text;
+
+// Tools to drop into a scene. They read the keyboard directly, and send nothing over the network.
+
+/// P toggles a free camera, flown with the mouse and W, A, S, D, Q and E. O stops and restarts time.
+class ScreenshotHelper : public Component {
+public:
+    static inline Ref<ScreenshotHelper> instance;
+
+    Ref<Camera> cam;              // on an inactive child
+    SharedEffectsProfile profilw; // for scenes without a match manager
+    float speed = 1;              // units per frame
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    Routine FlyFreely();
+    void Steer();
+
+    bool useCam = false;
+    float pitch = 0; // degrees
+};
+
+/// P saves the screen.
+class ScreenshotTool : public Component {
+public:
+    int resolutionMultiplier = 1;
+
+    void OnFrame() override;
+};
+
+/// Shows when the last scene finished loading, in seconds since this tool began to count.
+class LoadTimeDebugger : public Component {
+public:
+    Ref<Text> loadTime;
+
+    void OnCreate() override;
+    void OnFrame() override { timer += Time::Delta(); }
+
+private:
+    float timer = 0;
+    Subscription sceneLoads;
+};
+
+class PhysicsUpdateRate : public Component {
+public:
+    int updatesPerSecond = 60;
+
+    void OnStart() override { Time::physicsStep = 1 / static_cast<float>(updatesPerSecond); }
+};
+
+/// Logs the number of indices of its object's mesh.
+class testtris : public Component {
+public:
+    void OnStart() override;
+};
+
+} // namespace tolvenar
