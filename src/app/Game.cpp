@@ -18,7 +18,7 @@ Game::Game(const GameOptions& options) : engine(options.engine) {
     layers::SetUpCollisionMatrix();
     InputActions::Define(DefaultControls());
     InputActions::Load();
-    StartGame();
+    StartGame(options.developerScene);
 }
 
 Game::~Game() { Preferences::Save(); }

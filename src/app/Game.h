@@ -8,6 +8,8 @@ namespace tolvenar {
 struct GameOptions {
     EngineOptions engine;
     NetworkSettings network;
+    /// Opens the cut scene with the developer tools instead of the game.
+    bool developerScene = false;
 };
 
 /// The whole game, assembled the same way for the player, the tests and the benchmarks: engine, network client and

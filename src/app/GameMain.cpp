@@ -35,6 +35,7 @@ void DeclareOptions(CLI::App& app, CommandLine& given) {
         ->check([](const std::string& name) {
             return UserFiles::IsValidProfileName(name) ? "" : "use up to 64 letters, digits, '-' and '_'";
         });
+    app.add_flag("--developer", given.game.developerScene, "Open the developers' scene: a cut scene and a free camera");
     app.add_option("--seed", given.game.engine.seed, "Seed the game's random numbers");
     app.add_option("--server", given.server, "Play on someone else's server")
         ->type_name("HOST[:PORT]")

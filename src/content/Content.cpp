@@ -3,12 +3,13 @@
 #include "content/maps/MapCatalogue.h"
 #include "content/match/Managers.h"
 #include "content/menus/Menus.h"
+#include "content/stage/WinterCove.h"
 #include "game/match/GameManager.h"
 #include "game/match/ManagerActivator.h"
 
 namespace tolvenar {
 
-void StartGame() {
+void StartGame(bool developerScene) {
     constexpr const char* firstScene = "Loading";
     const List<MapEntry> maps = MapCatalogue();
     for (const MapEntry& map : maps) Scenes::Register(map.scene, map.steps);
@@ -20,7 +21,8 @@ void StartGame() {
     Scenes::Register(GameManager::MENU_SCENE, std::move(menuSteps));
 
     Scenes::Register(firstScene, LoadingSceneSteps());
-    Scenes::LoadNow(firstScene);
+    Scenes::Register("Developers", DeveloperSceneSteps());
+    Scenes::LoadNow(developerScene ? "Developers" : firstScene);
 }
 
 } // namespace tolvenar

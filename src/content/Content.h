@@ -3,6 +3,6 @@
 namespace tolvenar {
 
 /// Registers every scene with the engine that has just been made, and shows the first.
-void StartGame();
+void StartGame(bool developerScene = false);
 
 } // namespace tolvenar

@@ -3,6 +3,7 @@
 #include "content/menus/Pages.h"
 #include "content/menus/kit/Flourishes.h"
 #include "content/sound/Sounds.h"
+#include "content/stage/WinterCove.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "game/match/menu/Countdown.h"
@@ -27,7 +28,7 @@ constexpr void (*recipes[])(MenuBuilder&) = {
 };
 
 void AddCamera(const MenuBuilder& menus) {
-    SceneObject& camera = menus.managers.AddChild("Menu camera", {0, 8, -40}, Quat::Euler(-12, 0, 0));
+    SceneObject& camera = menus.managers.AddChild("Menu camera", cove_set::viewpoint, Quat::Euler(-5, 0, 0));
     camera.Add<Camera>().fieldOfView = 50;
     camera.Add<AudioListener>();
     menus.game.uiCam = camera;
@@ -53,6 +54,8 @@ void AddNotices(const MenuBuilder& menus) {
 }
 
 } // namespace
+
+List<SceneStep> MenuSceneSteps() { return {cove_set::BuildShore, cove_set::BuildParty, cove_set::BuildGatecrasher}; }
 
 void BuildMenus(SceneObject& managers) {
     MenuBuilder menus(managers);

@@ -5,7 +5,7 @@
 namespace tolvenar {
 
 class Animator;
-class AudioClip;
+struct AudioClip;
 
 /// A small dancer in a decorative crowd.
 class CrowdBixel : public Component {

@@ -1,0 +1,18 @@
+#include "Gallery.h"
+#include "engine/scene/Scenes.h"
+
+namespace tolvenar {
+namespace {
+
+const GalleryFamily stage("stage", [](Gallery& gallery) {
+    if (!gallery.Wants("cut scene")) return;
+    gallery.LaunchGame();
+    Scenes::LoadNow("Developers");
+    for (int shot = 1; const float seconds : {4.f, 3.f, 2.7f, 0.9f}) {
+        gallery.Run(seconds);
+        gallery.Snap(fmt::format("cut scene {}", shot++));
+    }
+});
+
+} // namespace
+} // namespace tolvenar

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+
+namespace tolvenar {
+
+class Animator;
+
+/// The set behind the menus and in the developers' scene: a party on a snowy shore, with an uninvited guest.
+namespace cove_set {
+
+/// The menus' camera looks at it from here, and leaves the left half of the picture to the buttons.
+inline constexpr Vec3 viewpoint{0, 11, -46};
+inline constexpr Vec3 campfire{17, 0, -4}, santaSpot{30, 0, 66};
+
+void BuildShore(Scene& scene);
+/// An object named "Party", with `CrowdBixel`s dancing round the fire.
+void BuildParty(Scene& scene);
+/// An object named "Gatecrasher".
+void BuildGatecrasher(Scene& scene);
+
+} // namespace cove_set
+
+/// A short cut scene on that set, with the developer tools. `tolvenar --developer` opens it.
+List<SceneStep> DeveloperSceneSteps();
+
+} // namespace tolvenar
