@@ -29,7 +29,8 @@ using namespace cove_set;
 
 SceneObject& Root(const Scene& scene, std::string_view name) {
     const auto roots = scene.Roots();
-    return **std::ranges::find(roots, name, [](const Ref<SceneObject>& root) -> std::string_view { return root->name; });
+    return **std::ranges::find(roots, name,
+                               [](const Ref<SceneObject>& root) -> std::string_view { return root->name; });
 }
 
 SceneObject& Hidden(SceneObject& object) {
@@ -52,14 +53,16 @@ TimelinePlayer& AddShot(SceneObject& film, Clip motion, Vec3 from, SceneObject& 
 void AddExtras(Scene& scene) {
     scene.Add("Floor", {20, -1, 0}).Add<BoxCollider>(Vec3{200, 2, 200});
     for (int i = 0; i < 6; ++i) {
-        SceneObject& block = scene.Add("Block", campfire + Vec3{3.2f * static_cast<float>(i % 3 - 1), 1.5f + 3.1f * static_cast<float>(i / 3), 13});
+        SceneObject& block = scene.Add("Block", campfire + Vec3{3.2f * static_cast<float>(i % 3 - 1),
+                                                                1.5f + 3.1f * static_cast<float>(i / 3), 13});
         AddModel(block, WrappedPresent({3, 3, 3}, i % 2 == 0 ? palette::blue : palette::orange, palette::white));
         block.Add<BoxCollider>(Vec3::one * 3);
         block.Add<RigidBody>().SetConstantForce(Vec3::down * 20);
         block.Add<testtris>();
     }
     AddFigurine(scene.Add("Onlooker", {3, 0, 6}, Quat::Yaw(130)), BixelRoster()[0].character).object.Add<Sit>();
-    AddFigurine(scene.Add("Latecomer", {28, 0, 14}, Quat::Yaw(210)), BixelRoster()[0].character).object.Add<DummyAnimate>();
+    AddFigurine(scene.Add("Latecomer", {28, 0, 14}, Quat::Yaw(210)), BixelRoster()[0].character)
+        .object.Add<DummyAnimate>();
 }
 
 SceneObject& AddAlarm(Scene& scene, SceneObject& santa) {
@@ -87,7 +90,8 @@ SceneObject& AddBlast(Scene& scene, SceneObject& present) {
     auto& deaths = blast.Add<DeathAnimateMany>();
     for (const auto& dancer : Root(scene, "Party").GetAllInChildren<CrowdBixel>()) deaths.animators.Add(dancer->anim);
 
-    SceneObject& flash = AddPart(blast, "Flash", {}, Ball(9, palette::candle), Share({.blend = Blend::Additive, .unlit = true}));
+    SceneObject& flash =
+        AddPart(blast, "Flash", {}, Ball(9, palette::candle), Share({.blend = Blend::Additive, .unlit = true}));
     flash.Add<DisableMe>();
     SceneObject& shaken = blast.AddChild("Shaken camera", {-12, 7, -34}, Quat::Euler(6, 18, 0));
     shaken.Add<CameraNoise>().amplitudeGain = 2;
@@ -115,10 +119,14 @@ void AddCutScene(Scene& scene) {
     manager.backgroundTimeline = background.Add<TimelinePlayer>(Clip(10).Move("Moon", {{1, 30, 40, 0}}));
 
     AddShot(film, Clip(4).Move("Camera", {{0.5f, 16, -1, -7}, {1, 32, 1, 0}}), {0, 7, -20}, party);
-    AddShot(film, Clip(3).Move("Camera", {{1, 3, 4, 14}}), {12, 4, -26}, face).At(0.2f, [alarm] { alarm->SetActive(true); });
+    AddShot(film, Clip(3).Move("Camera", {{1, 3, 4, 14}}), {12, 4, -26}, face).At(0.2f, [alarm] {
+        alarm->SetActive(true);
+    });
 
     const Vec3 flight = blast->Position() - present.Position();
-    TimelinePlayer& finale = AddShot(film, Clip(3).Move("Arc", {{0.2f, flight / 2 + Vec3::up * 16}, {0.4f, flight}, {1, flight}}), {-6, 12, -36}, party);
+    TimelinePlayer& finale =
+        AddShot(film, Clip(3).Move("Arc", {{0.2f, flight / 2 + Vec3::up * 16}, {0.4f, flight}, {1, flight}}),
+                {-6, 12, -36}, party);
     const Ref carried = present.Add<CinematicTransformControl>();
     carried->parentTarget = finale.object.AddChild("Arc", present.Position());
     finale.At(0, [carried] { carried->ChildToParentTarget(); }).At(1.2f, [carried, blast] {
@@ -144,8 +152,8 @@ void AddTools(Scene& scene) {
     helper.cam->object.Add<DisableNEnable>().toChange = panel;
     AddText(panel, "P  free camera and screenshot      O  stop time      W A S D Q E  fly",
             place::Band(place::bottom, 30, 50), theme::Heading(36), theme::text);
-    tools.Add<LoadTimeDebugger>().loadTime =
-        AddText(panel, "", place::At(place::topLeft, {30, -30}, {300, 50}), theme::Heading(36, place::left), theme::text);
+    tools.Add<LoadTimeDebugger>().loadTime = AddText(panel, "", place::At(place::topLeft, {30, -30}, {300, 50}),
+                                                     theme::Heading(36, place::left), theme::text);
 
     Dropdown& size = kit::AddDropdown(panel, "Screenshot size", place::At(place::topRight, {-230, -30}, {320, 70}),
                                       {"Screen size", "Twice the size", "Three times"});
@@ -156,7 +164,8 @@ void AddTools(Scene& scene) {
         reset->Set(0);
         screenshots->resolutionMultiplier = 1;
     });
-    auto& hover = AddRect(panel, "Pointer test", place::At(place::topRight, {-30, -120}, {60, 60})).object.Add<EventTrigger>();
+    auto& hover =
+        AddRect(panel, "Pointer test", place::At(place::topRight, {-30, -120}, {60, 60})).object.Add<EventTrigger>();
     hover.object.Add<Image>().cornerRadius = 12;
     hover.object.Add<ChangeMouse>();
     hover.onEnter = ChangeMouse::MouseEnter;
@@ -165,6 +174,8 @@ void AddTools(Scene& scene) {
 
 } // namespace
 
-List<SceneStep> DeveloperSceneSteps() { return {BuildShore, BuildParty, BuildGatecrasher, AddExtras, AddCutScene, AddTools}; }
+List<SceneStep> DeveloperSceneSteps() {
+    return {BuildShore, BuildParty, BuildGatecrasher, AddExtras, AddCutScene, AddTools};
+}
 
 } // namespace tolvenar

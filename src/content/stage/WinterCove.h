@@ -11,7 +11,7 @@ namespace cove_set {
 
 /// The menus' camera looks at it from here, and leaves the left half of the picture to the buttons.
 inline constexpr Vec3 viewpoint{0, 11, -46};
-inline constexpr Vec3 campfire{17, 0, -4}, santaSpot{30, 0, 66};
+inline constexpr Vec3 campfire{17, 0, -4}, santaSpot{41, 0, 68};
 
 void BuildShore(Scene& scene);
 /// An object named "Party", with `CrowdBixel`s dancing round the fire.

@@ -3,7 +3,7 @@
 namespace tolvenar {
 namespace {
 
-constexpr float lookRate = 15;      // per second
+constexpr float lookRate = 15;     // per second
 constexpr float blinkInterval = 2; // seconds
 
 } // namespace

@@ -15,7 +15,9 @@ namespace {
 
 constexpr float degreesPerPixel = 0.15f;
 
-float Axis(Key positive, Key negative) { return (Input::Held(positive) ? 1.f : 0.f) - (Input::Held(negative) ? 1.f : 0.f); }
+float Axis(Key positive, Key negative) {
+    return (Input::Held(positive) ? 1.f : 0.f) - (Input::Held(negative) ? 1.f : 0.f);
+}
 
 } // namespace
 
@@ -55,7 +57,8 @@ void ScreenshotHelper::Steer() {
 }
 
 void ScreenshotTool::OnFrame() {
-    if (Input::Pressed(Key::P)) Renderer::SaveScreenshot(fmt::format("Screenshot_{}.png", Time::Now()), resolutionMultiplier);
+    if (Input::Pressed(Key::P))
+        Renderer::SaveScreenshot(fmt::format("Screenshot_{}.png", Time::Now()), resolutionMultiplier);
 }
 
 void LoadTimeDebugger::OnCreate() {
