@@ -9,7 +9,7 @@ void SetUpCollisionMatrix() {
     constexpr LayerMask shields{SantaShield, BlockDamage};
 
     Physics::SetLayersMeet(LayerMask::All(), LayerMask::All(), false);
-    Physics::SetLayersMeet(scenery, scenery | bodies);
+    Physics::SetLayersMeet(scenery, scenery | bodies | LooseItem);
     Physics::SetLayersMeet(bodies, bodies);
     Physics::SetLayersMeet(Projectile, scenery | bodies | shields);
     Physics::SetLayersMeet(PickUpTrigger, bodies | PickUpTrigger);

@@ -20,7 +20,10 @@ inline constexpr Layer Bixel{9};
 inline constexpr Layer Santa{10};
 inline constexpr Layer BixelHelper{12}; // creatures
 inline constexpr Layer SantaHelper{13};
-inline constexpr Layer Item{14}; // vehicles too
+inline constexpr Layer Item{14}; // the big ones, and vehicles
+
+/// A hand item lying about. It meets only scenery, so nothing kicks it to another place on each machine.
+inline constexpr Layer LooseItem{19};
 
 /// Shots, blades and blasts, and a Bixel while it rides. Meets scenery, bodies and shields, but not itself.
 inline constexpr Layer Projectile{11};
@@ -38,7 +41,8 @@ inline constexpr LayerMask ground{Default, CamZoom, Water, Ice};
 inline constexpr LayerMask scenery = ground | IgnoreRaycast;
 inline constexpr LayerMask characters{Bixel, Santa, BixelHelper, SantaHelper};
 /// What the ray of a shot or a beam passes through.
-inline constexpr LayerMask passedByShots{PickUpTrigger, HitCharacterOnly, HitSantaOnly, Projectile, IgnoreRaycast};
+inline constexpr LayerMask passedByShots{PickUpTrigger, HitCharacterOnly, HitSantaOnly,
+                                         Projectile,    IgnoreRaycast,    LooseItem};
 /// What a character's aim ray passes through.
 inline constexpr LayerMask passedByAim = passedByShots | characters | SantaShield | Item;
 

@@ -1,13 +1,25 @@
 #include "content/match/SpawnLists.h"
 
 #include "content/creatures/Creatures.h"
+#include "content/items/Items.h"
 
 namespace tolvenar {
 
-List<Template> SpawnedItems() { return {}; }
+List<Template> SpawnedItems() {
+    List<Template> all = items::Found();
+    return all;
+}
 
 List<Template> SpawnedPowerUps() { return {}; }
 
 List<Template> SpawnedCreatures() { return CreatureTemplates(); }
+
+int SpawnIdOf(const SceneObject& item) {
+    const std::string name = item.name.substr(0, item.name.find(Template::instanceSuffix));
+    for (const List<Template>& list : {SpawnedItems(), SpawnedPowerUps()})
+        for (int id = 0; id < list.Count(); ++id)
+            if (list[id].Name() == name) return id;
+    return -1;
+}
 
 } // namespace tolvenar

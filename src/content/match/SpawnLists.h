@@ -12,4 +12,7 @@ List<Template> SpawnedPowerUps();
 /// By `aiSpawnId`.
 List<Template> SpawnedCreatures();
 
+/// The index of the item's or power-up's template, found by name; -1 for one that only lies on a map.
+int SpawnIdOf(const SceneObject& item);
+
 } // namespace tolvenar

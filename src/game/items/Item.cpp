@@ -4,8 +4,10 @@
 #include "engine/ui/Image.h"
 #include "game/Layers.h"
 #include "game/characters/bixel/Bixel.h"
+#include "game/items/ItemLure.h"
 #include "game/items/triggers/TimedTriggers.h"
 #include "game/match/MenuManager.h"
+#include "game/match/input/Controls.h"
 #include "game/match/network/NetworkSpawner.h"
 
 namespace tolvenar {
@@ -78,6 +80,7 @@ void Item::Equip(int id) {
     lastHit = id;
     team = myBixel->team;
     DeactivateOutline();
+    SetLuring(false);
     if (mainCol) mainCol->SetEnabled(false);
     if (isVehicle) {
         myBixel->ChangeStateOnInteractVehicle(false);
@@ -93,6 +96,27 @@ void Item::HoldAt(SceneObject& anchor, Vec3 localPosition, Vec3 localAngles) {
     object.SetParent(anchor);
     object.SetLocalPosition(localPosition);
     object.SetLocalEuler(localAngles);
+}
+
+void Item::SetLuring(bool luring) const {
+    if (lure) lure->Show(luring);
+}
+
+void Item::Toss(Vec3 dir, float lift, float impulse) {
+    const Vec3 from = myBixel->object.Position() + Vec3::up;
+    Drop();
+    SetLuring(false);
+    object.SetPosition(from);
+    rb->SetConstraints(Freeze::None);
+    rb->AddImpulse((dir.Normalized() + Vec3::up * lift).Normalized() * impulse);
+}
+
+void Item::ArmForHolder(TriggerBixel& trigger) const { myBixel->ActivateTrigger(trigger); }
+
+bool Item::IsButtonUp() const { return IsHeldByLocalHuman() && !myBixel->myInput->attackLeft; }
+
+void Item::FreeHoldersSlot() const {
+    if (myBixel) myBixel->SetUnCooldown(Bixel::ATTZERO);
 }
 
 void Item::ReceiveUse(Vec3 dir) {
@@ -119,7 +143,11 @@ void Item::Drop() {
     holder->ResetMe();
     holder->ResetHands();
     holder->ShowFirstSlot();
+    // A hand may be inside a wall; the holder's middle never is.
+    if (lure && !isVehicle && object.IsWithin(holder->object))
+        object.MoveTo(holder->object.Position(), Quat::Yaw(holder->object.Euler().y));
     object.SetParent(nullptr);
+    SetLuring(true);
     if (isVehicle) {
         holder->ChangeStateOnInteractVehicle(true);
     } else {
@@ -162,6 +190,7 @@ void Item::Destroy() {
 }
 
 void Item::DisableMe() {
+    SetLuring(false);
     rb->SetKinematic(true);
     object.SetPosition(parkingSpot);
     SetEnabled(false);

@@ -9,8 +9,10 @@ namespace tolvenar {
 class AudioSource;
 class Bixel;
 class Character;
+class ItemLure;
 class NeutralTrigger;
 class Outline;
+class TriggerBixel;
 
 /// Anything that a Bixel carries, uses or rides. Its holder's machine owns it. A destroyed item is parked, never
 /// deleted, and can be equipped again.
@@ -32,6 +34,7 @@ public:
     bool botUsable = false;
 
     Ref<Collider> mainCol; // off while held
+    Ref<ItemLure> lure;    // on only while it can be taken; optional
     Ref<SceneObject> projectilePos;
     Ref<SceneObject> lSpot, rSpot; // where the holder's hands are pinned; optional
     Ref<AudioSource> sound;
@@ -102,6 +105,15 @@ protected:
 
     /// Parents the item to `anchor` at this local pose, keeping its size.
     void HoldAt(SceneObject& anchor, Vec3 localPosition = {}, Vec3 localAngles = {});
+    void SetLuring(bool luring) const;
+    /// Lets go, and sends the body tumbling along `dir` from where it was held.
+    void Toss(Vec3 dir, float lift, float impulse);
+    /// Stamps one of the item's own triggers as the holder's, and switches it on.
+    void ArmForHolder(TriggerBixel& trigger) const;
+    /// Whether this machine's player holds it, and has let go of the attack button.
+    bool IsButtonUp() const;
+    /// Lets the holder, if there is one, use an item again at once.
+    void FreeHoldersSlot() const;
     void ShowBar(Color color) const;
     void HideBar() const;
     void ShowHealthOnHud() const;

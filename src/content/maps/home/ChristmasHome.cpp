@@ -1,6 +1,7 @@
 #include "content/maps/home/ChristmasHome.h"
 
 #include "content/art/Effects.h"
+#include "content/items/places/ItemPlaces.h"
 #include "content/sound/Sounds.h"
 #include "content/world/Movers.h"
 #include "content/world/Zones.h"
@@ -45,6 +46,7 @@ MapEntry ChristmasHome() {
                  .picture = MapPicture(scenery, lamplight, {58, 34, -84}, {-30, 24, 30}),
                  .steps = scenery};
     map.steps.Add(AddLife);
+    map.steps.Add(PlaceHomeItems);
     AddNavigationSteps(map.steps);
 
     map.spawns.blueSpawns = {{-112, 3, -70}, {-76, 3, -76}, {-128, 3, -20}, {-122, 3, 28}, {-92, 3, 82},

@@ -167,6 +167,7 @@ void Bixel::OnFrame() {
     if (heldItem && !heldItem->isVehicle) RotateItem();
     if (!IsLocalHuman()) return;
     UpdateGroundedAnim();
+    if (!interactables.empty()) UpdatePickupUI(); // one that somebody else takes says no goodbye
     if (disabled) return;
     if (!crawling) anim->SetInt(StaticStrings::WALKING, MoveDirection() != Vec3::zero && rbMove->grounded ? 1 : 0);
     if (!crawling && !climbing) UpdateMoveSpeed();

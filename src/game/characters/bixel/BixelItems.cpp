@@ -96,7 +96,8 @@ void Bixel::Take(Item& item) {
 }
 
 void Bixel::ShowFirstSlot() const {
-    if (const auto image = SlotImage(ATTZERO)) image->picture = images[heldItem ? ITEM : ATTZERO];
+    const auto image = SlotImage(ATTZERO);
+    if (image) image->picture = heldItem && heldItem->myIcon ? heldItem->myIcon : images[heldItem ? ITEM : ATTZERO];
 }
 
 void Bixel::ChangeStateOnInteract(bool state) { Show(disableOnItem, state); }

@@ -14,6 +14,11 @@ public:
     bool mine = false;
 
     void ClearHits() { objsHit.clear(); }
+    /// The damage trigger beside it does this whenever it is stamped.
+    void Rearm(bool owned) {
+        mine = owned;
+        ClearHits();
+    }
     void OnTriggerEnter(Collider& other) override;
 
 protected:

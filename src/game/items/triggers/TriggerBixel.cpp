@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/Layers.h"
 #include "game/characters/Health.h"
+#include "game/items/triggers/StatusTriggers.h"
 
 namespace tolvenar {
 namespace {
@@ -24,6 +25,7 @@ void TriggerBixel::Initialize(int teamId, int attackerId, bool owned) {
     team = teamId;
     attackerViewId = attackerId;
     mine = owned;
+    if (const auto status = object.Get<TriggerEffect>()) status->Rearm(owned);
 }
 
 void TriggerBixel::OnStart() {

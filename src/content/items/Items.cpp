@@ -1,0 +1,7 @@
+#include "content/items/Items.h"
+
+namespace tolvenar::items {
+
+List<Template> Found() { return {fireFlower}; }
+
+} // namespace tolvenar::items
