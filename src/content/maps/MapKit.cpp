@@ -126,9 +126,11 @@ void Site::FairyLights(Vec3 from, Vec3 to, float sag) const {
     Put(string).castsShadow = false;
 }
 
-void AddNavigationSteps(List<SceneStep>& steps) {
-    steps.Add(Navigation::BakeStep(NavSettings::Small()));
-    steps.Add(Navigation::BakeStep(NavSettings::Large()));
+void AddNavigationSteps(List<SceneStep>& steps, float reach) {
+    for (NavSettings settings : {NavSettings::Small(), NavSettings::Large()}) {
+        if (reach > 0) settings.region = {{-reach, -20, -reach}, {reach, 80, reach}};
+        steps.Add(Navigation::BakeStep(settings));
+    }
 }
 
 void PlaceWinners(MapEntry& map, Vec3 spot, float yaw) {

@@ -50,8 +50,8 @@ private:
     SceneObject* object;
 };
 
-/// The steps that end every map: its two navigation meshes.
-void AddNavigationSteps(List<SceneStep>& steps);
+/// The steps that end every map: its two navigation meshes. A `reach` keeps them that near the origin, along x and z.
+void AddNavigationSteps(List<SceneStep>& steps, float reach = 0);
 
 /// Seats the winners in a row across `spot`, facing `yaw`, with the end camera before them.
 void PlaceWinners(MapEntry& map, Vec3 spot, float yaw);
