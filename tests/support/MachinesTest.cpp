@@ -96,9 +96,9 @@ void MachinesTest::StartService() { parts->network.StartService(); }
 
 int MachinesTest::SwitchOn() {
     if (launched == std::ssize(parts->wires)) throw std::runtime_error("there are no more machines");
-    if (launched == 0) ForkMachines();
+    if (launched == 0 && parts->wires[1].process == 0) ForkMachines();
     running.Add(launched);
-    RunClosure(launched, &LaunchHere, {});
+    RunClosure(launched, &LaunchHere, Pack(udpPort));
     return launched++;
 }
 
@@ -128,9 +128,11 @@ void MachinesTest::ForkMachines() {
     }
 }
 
-std::string MachinesTest::LaunchHere(MachinesTest& test, const std::string&) {
+std::string MachinesTest::LaunchHere(MachinesTest& test, const std::string& port) {
+    test.options.network.port = Unpack<std::uint16_t>(port);
+    test.options.network.embedding = NetworkSettings::Embedding::None;
     test.LaunchWithArena();
-    if (!test.overUdp) Client::Get().dial = [&test] { return test.parts->port.Dial(); };
+    if (test.options.network.port == 0) Client::Get().dial = [&test] { return test.parts->port.Dial(); };
     return {};
 }
 
@@ -185,7 +187,7 @@ void MachinesTest::StepOnce() {
     }
     if (launched == 0) return MatchTest::StepOnce();
 
-    if (overUdp) {
+    if (udpPort != 0) {
         std::this_thread::sleep_until(parts->nextFrame);
         const auto frame = std::chrono::microseconds(std::lround(frameTime * 1e6));
         parts->nextFrame = std::max(parts->nextFrame + frame, std::chrono::steady_clock::now());

@@ -54,11 +54,14 @@ protected:
     void StopService();
     void StartService();
 
+    /// Makes the copies now, for a test that is about to start threads.
+    void ForkMachines();
+    /// Machines switched on from now on use the service at that loopback port instead, and all run in real time.
+    void UseUdp(std::uint16_t port) { udpPort = port; }
+
     void StepOnce() override;
     void TearDown() override;
 
-    /// Set before the first `SwitchOn` to use the service at `options.network`, over UDP and in real time.
-    bool overUdp = false;
     /// Each machine has its own, as with `expectedErrors`. Without a value, any number will do.
     std::optional<int> expectedRefusals = 0;
 
@@ -68,10 +71,9 @@ private:
 
     std::string RunClosure(int machine, Job job, const std::string& closure);
     std::string AwaitResult(int machine);
-    void ForkMachines();
     /// On the other machines: does jobs until told to go on with the one that is waiting for a frame.
     void Serve();
-    static std::string LaunchHere(MachinesTest& test, const std::string&);
+    static std::string LaunchHere(MachinesTest& test, const std::string& port);
     static std::string StepHere(MachinesTest& test, const std::string& arrivals);
     void Inspect(int machine);
 
@@ -79,6 +81,7 @@ private:
     List<int> running;
     int launched = 0;
     int here = 0;
+    std::uint16_t udpPort = 0;
 };
 
 } // namespace tolvenar

@@ -144,6 +144,12 @@ int OnlineTest::JoinLate(int variant) {
     return machine;
 }
 
+void OnlineTest::GiveEndlessLives() {
+    OnAll([] {
+        for (GameMode::Team& team : Mode().teams) team.lives = 100'000;
+    });
+}
+
 int OnlineTest::IdOf(int machine) {
     return On(machine, [] { return Human()->ViewId(); });
 }

@@ -35,6 +35,8 @@ protected:
     /// One more machine joins the match, on the team that the host deals it. Returns its number once it has caught up.
     int JoinLate(int variant = 0);
 
+    void GiveEndlessLives();
+
     /// Switches the next machine on and takes it to the main menu. They are Ann, Ben, Cleo and so on.
     int GoOnline(int variant = 0);
     /// On this machine: asks to join the first room listed, among the private ones when there is a password.

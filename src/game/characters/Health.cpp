@@ -31,9 +31,11 @@ void Health::ReceiveHealth(int value) {
 }
 
 void Health::OnPlayerJoinedRoom(Player joiner) {
-    if (!IsMine() || !GameManager::instance) return;
-    GameManager::instance->WaitForPlayerToLoad(joiner, this, static_cast<float>(syncPriority) * 0.1f,
-                                               [this, joiner] { ConnectedPlayerLoaded(joiner); });
+    if (!GameManager::instance) return;
+    // Every machine waits, as the object may change hands while the joiner loads.
+    GameManager::instance->WaitForPlayerToLoad(joiner, this, static_cast<float>(syncPriority) * 0.1f, [this, joiner] {
+        if (IsMine()) ConnectedPlayerLoaded(joiner);
+    });
 }
 
 void Health::ConnectedPlayerLoaded(Player joiner) {

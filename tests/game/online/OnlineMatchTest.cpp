@@ -1,25 +1,167 @@
+// Coming, going, and staying in step while a match runs.
+#include "engine/animation/Animator.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/match/network/BixelNetworkManager.h"
+#include "support/OnEachMap.h"
 #include "support/OnlineTest.h"
 
 namespace tolvenar {
 namespace {
 
-using OnlineMatchTest = OnlineTest;
+class OnlineMatchTest : public OnlineTest {
+protected:
+    void RunAhead(int machine, float seconds) {
+        On(machine, [this, seconds] {
+            Hold(Key::W);
+            RunFor(seconds);
+            Release(Key::W);
+        });
+    }
 
-TEST_F(OnlineMatchTest, AGuestRunsAndIsHitAndALateJoinerSeesTheSame) {
-    StartOnline({.seats = {{.team = 0}, {.team = 1}}});
+    /// The next machine is in the room, and has only begun to load the map.
+    int BeginToJoin() {
+        const int joiner = GoOnline();
+        On(joiner, [this] {
+            JoinCustomRoom();
+            Await([] { return Manager().inGame; }, "the start");
+        });
+        return joiner;
+    }
+};
+
+using OnlineOnEachMapTest = OnEachMap<OnlineTest>;
+
+TEST_F(OnlineMatchTest, ALateJoinerSeesWhatHasHappened) {
+    Preferences::SetInt("BixelSkin0", 1);
+    StartOnline({.bots = 4});
+    HaltBots();
     const Vec3 start = CharacterOf(1)->object.Position();
-    On(1, [this] {
-        Hold(Key::W);
-        RunFor(1);
-        Release(Key::W);
-    });
+    RunAhead(1, 1);
     CharacterOf(1)->SendHit(3, start, {}, IdOf(0));
+    Kill(*Bot(0), Bot(1)->ViewId());
+    Kill(*Bot(2), IdOf(1));
     const int joiner = JoinLate();
 
     ExpectAgreement();
     EXPECT_GT(Distance(CharacterOf(1)->object.Position(), start), 20);
-    EXPECT_EQ(On(joiner, [id = IdOf(1)] { return NetworkView::Find<Character>(id)->health; }), 17);
+    On(joiner, [id = IdOf(1)] {
+        EXPECT_EQ(NetworkView::Find<Bixel>(id)->health, 17);
+        EXPECT_EQ(NetworkView::Find<Bixel>(id)->skinId, 1);
+        EXPECT_EQ(Manager().FindBot(1)->kills, 1);
+        EXPECT_FALSE(Bot(0)) << "the dead arrive dead";
+    });
 }
+
+TEST_F(OnlineMatchTest, AJoinerMissesNeitherADeathNorTheMasterLeavingWhileItLoads) {
+    StartOnline({.mode = ModeId::Classic, .seats = {{0}, {0}}, .bots = 3});
+    BeginToJoin();
+    Kill(*CharacterOf(1), Bot(0)->ViewId());
+    RunFrames(1);
+    PullPlug(0);
+    RunFor(2);
+    OnAll([] { HaltBots(); });
+    ExpectAgreement();
+}
+
+TEST_F(OnlineMatchTest, AJoinerTakesTheSeatOfABotWhichThenStaysDead) {
+    StartOnline({.seats = {{0}}, .bots = 7});
+    HaltBots();
+    const Ref<Character> unseated = Bot(0), next = Bot(1);
+    JoinLate();
+    EXPECT_EQ(Bot(0), next);
+    Kill(*unseated);
+    RunFor(6);
+    EXPECT_EQ(Manager().LivingCharacters().Count(), GameManager::SEATS);
+    ExpectAgreement();
+}
+
+TEST_F(OnlineMatchTest, ARemoteRunnerIsAnimatedAndEndsWhereItsOwnerDoes) {
+    StartOnline();
+    const auto states = [id = IdOf(1)] {
+        std::vector<int> byLayer;
+        for (const auto& layer : NetworkView::Find<Character>(id)->anim->Snapshot().layers) byLayer.push_back(layer.state);
+        return byLayer;
+    };
+    for (const auto& [delay, loss] : {std::pair{0.0, 0.0}, {0.15, 0.05}}) {
+        SetWeather(delay, loss);
+        On(1, [] { Stand(*Human(), {}); });
+        RunFor(1);
+        const std::vector<int> standing = states();
+        On(1, [this] { Hold(Key::W); });
+        RunFor(1);
+        EXPECT_NE(states(), standing);
+        ExpectSame(states);
+        On(1, [this] {
+            MoveMouseBy({300, 0});
+            Press(Key::Space);
+        });
+        RunAhead(1, 0.7f);
+        RunFor(2);
+        EXPECT_TRUE(IsNear(CharacterOf(1)->object.Position(), On(1, [] { return Human()->object.Position(); }), 1));
+    }
+}
+
+TEST_F(OnlineMatchTest, BotsPlayOnToTheEndWhenTheMasterDies) {
+    GatherInLobby({.mode = ModeId::Classic, .seats = {{0}, {0}, {0}}, .bots = 4});
+    StartTogether();
+    OnAll([] { Mode().teams[0].lives = 6; });
+    SetWeather(0.05, 0.02);
+    Kill(*Bot(1));
+    RunFor(1);
+    PullPlug(0);
+    AwaitAll([] { return Bot(1) && Network::Players().Count() == 2; }, "the dead bot's return");
+    AwaitAll([] { return Manager().inEndGameScreen; }, "the end", 240);
+    ExpectSame([] { return Menu().bixelWinText->text; });
+    ExpectSame([] { return Mode().teams[0].lives; });
+
+    AwaitAll([] { return Menu().IsShown(MenuManager::CUSTOM); }, "the lobby");
+    On(1, [this] { Click("Start"); });
+    AwaitAll([] { return Human() && Manager().LivingCharacters().Count() == 6; }, "the next match");
+}
+
+TEST_F(OnlineMatchTest, WhenTheServiceDiesEveryoneIsBackAtTheTitleAndCanPlayAgain) {
+    StartOnline({.bots = 2});
+    Press(Key::Escape);
+    On(1, [this] { Press(Key::Enter); }); // in the middle of a message
+    StopService();
+    AwaitAll([] { return Menu().IsShown(MenuManager::TITLE) && Shows("You have disconnected server."); }, "the title");
+    RunFor(1);
+
+    StartService();
+    for (const char* label : {"Play", "Custom Games", "Create Game", "Create"}) Click(label);
+    On(1, [this] {
+        for (const char* label : {"Play", "Custom Games", "Join"}) Click(label);
+    });
+    RunFor(0.5f);
+    StartTogether();
+    for (const int machine : Machines()) {
+        const Vec3 start = CharacterOf(machine)->object.Position();
+        RunAhead(machine, 0.5f);
+        EXPECT_FALSE(IsNear(CharacterOf(machine)->object.Position(), start, 2));
+    }
+    ExpectAgreement();
+}
+
+/// Bots use all that a map offers, so this finds the honest call that is refused and the state that is not replayed.
+TEST_P(OnlineOnEachMapTest, BotsALateJoinerAndANewMasterLeaveTheMachinesInAgreement) {
+    StartOnline({.mode = mode, .bots = 5, .map = scene.c_str()});
+    GiveEndlessLives();
+    SetWeather(0.04, 0.02);
+    RunFor(20);
+    JoinLate();
+    RunFor(5);
+    PullPlug(0);
+    RunFor(10);
+    // Again and again, as the dead come back running.
+    for (int second = 0; second < 7; ++second) {
+        OnAll([] { HaltBots(); });
+        RunFor(1);
+    }
+    ExpectAgreement();
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, OnlineOnEachMapTest, testing::Range(0, mapCount));
 
 } // namespace
 } // namespace tolvenar

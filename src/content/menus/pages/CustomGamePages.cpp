@@ -85,7 +85,7 @@ void AddBrowser(MenuBuilder& menus) {
     browser.emptyNotice->SetActive(false);
     browser.objsToControl = {browser.emptyNotice};
     AddPasswordEntry(menus, browser);
-    menus.mainEntries.Add(OnlineEntry("Custom Games", menus.Opens(browserId), {palette::teal, "globe"}));
+    menus.mainEntries.Add(OnlineEntry("Custom Games", menus.Opens(browserId), {.icon = "globe"}));
 }
 
 void AddRoomDetails(SceneObject& body, BixelNetworkManager& network) {

@@ -53,7 +53,7 @@ void GameLobby::Slot::ChangeButtons(bool state) const { SetAllActive({switchTeam
 void GameLobby::VoteOption::Initialize(Ref<GameMode> offeredMode, Ref<Map> offeredMap) {
     mode = offeredMode;
     map = offeredMap;
-    mapName->text = map->GetMapName();
+    mapName->text = map->displayName;
     gameMode->text = mode->GetName();
     (picture ? picture : button->image)->picture = map->picture;
 }

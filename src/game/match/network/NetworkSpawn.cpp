@@ -29,8 +29,10 @@ void NetworkSpawn::SpawnObject(List<int> ids, int rand, Vec3 pos, Quat rot) {
 }
 
 void NetworkSpawn::OnPlayerJoinedRoom(Player player) {
-    if (netView->IsMine())
-        GameManager::instance->WaitForPlayerToLoad(player, this, 0, [this, player] { ConnectedPlayerLoaded(player); });
+    // Every machine waits, as the master may leave while the joiner loads.
+    GameManager::instance->WaitForPlayerToLoad(player, this, 0, [this, player] {
+        if (netView->IsMine()) ConnectedPlayerLoaded(player);
+    });
 }
 
 } // namespace tolvenar

@@ -1,0 +1,145 @@
+// A player who sends every call that anything declares, so that new classes are covered as soon as they are in the game.
+#include "engine/ui/Text.h"
+#include "game/items/Item.h"
+#include "game/match/modes/Map.h"
+#include "game/match/network/NetworkSpawner.h"
+#include "support/OnEachMap.h"
+#include "support/OnlineTest.h"
+
+#include <climits>
+#include <set>
+
+namespace tolvenar {
+namespace {
+
+using Type = CallValue::Type;
+
+constexpr int triesOfEachCall = 10;
+/// Just under what the service lets through.
+constexpr int callsAFrame = 12;
+
+/// The first tries walk through the bad values together; the later ones mix them.
+CallValue WrongValue(Type type, int attempt, Rng& dice, const List<Ref<NetworkView>>& views) {
+    const auto pick = [&]<class T>(std::initializer_list<T> values) {
+        const int count = static_cast<int>(values.size());
+        return values.begin()[attempt < count ? attempt : dice.Range(0, count)];
+    };
+    const Ref<NetworkView> some = views[dice.Range(0, views.Count())];
+    const int number = pick({-1, INT_MAX, INT_MIN, 99, some ? some->Id() : 0, 0, 1});
+    switch (type) {
+    case Type::Int: return number;
+    case Type::Bool: return pick({true, false});
+    case Type::Float: return pick({-1.f, 3e38f, -3e38f, 0.f, 1e-30f, 1.f});
+    case Type::Text: return pick({std::string(), std::string(1000, '\xff'), std::string("\n{}%s")});
+    case Type::Vector: return pick({Vec3(), Vec3{1e9, 1e9, 1e9}, Vec3{0, -1e9, 0}, Vec3{1, 2, 3}});
+    case Type::Rotation: return pick({Quat{0, 0, 0, 0}, Quat{1e9, 0, 0, 0}, Quat::identity});
+    case Type::IntList: return std::vector<int>(pick({0, 1, 2, 6, 200}), number);
+    case Type::Player: return pick({Player(), Network::Master(), Network::LocalPlayer()});
+    }
+    return 0;
+}
+
+/// Things of the same classes and the same owner take calls alike.
+std::string KindOf(const NetworkView& view) {
+    std::string kind = std::to_string(view.Owner().Id());
+    for (const Ref<Component>& component : view.object.GetAll<Component>())
+        if (const Component& it = *component; it.DeclaredCalls()) kind += typeid(it).name();
+    return kind;
+}
+
+class HostileClientTest : public OnlineTest {
+protected:
+    void Start(Setting setting) {
+        expectedRefusals.reset();
+        StartOnline(setting);
+        // A player can always deal damage and die, so only the calls that end a match outright are in question.
+        GiveEndlessLives();
+    }
+
+    /// One of everything that comes into a match by a spawn call, owned by this machine.
+    static void SpawnEverything() {
+        NetworkSpawner& spawner = *NetworkSpawner::instance;
+        const auto spot = [] { return Vec3{Random::Range(-100, 100), 10, Random::Range(-60, 60)}; };
+        const auto makeBot = [](Character& body) { body.netView->Call("MakeBot", To::All, 0, -1); };
+        for (int i = 0; i < spawner.bixels.Count(); ++i) makeBot(spawner.NetworkSpawnBixelBot(i, spot()));
+        for (int i = 0; i < spawner.santas.Count(); ++i) spawner.NetworkSpawnSanta(i, spot());
+        for (int i = 0; i < spawner.items.Count(); ++i) spawner.NetworkSpawnItem(i, spot());
+        for (int i = 0; i < spawner.powerUps.Count(); ++i) spawner.NetworkSpawnPowerUp(i, spot());
+        for (int i = 0; i < spawner.aiCharacters.Count(); ++i) spawner.NetworkSpawnAIBot(i, spot());
+    }
+
+    /// On the hostile machine. With `seize`, it takes over everything but the players first, to pass for the owner.
+    void SendEverything(bool seize) {
+        const List<Ref<NetworkView>> views = Network::Views();
+        std::set<std::string> kinds;
+        List<Ref<NetworkView>> targets;
+        for (const Ref<NetworkView>& view : views)
+            if (kinds.insert(KindOf(*view)).second) targets.Add(view);
+        for (const Ref<NetworkView>& view : targets)
+            if (seize && !view->object.IsKeptAcrossScenes() && !view->object.GetInParents<Character>()) view->TakeOver();
+
+        for (int attempt = 0; attempt < triesOfEachCall; ++attempt)
+            for (const Ref<NetworkView>& view : targets)
+                for (const CallDeclaration& call : view ? view->CallsOnObject() : List<CallDeclaration>())
+                    if (view && !spared.contains(call.name)) SendWrongly(*view, call, attempt, views);
+        RunFor(3);
+    }
+
+    void SendWrongly(NetworkView& view, const CallDeclaration& call, int attempt, const List<Ref<NetworkView>>& views) {
+        if (attempt > 1 && call.parameters.empty()) return;
+        std::vector<CallValue> arguments;
+        for (const auto type : call.parameters) arguments.push_back(WrongValue(type, attempt, dice, views));
+        view.Send(call.name, To::Others, arguments);
+        if (++sent % callsAFrame == 0) RunFrames(1);
+    }
+
+    void ExpectTheGuestToGetNowhere() {
+        On(1, [this] { SendEverything(false); });
+        EXPECT_TRUE(Manager().IsPlaying());
+        On(1, [this] { SendEverything(true); });
+        EXPECT_EQ(Network::Players().Count(), 2);
+        EXPECT_GT(Network::Stats().refusedCalls, 100);
+    }
+
+    std::set<std::string_view> spared;
+    Rng dice;
+    int sent = 0;
+};
+
+TEST_F(HostileClientTest, GetsNowhereWithAnyCharacterItemOrCreature) {
+    Start({.bots = 2});
+    OnAll([] { SpawnEverything(); });
+    RunFor(0.5f);
+    ExpectTheGuestToGetNowhere();
+    EXPECT_TRUE(Manager().IsPlaying());
+}
+
+TEST_F(HostileClientTest, CannotStartAMatchOrChangeTheLobby) {
+    expectedRefusals.reset();
+    GatherInLobby({.bots = 2});
+    Lobby().ChangeSwitching(true);
+    const List<int> teams = Lobby().rules.GetSelectedGameMode().GetTeams();
+    On(1, [this] { SendEverything(false); });
+    EXPECT_TRUE(Menu().IsShown(MenuManager::CUSTOM) && !Lobby().IsLocked() && !Manager().inGame);
+    EXPECT_EQ(Lobby().rules.GetSelectedGameMode().GetTeams(), teams);
+    EXPECT_EQ(Lobby().bots.Count(), 2);
+}
+
+TEST_F(HostileClientTest, AsTheMasterStillCrashesNobody) {
+    spared = {"GameOver", "KickedFromLobby"}; // within a master's rights, and the end of the test
+    Start({.bots = 2});
+    SendEverything(false);
+    EXPECT_EQ(Network::Players().Count(), 2);
+}
+
+using HostileOnEachMapTest = OnEachMap<HostileClientTest>;
+
+TEST_P(HostileOnEachMapTest, GetsNowhere) {
+    Start({.mode = mode, .map = scene.c_str()});
+    ExpectTheGuestToGetNowhere();
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, HostileOnEachMapTest, testing::Range(0, mapCount));
+
+} // namespace
+} // namespace tolvenar
