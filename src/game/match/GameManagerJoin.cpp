@@ -16,7 +16,8 @@ constexpr float botRespawnTime = 5; // seconds
 constexpr float replayTime = 1.5f;
 
 /// What "SyncBotScores" carries for each seat, in this order.
-constexpr int GameLobby::Bot::* botNumbers[] = {&GameLobby::Bot::kills, &GameLobby::Bot::deaths, &GameLobby::Bot::score};
+constexpr int GameLobby::Bot::* botNumbers[] = {&GameLobby::Bot::kills, &GameLobby::Bot::deaths,
+                                                &GameLobby::Bot::score};
 
 bool IsBixelTeam(GameMode& mode, int team) { return mode.FindTeam(team) && !mode.teams[team].IsSanta(); }
 

@@ -1,4 +1,5 @@
-// A player who sends every call that anything declares, so that new classes are covered as soon as they are in the game.
+// A player who sends every call that anything declares, so that new classes are covered as soon as they are in the
+// game.
 #include "engine/ui/Text.h"
 #include "game/items/Item.h"
 #include "game/match/modes/Map.h"
@@ -76,7 +77,8 @@ protected:
         for (const Ref<NetworkView>& view : views)
             if (kinds.insert(KindOf(*view)).second) targets.Add(view);
         for (const Ref<NetworkView>& view : targets)
-            if (seize && !view->object.IsKeptAcrossScenes() && !view->object.GetInParents<Character>()) view->TakeOver();
+            if (seize && !view->object.IsKeptAcrossScenes() && !view->object.GetInParents<Character>())
+                view->TakeOver();
 
         for (int attempt = 0; attempt < triesOfEachCall; ++attempt)
             for (const Ref<NetworkView>& view : targets)

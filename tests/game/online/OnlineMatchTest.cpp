@@ -80,7 +80,8 @@ TEST_F(OnlineMatchTest, ARemoteRunnerIsAnimatedAndEndsWhereItsOwnerDoes) {
     StartOnline();
     const auto states = [id = IdOf(1)] {
         std::vector<int> byLayer;
-        for (const auto& layer : NetworkView::Find<Character>(id)->anim->Snapshot().layers) byLayer.push_back(layer.state);
+        for (const auto& layer : NetworkView::Find<Character>(id)->anim->Snapshot().layers)
+            byLayer.push_back(layer.state);
         return byLayer;
     };
     for (const auto& [delay, loss] : {std::pair{0.0, 0.0}, {0.15, 0.05}}) {

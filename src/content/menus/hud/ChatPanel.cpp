@@ -9,15 +9,15 @@ namespace {
 constexpr float inputHeight = 64;
 
 void AddPanelTo(SceneObject& area, RoomChat& chat) {
-    // Clear of the HUD's health and buffs below it.
-    SceneObject& box = AddRect(area, "Chat box", place::At(place::bottomLeft, {36, 310}, {660, 330})).object;
+    // Clear of the HUD's health and buffs below it, and of the dialogues beside it.
+    SceneObject& box = AddRect(area, "Chat box", place::At(place::bottomLeft, {36, 310}, {536, 318})).object;
     box.SetActive(false);
     chat.chatBox = box;
     Image& well = kit::AddWell(box, place::Fill(0, 0, 0, inputHeight + 8));
-    well.SetAlpha(0.82f);
+    well.SetAlpha(0.94f);
     SceneObject& window = AddRect(well.object, "History", place::Fill(20, 14, 20, 14)).object;
     window.Add<UiGroup>().clip = true;
-    TextStyle style = theme::Paragraph(30, place::bottomLeft);
+    TextStyle style = theme::Paragraph(28, place::bottomLeft);
     style.shrinkToFit = false;
     chat.chatText = AddText(window, "", place::Fill(), style, theme::text);
     chat.chatText->object.Add<TextCue>().soundFor = [](const std::string&) { return &sounds::Tick; };
@@ -54,7 +54,7 @@ kit::Action AddOptions(const MenuBuilder& menus, RoomChat& chat) {
 void pages::Chat(MenuBuilder& menus) {
     auto& chat = menus.managers.Add<RoomChat>();
     chat.netView = menus.network.netView;
-    AddPanelTo(AddRect(menus.At(MenuBuilder::Depth::Notice), "Chat area").object, chat);
+    AddPanelTo(AddRect(menus.At(MenuBuilder::Depth::Dialogue), "Chat area").object, chat);
     const kit::Action openOptions = AddOptions(menus, chat);
 
     for (const Ref<SceneObject>& corner : {menus.quickMatchCorner, menus.lobbyCorner})

@@ -39,7 +39,8 @@ void BuildRoomRow(SceneObject& object) {
 }
 
 void AddPasswordEntry(const MenuBuilder& menus, OnEnableJoinLobby& browser) {
-    const kit::Dialogue entry = kit::AddDialogue(menus.At(MenuBuilder::Depth::Dialogue), "Private game", {760, 430});
+    const kit::Dialogue entry =
+        kit::AddDialogue(menus.At(MenuBuilder::Depth::Dialogue), "Enter the password", {760, 430});
     InputField& field = AddPasswordField(entry.body, place::Band(place::top, -16, 84));
     browser.wrongPassword = AddText(entry.body, "That is not the password.", place::Band(place::top, -110, 50),
                                     theme::Body(32, place::center), theme::accent)
