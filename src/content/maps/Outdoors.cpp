@@ -1,0 +1,108 @@
+#include "content/maps/Outdoors.h"
+
+#include "engine/physics/Collider.h"
+#include "game/Layers.h"
+
+namespace tolvenar::outdoors {
+
+using namespace palette;
+
+void Stairs(const Site& site, Vec3 size, Color color, const Material& material) {
+    const int steps = static_cast<int>(size.y / 1.2f);
+    const float rise = size.y / static_cast<float>(steps), run = size.z / static_cast<float>(steps);
+    Shape flight;
+    for (int i = 0; i < steps; ++i) {
+        const auto step = static_cast<float>(i);
+        const Shape block = RoundedBox({size.x, rise * (step + 0.6f), run}, color * (i % 2 == 0 ? 1 : 0.93f), 0);
+        flight += block.Standing().At(0, 0, run * (step + 0.5f));
+    }
+    site.Put(flight, material);
+    const Shape wedge = Slab({{0, 0}, {size.z, 0}, {size.z, size.y}}, size.x, color, 0).Turned(0, -90, 0);
+    site.Object().AddChild("Ramp").Add<MeshCollider>(wedge.ToMesh(), MeshCollider::Form::Convex);
+}
+
+void LollipopTree(const Site& site, float height, Color crown, Color fruit) {
+    const float radius = height * 0.27f, middle = height - radius;
+    const Shape leaves = Ball(radius, crown) + Ball(radius * 0.62f, crown).At(radius * 0.7f, -radius * 0.3f, 0).Around(3);
+    const Shape fruits = Ball(radius * 0.13f, fruit).Detail(0.6f).At(0, radius * 0.3f, radius * 0.97f).Around(5);
+    site.Put((leaves.Detail(0.55f).Faded(crown * 0.75f, radius * 0.3f, -radius) + fruits).At(0, middle, 0) +
+             Lathe({{2.4f, 0}, {1.4f, 2.5f}, {1.1f, middle}}, wood, 7));
+    site.Post(1.5f, middle).Get<Collider>()->navRole = NavRole::Obstacle;
+}
+
+void Shrub(const Site& site, Color leaves, Color blossom) {
+    const Shape mass = Ball(3.6f, leaves).At(0, 2, 0) + Ball(2.7f, leaves * 0.9f).At(3.4f, 1.3f, 0).Mirrored();
+    site.Put(mass.Detail(0.55f) + Ball(0.55f, blossom).Detail(0.5f).At(0, 4.1f, 2.9f).Around(5));
+    site.Block({10, 4.6f, 5});
+}
+
+void Keg(const Site& site, Color color) {
+    const Shape body = Lathe({{0, 0}, {2.3f, 0}, {2.9f, 1.8f}, {2.9f, 3.8f}, {2.3f, 5.6f}, {0, 5.5f}}, color, 12);
+    site.Put(body.Wedged(color * 0.88f, 6).Banded(steel, 1, 1.5f).Banded(steel, 4.1f, 4.6f));
+    site.Post(2.8f, 5.6f);
+}
+
+void CargoCrate(const Site& site, float size, Color color) {
+    site.Box(Vec3::one * size, {}, color, {.pattern = Pattern::Planks, .patternSize = size}, 0);
+    const float bar = size * 0.14f, edge = (size - bar) / 2 + 0.15f;
+    const Shape side = RoundedBox({bar, size, bar}, color * 0.75f, 0).At(edge, 0, edge) +
+                       RoundedBox({size, bar, bar}, color * 0.75f, 0).At(0, -edge, edge).Repeated(2, {0, 2 * edge, 0}) +
+                       RoundedBox({bar, size * 1.15f, bar * 0.8f}, color * 0.8f, 0).Turned(0, 0, 45).At(0, 0, edge);
+    site.Put(side.Around(4).At(0, size / 2, 0));
+}
+
+void LanternPost(const Site& site, float height, Color light) {
+    const Shape lantern = Lathe({{0.7f, 0}, {1.2f, 2.4f}}, light, 6).Glowing() + Lathe({{1.7f, 2.4f}, {0, 3.7f}}, coal, 6);
+    site.Put(Lathe({{0.9f, 0}, {0.35f, 1.2f}, {0.3f, height}}, coal, 6) + lantern.At(0, height, 0));
+    site.Lamp({0, height + 1, 0}, light, 34, 0.55f);
+}
+
+void Bunting(const Site& site, Vec3 from, Vec3 to, Color color, Color other) {
+    constexpr float spacing = 3.6f;
+    const float length = Distance(from, to);
+    const auto along = [&](float t) { return Lerp(from, to, t) + Vec3::down * (0.3f * length * (t - t * t)); };
+    const Quat across = Quat::LookRotation((to - from).Flat()) * Quat::Yaw(90);
+    Shape line = Tube({along(0), along(0.25f), along(0.5f), along(0.75f), along(1)}, 0.12f, cream).Detail(0.4f);
+    for (int i = 1; spacing * static_cast<float>(i) < length; ++i) {
+        const Shape flag = Slab({{-1.3f, 0}, {1.3f, 0}, {0, -2.8f}}, 0.1f, i % 2 == 0 ? color : other, 0);
+        line += flag.Turned(across).At(along(spacing * static_cast<float>(i) / length));
+    }
+    site.Put(line).castsShadow = false;
+}
+
+Shape Pennant(float height, Color color) {
+    return Lathe({{0.3f, 0}, {0.3f, height}, {0.7f, height + 0.5f}, {0, height + 1.3f}}, gold, 6) +
+           Slab({{0, 0}, {4, -0.9f}, {9, -1.4f}, {4, -2.9f}, {0, -3.6f}}, 0.2f, color, 0).At(0, height - 0.2f, 0);
+}
+
+Shape Cloudlet(float size, Color color) {
+    const Shape puffs = Ball(0.55f, color).At(0, 0.15f, 0) + Ball(0.4f, color).At(0.6f, 0, 0.1f) +
+                        Ball(0.35f, color).At(-0.6f, 0, -0.1f);
+    return puffs.Detail(0.3f).Scaled(size, size * 0.75f, size).Glowing(0.45f);
+}
+
+void Enclose(const Site& site, const Outline2D& corners, float height) {
+    constexpr float thickness = 6, depth = 40; // it reaches below the height at which the fallen are put back
+    const auto seal = [](SceneObject& block, NavRole role) {
+        block.SetLayer(layers::IgnoreRaycast);
+        block.Get<Collider>()->navRole = role;
+    };
+    float reach = 0, turning = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        turning += a.x * b.y - b.x * a.y;
+        reach = std::max({reach, std::abs(a.x), std::abs(a.y)});
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        const Vec3 from{a.x, 0, a.y}, to{b.x, 0, b.y};
+        const Quat along = Quat::LookRotation(to - from);
+        const Vec3 outwards = along * Vec3::right * (turning > 0 ? thickness / 2 : -thickness / 2);
+        SceneObject& wall = site.Block({thickness, height + depth, Distance(from, to)});
+        wall.SetLocalPose({Lerp(from, to, 0.5f).WithY((height - depth) / 2) + outwards, along});
+        seal(wall, NavRole::Obstacle);
+    }
+    seal(site.Block({2 * reach, thickness, 2 * reach}, {0, height, 0}), NavRole::Ignored);
+}
+
+} // namespace tolvenar::outdoors
