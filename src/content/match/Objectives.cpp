@@ -1,12 +1,11 @@
 #include "content/match/Objectives.h"
 
-#include "content/items/DamageKit.h"
+#include "content/items/ItemKit.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Light.h"
 #include "engine/render/Outline.h"
-#include "engine/render/Photograph.h"
 #include "engine/ui/WorldLabels.h"
 #include "game/Layers.h"
-#include "game/characters/StaticStrings.h"
 #include "game/match/GameManager.h"
 #include "game/match/objectives/ShipPipe.h"
 #include "game/match/objectives/TeamFlag.h"
@@ -25,15 +24,12 @@ Color TeamColor(int team) { return team == 0 ? blue : red; }
 
 /// Something that only ever falls straight down, and is picked up from nearby.
 template <class Kind>
-Kind& AddCarried(SceneObject& root, Collider& body) {
-    root.SetLayer(layers::Item);
+Kind& AddCarried(SceneObject& root, Collider& body, Layer layer) {
+    root.SetLayer(layer);
     root.Add<NetworkView>();
     root.Add<RigidBody>(1, Item::parked);
     root.Add<Outline>().SetEnabled(false);
-    SceneObject& reach = root.AddChild("Reach");
-    reach.tag = StaticStrings::Interact;
-    reach.SetLayer(layers::PickUpTrigger);
-    AddTrigger<SphereCollider>(reach, 3.5f);
+    AddReach(root, 3.5f);
     Kind& item = root.Add<Kind>();
     item.mainCol = body;
     return item;
@@ -59,9 +55,12 @@ Image& AddMarker(SceneObject& flag, const std::string& icon, Color color) {
 }
 
 void AddFlagModel(SceneObject& root, int team) {
-    const Shape cloth = Slab({{0, 0}, {4.4f, -0.2f}, {3.5f, -1.5f}, {4.4f, -2.8f}, {0, -3}}, 0.16f, TeamColor(team), 0).Banded(gold, 0, 0.5f, Vec3::right) +
+    const Shape cloth = Slab({{0, 0}, {4.4f, -0.2f}, {3.5f, -1.5f}, {4.4f, -2.8f}, {0, -3}}, 0.16f, TeamColor(team), 0)
+                            .Banded(gold, 0, 0.5f, Vec3::right) +
                         Slab(team == 0 ? StarOutline(1.05f) : HeartOutline(0.95f), 0.26f, cream, 0).At(1.9f, -1.5f, 0);
-    AddModel(root, Capsule({0, -gripHeight, 0}, {0, 6, 0}, 0.17f, white).Swirled(TeamColor(team), 0.6f) + Ball(0.42f, gold).At(0, 6.3f, 0),
+    AddModel(root,
+             Capsule({0, -gripHeight, 0}, {0, 6, 0}, 0.17f, white).Swirled(TeamColor(team), 0.6f) +
+                 Ball(0.42f, gold).At(0, 6.3f, 0),
              finish::glossy);
     AddPart(root, "Cloth", {0, 5.8f, 0}, cloth.Turned(0, 90, 0).Glowing(0.35f));
     Decorate(root, [](AnimatorController& moves) {
@@ -71,7 +70,7 @@ void AddFlagModel(SceneObject& root, int team) {
 }
 
 void BuildFlag(SceneObject& root, int team) {
-    auto& flag = AddCarried<TeamFlag>(root, root.Add<CapsuleCollider>(0.3f, 2 * gripHeight));
+    auto& flag = AddCarried<TeamFlag>(root, root.Add<CapsuleCollider>(0.3f, 2 * gripHeight), layers::LooseItem);
     AddFlagModel(root, team);
     flag.teamId = team;
     flag.cooldown = 0.7f;
@@ -95,27 +94,27 @@ void BuildFlag(SceneObject& root, int team) {
 
 // Eggs
 
-Picture IconOf(const Shape& shape) {
-    return Photograph(Template("Icon", [shape](SceneObject& model) { AddModel(model, shape, finish::glossy); }));
-}
-
 void BuildEgg(SceneObject& root, int design) {
-    auto& egg = AddCarried<EasterEgg>(root, root.Add<SphereCollider>(eggRadius));
+    auto& egg = AddCarried<EasterEgg>(root, root.Add<SphereCollider>(eggRadius), layers::Item);
+    root.AddChild("Shadow", Vec3::down * eggRadius).Add<BlobShadow>(eggRadius);
     AddModel(root, PaintedEggShape(design).Glowing(0.25f), finish::glossy);
     AddHealthBar(egg, eggHealth, 2.8f, 4);
     egg.canRespawn = false; // a broken egg has scored
-    egg.myIcon = IconOf(PaintedEggShape(design));
+    egg.myIcon = ItemIcon(PaintedEggShape(design));
     for (Vehicle::VehicleAttack& attack : egg.vehicleAttacks) attack.pic = egg.myIcon;
-    egg.destroyEffect = AddBurst(root.AddChild("Burst"), 1, 4, effects::Shards(cream).With(effects::Splash(yellow)), sounds::Splat);
+    egg.destroyEffect =
+        AddBurst(root.AddChild("Burst"), 1, 4, effects::Shards(cream).With(effects::Splash(yellow)), sounds::Splat);
     egg.sound = AddSound(root, sounds::Goal, {.positional = false});
     egg.pointEffect = AddEffect(root, effects::Confetti());
     // A column of sparks shows from afar where it lies.
-    egg.lure = AddPlayingEffect(root.AddChild("Lure", {0, 9, 0}), effects::Glitter().Scaled(1.8f).Filling({1, 16, 1}));
+    egg.beacon =
+        AddPlayingEffect(root.AddChild("Lure", {0, 9, 0}), effects::Glitter().Scaled(1.8f).Filling({1, 16, 1}));
 }
 
 // Ship parts
 
-void BuildShipPart(SceneObject& root, const ShipMachine& machine, MeshRenderer& model, ParticleSystem& jet, SceneObject& wreck) {
+void BuildShipPart(SceneObject& root, const ShipMachine& machine, MeshRenderer& model, ParticleSystem& jet,
+                   SceneObject& wreck) {
     root.SetLayer(layers::Item);
     root.Add<NetworkView>();
     root.Add<RigidBody>(1, Freeze::Rotation).SetKinematic(true);
@@ -123,7 +122,7 @@ void BuildShipPart(SceneObject& root, const ShipMachine& machine, MeshRenderer& 
     part.team = 1; // Santa cannot harm his own ship
     part.canRespawn = false;
     part.mainCol = root.Get<Collider>();
-    part.myIcon = IconOf(machine.shape + machine.rotor);
+    part.myIcon = ItemIcon(machine.shape + machine.rotor);
     part.renderer = {model};
     part.jets = {jet};
     part.toEnable = wreck;
@@ -148,14 +147,17 @@ std::optional<ModeId> RunningMode() {
 void PlaceFlag(Scene& scene, int team, Vec3 base) {
     SceneObject& flag = scene.Add(team == 0 ? "BlueFlag" : "RedFlag", base + Vec3::up * gripHeight);
     BuildFlag(flag, team);
+    AddHalo(scene.Add("FlagBase", base), {}, palette::candle, 3);
     flag.Get<TeamFlag>()->pointEffect = AddEffect(scene.Add("Confetti"), effects::Confetti().Scaled(2));
 }
 
 Shape PaintedEggShape(int design) {
-    constexpr std::pair<Color, Color> paints[] = {{pink, white}, {sky, yellow}, {yellow, rose}, {lilac, mint}, {mint, purple}};
+    constexpr std::pair<Color, Color> paints[] = {
+        {pink, white}, {sky, yellow}, {yellow, rose}, {lilac, mint}, {mint, purple}};
     const auto [shell, trim] = paints[design % std::size(paints)];
     const Shape egg = Ellipsoid({1.15f, 1.5f, 1.15f}, shell).Tapered(0.1f);
-    const Shape dots = Ellipsoid({0.2f, 0.2f, 0.07f}, design % 2 == 0 ? trim : white).Detail(0.5f).At(0, 0, 1.13f).Around(8);
+    const Shape dots =
+        Ellipsoid({0.2f, 0.2f, 0.07f}, design % 2 == 0 ? trim : white).Detail(0.5f).At(0, 0, 1.13f).Around(8);
     return (egg.Banded(trim, 0.4f, 0.7f).Banded(trim, -0.7f, -0.4f).Banded(white, 1.15f, 2) + dots).At(0, 0.2f, 0);
 }
 
@@ -170,7 +172,8 @@ void PlaceBasket(Scene& scene, int team, Vec3 base) {
 
     const Shape wrapper = Cone(2.2f, 3, Lerp(TeamColor(team), white, 0.6f)).Turned(0, 0, 90).At(4, 0, 0).Mirrored();
     const Shape face = ButtonEyes(0.5f, 1.1f).At(0, 0.5f, 2.8f).Around(2);
-    basket.bixelSprite = AddPart(root, "Emblem", {0, 12, 0}, (Ball(3, TeamColor(team)) + wrapper).Glowing(0.4f) + face, finish::glossy);
+    basket.bixelSprite =
+        AddPart(root, "Emblem", {0, 12, 0}, (Ball(3, TeamColor(team)) + wrapper).Glowing(0.4f) + face, finish::glossy);
     basket.bixelSprite->Add<RotateLocalY>().amountPerSec = 60;
 }
 

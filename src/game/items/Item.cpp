@@ -148,6 +148,12 @@ void Item::Drop() {
         object.MoveTo(holder->object.Position(), Quat::Yaw(holder->object.Euler().y));
     object.SetParent(nullptr);
     SetLuring(true);
+    // A reach that stayed on must be reported afresh, or whoever put the item down could not take it up again.
+    for (const auto& volume : object.GetAllInChildren<Collider>()) {
+        if (volume->object.tag != StaticStrings::Interact || !volume->IsEnabled()) continue;
+        volume->SetEnabled(false);
+        volume->SetEnabled(true);
+    }
     if (isVehicle) {
         holder->ChangeStateOnInteractVehicle(true);
     } else {

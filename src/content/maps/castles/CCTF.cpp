@@ -3,6 +3,7 @@
 #include "content/art/Effects.h"
 #include "content/match/Objectives.h"
 #include "content/sound/Sounds.h"
+#include "content/world/Movers.h"
 
 namespace tolvenar {
 namespace {
@@ -10,9 +11,9 @@ namespace {
 using namespace castles;
 
 constexpr Climate evening{.toSun{0.12f, 0.6f, -0.8f},
-                          .sunColor{0.62f, 0.46f, 0.26f},
-                          .skyLight{0.6f, 0.6f, 0.76f},
-                          .groundLight{0.64f, 0.54f, 0.5f},
+                          .sunColor{0.52f, 0.4f, 0.22f},
+                          .skyLight{0.68f, 0.68f, 0.82f},
+                          .groundLight{0.72f, 0.62f, 0.58f},
                           .zenith = Color::Hex(0x5d86d6),
                           .horizon = Color::Hex(0xffd0a1),
                           .clouds = 0.45f,
@@ -27,6 +28,11 @@ void AddLife(Scene& scene) {
     AddPlayingEffect(air, effects::Motes());
     AddAmbience(air, sounds::Wind, 0.35f);
     AddAmbience(air, sounds::Birds, 0.3f);
+
+    for (const float half : {-1, 1}) {
+        const auto trampoline = TrampolineOf(half < 0 ? palette::blue : palette::red, 72); // clears the battlements
+        for (const Vec3 spot : {Vec3{66, 0, 22}, {118, 0, 57}, {162, 0, -22}}) scene.Place(trampoline, spot * half);
+    }
 
     if (RunningMode() != ModeId::CaptureTheFlag) return;
     for (const int team : {0, 1}) PlaceFlag(scene, team, flagBases[team]);
@@ -52,7 +58,7 @@ MapEntry CCTF() {
     AddNavigationSteps(map.steps);
 
     map.spawns = BothSides(
-        {{-100, 3, 0}, {-102, 3, 14}, {-104, 3, -14}, {-112, 3, 70}, {-116, 3, -72}, {-58, 3, 22}, {-56, 3, -8}}, 8);
+        {{-100, 3, 0}, {-102, 3, 14}, {-104, 3, -14}, {-112, 3, 70}, {-116, 3, -72}, {-58, 3, 8}, {-56, 3, -8}}, 8);
     // Nobody comes back to life on top of a thief.
     map.spawnsByMode[ModeId::CaptureTheFlag] =
         BothSides({{-112, 3, 70}, {-126, 3, 66}, {-116, 3, -72}, {-130, 3, -76}, {-68, 3, 0}}, 3);

@@ -3,6 +3,8 @@
 #include "content/art/Effects.h"
 #include "content/match/Objectives.h"
 #include "content/sound/Sounds.h"
+#include "content/world/Movers.h"
+#include "content/world/Waters.h"
 
 namespace tolvenar {
 namespace {
@@ -28,6 +30,23 @@ void AddLife(Scene& scene) {
     AddAmbience(air, sounds::Waves, 0.2f);
 }
 
+Shape Raft(Color petals) {
+    const Shape petal = Ellipsoid({2.4f, 0.5f, 4}, petals).Detail(0.6f).At(0, -0.5f, 4);
+    return petal.Around(8) + Cylinder(3.2f, 1.2f, palette::gold).At(0, -0.55f, 0);
+}
+
+void AddWaterways(Scene& scene) {
+    scene.Place(DrowningWaterOf({2 * lagoonRadius, 40, 2 * lagoonRadius}), Vec3::up * waterLevel);
+    for (const float half : {-1, 1}) {
+        // A flower ferries to each toadstool grove, and another rises to each isle in the sky.
+        scene.Place(MovingPlatformOf(Raft(palette::white), Vec3{16, 0, -16.4f} * half, 2.5f),
+                    Vec3{41.5f, 0, -42.5f} * half);
+        scene.Place(MovingPlatformOf(Raft(palette::pink), Vec3::up * skyIsle.y, 3.5f), Vec3{52, 0, 31} * half);
+        scene.Place(TrampolineOf(palette::lilac, 72), Vec3{77, 0, 68} * half);
+        scene.Place(HoopOf(6, palette::yellow, 60), Vec3{64 * half, 32, 60 * half});
+    }
+}
+
 /// Nine eggs, so that one side always gets five. Both baskets are equally far from them.
 void AddHunt(Scene& scene) {
     if (RunningMode() != ModeId::EggHunt && RunningMode() != ModeId::BixelEggHunt) return;
@@ -50,6 +69,7 @@ MapEntry EasterLand() {
                  .picture = MapPicture(scenery, springMorning, {-52, 42, -96}, {4, 10, 10}),
                  .steps = scenery};
     map.steps.Add(AddLife);
+    map.steps.Add(AddWaterways);
     map.steps.Add(AddHunt);
     AddNavigationSteps(map.steps);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/maps/Outdoors.h"
+#include "content/maps/ToyProps.h"
 
 namespace tolvenar {
 

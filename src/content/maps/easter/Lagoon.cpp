@@ -6,7 +6,7 @@ namespace tolvenar::easter {
 namespace {
 
 using namespace palette;
-using namespace outdoors;
+using namespace props;
 
 constexpr float middleRadius = 52, basketRadius = 36, poleRadius = 40, groveRadius = 27;
 constexpr Color petalColors[] = {white, pink, yellow, lilac, coral};
@@ -43,22 +43,28 @@ void Bridge(const Site& lagoon, Vec3 from, float fromRadius, Vec3 to, float toRa
             kerb.Get<Collider>()->navRole = NavRole::Obstacle;
         }
     }
-    site.Put(rail.At(width / 2, 0, 0).Mirrored(), varnish);
+    site.Put(rail.At(width / 2, 0, 0).Mirrored(), polished);
 }
 
 /// A short cut for those who are light and can jump.
 void LilyPads(const Site& lagoon, Vec3 shore, Vec3 otherShore) {
     for (const float share : {0.26f, 0.74f}) {
         const Site pad = lagoon.At(Lerp(shore, otherShore, share).WithY(waterLevel), share * 300);
-        pad.Solid(Lathe({{3.4f, -1}, {4.4f, 1.9f}, {4, 1.7f}, {0, 1.7f}}, green, 12).Wedged(green * 1.12f, 6), varnish);
+        pad.Solid(Lathe({{3.4f, -1}, {4.4f, 1.9f}, {4, 1.7f}, {0, 1.7f}}, green, 12).Wedged(green * 1.12f, 6),
+                  polished);
         pad.Put(Lathe({{0, 0}, {1.2f, 0.6f}, {1.7f, 2}, {0, 0.9f}}, pink, 8).Wedged(white, 4).At(4.4f, 0.4f, 3));
     }
 }
 
 void SkyIsle(const Site& site) {
-    site.Solid(Lathe({{0, -11}, {5, -8}, {10, -2.5f}, {11, -1}, {0, -1}}, cocoa, 10).Lumpy(0.6f, 4).Faceted())
-        .Get<Collider>()->navRole = NavRole::Obstacle;
-    site.Solid(Lathe({{10.5f, -2}, {11.8f, -1}, {11, 0}, {0, 0}}, lime, 16), lawn).Get<Collider>()->navRole = NavRole::Obstacle;
+    site.Solid(Lathe({{0, -11}, {5, -8}, {10, -2.5f}, {11, -1}, {0, -1}}, biscuit, 10)
+                   .Banded(dough, -6, -4.5f)
+                   .Lumpy(0.6f, 4)
+                   .Faceted())
+        .Get<Collider>()
+        ->navRole = NavRole::Obstacle;
+    site.Solid(Lathe({{10.5f, -2}, {11.8f, -1}, {11, 0}, {0, 0}}, lime, 16), lawn).Get<Collider>()->navRole =
+        NavRole::Obstacle;
     Flowers(site, 11);
     site.Put(Cloudlet(7).At(8, -7, 3) + Cloudlet(6).At(-7, -6, -4)).castsShadow = false;
 }
@@ -67,9 +73,10 @@ void Horizon(const Site& site) {
     Rng rng(9);
     for (int i = 0; i < 13; ++i) {
         const float radius = rng.Range(38.f, 62.f), height = rng.Range(30.f, 80.f);
-        const Shape hill = Dome(1, i % 3 == 0 ? mint : lime).Detail(0.35f).Scaled(radius, height, radius);
+        const Shape hill = Dome(1, i % 3 == 0 ? mint : lime).Detail(0.65f).Scaled(radius, height, radius);
         const Shape isle = hill.Banded(sand, -1, 4).Banded(petalColors[i % 5], height * 0.62f, height * 0.74f);
-        site.Put(isle.At(0, waterLevel, rng.Range(265.f, 310.f)).Turned(0, 27.7f * static_cast<float>(i), 0)).castsShadow = false;
+        site.Put(isle.At(0, waterLevel, rng.Range(265.f, 310.f)).Turned(0, 27.7f * static_cast<float>(i), 0))
+            .castsShadow = false;
     }
     // The floats mark how far one can fly.
     const Shape buoy = Lathe({{1.6f, 0}, {1.9f, 1.4f}, {0, 4}}, white, 6).Banded(rose, 1, 2.2f);
@@ -126,7 +133,7 @@ void BuildLagoon(Scene& scene) {
             LilyPads(half, northIsle + way * poleRadius, byPole - way * groveRadius);
         }
     }
-    Enclose(lagoon, CircleOutline(lagoonRadius, 20));
+    Enclose(scene, lagoonRadius, 110);
 }
 
 } // namespace tolvenar::easter

@@ -5,7 +5,7 @@ namespace tolvenar::ship {
 namespace {
 
 using namespace palette;
-using namespace outdoors;
+using namespace props;
 
 constexpr float wingTip = 78, wingHalf = 20, beam = 48;
 const Material decking{.gloss = 0.3f, .pattern = Pattern::Planks, .patternSize = 22, .relief = 0.8f};
@@ -45,14 +45,15 @@ void Rail(const Site& site, float length) {
                  RoundedBox({1.6f, 0.9f, length + 0.8f}, red, 0).At(0, 3.7f, 0) +
                  RoundedBox({1.8f, 0.6f, length + 0.8f}, gold, 0).At(0, 0.2f, 0) +
                  Lathe({{0.9f, 0}, {0.9f, 4.4f}, {1.3f, 5.2f}, {0, 6.4f}}, gold, 6).At(0, 0, length / 2),
-             varnish);
+             polished);
 }
 
 void CabinWall(const Site& site, float length) {
     site.Box({2, quarterdeck - 1, length + 1}, {}, berry, decking, 0);
     const int windows = static_cast<int>(length / 13);
-    const Shape porthole = (Cylinder(2.7f, 2.4f, gold, 0) + Cylinder(2, 2.7f, candle, 0).Glowing()).Detail(0.7f).Turned(0, 0, 90);
-    site.Put(porthole.At(0, 10, -6.5f * static_cast<float>(windows - 1)).Repeated(windows, {0, 0, 13}), varnish);
+    const Shape porthole =
+        (Cylinder(2.7f, 2.4f, gold, 0) + Cylinder(2, 2.7f, candle, 0).Glowing()).Detail(0.7f).Turned(0, 0, 90);
+    site.Put(porthole.At(0, 10, -6.5f * static_cast<float>(windows - 1)).Repeated(windows, {0, 0, 13}), polished);
 }
 
 void Belly(const Site& ship) {
@@ -61,20 +62,26 @@ void Belly(const Site& ship) {
         const float depth = p.y * p.y / (38 * 38);
         return Vec3{p.x * (1 - depth), p.y, p.z * (1 - 0.35f * depth)};
     };
-    ship.Put(Storey(starboard, -1, 32, red).Diced(12).Banded(gold, -4, -2.5f).Banded(cream, -13, -9).Warped(round), decking);
+    ship.Put(Storey(starboard, -1, 32, red).Diced(12).Banded(gold, -4, -2.5f).Banded(cream, -13, -9).Warped(round),
+             decking);
     ship.Solid(Storey(starboard, 0, 1, paleWood), decking);
     ship.Block({2 * wingTip, 10, 240}, {0, -10.5f, 10}).Get<Collider>()->navRole = NavRole::Ignored;
 
     // It is a sleigh at heart.
-    const Shape runner = Tube({{30, -40, -115}, {30, -44, -60}, {30, -44, 60}, {30, -36, 112}, {30, -18, 126}, {30, -16, 110}}, 2.2f, gold) +
-                         Capsule({18, -26, -50}, {30, -44, -50}, 1.6f, gold).Repeated(3, {0, 0, 48});
+    const Shape runner =
+        Tube({{30, -40, -115}, {30, -44, -60}, {30, -44, 60}, {30, -36, 112}, {30, -18, 126}, {30, -16, 110}}, 2.2f,
+             gold) +
+        Capsule({18, -26, -50}, {30, -44, -50}, 1.6f, gold).Repeated(3, {0, 0, 48});
     const Shape feather = Ellipsoid({22, 0.9f, 5}, white).Faded(ice, 0, 22, Vec3::right).Detail(0.5f).At(20, 0, 0);
     Shape wing;
     for (const float place : {0, 1, 2, 3, 4})
-        wing += feather.Scaled(1 - 0.1f * place).Turned(0, 12 * place - 8, 8).At(wingTip - 4, -2 - 0.2f * place, 15 - 7.5f * place);
-    ship.Put((runner.Detail(0.5f) + wing).Mirrored() + Tube({{0, 6, 124}, {0, 13, 146}, {0, 19, 162}}, {2.2f, 1.6f, 0.9f}, white).Swirled(red, 3) +
+        wing += feather.Scaled(1 - 0.1f * place)
+                    .Turned(0, 12 * place - 8, 8)
+                    .At(wingTip - 4, -2 - 0.2f * place, 15 - 7.5f * place);
+    ship.Put((runner.Detail(0.5f) + wing).Mirrored() +
+                 Tube({{0, 6, 124}, {0, 13, 146}, {0, 19, 162}}, {2.2f, 1.6f, 0.9f}, white).Swirled(red, 3) +
                  Slab(StarOutline(5), 1.6f, yellow).Glowing().At(0, 22, 164),
-             varnish);
+             polished);
 }
 
 void Cabin(const Site& ship) {
@@ -90,15 +97,17 @@ void Cabin(const Site& ship) {
         front.Box({23, quarterdeck - 1, 2}, {side * 14.5f, 0, 0}, berry, decking, 0);
         front.Put(RoundedBox({7.5f, 1, 2.6f}, gold, 0).At(0, 6.3f, 0) +
                       Cylinder(1.2f, quarterdeck - 1, white).Swirled(red, 2).Standing().At(side * -11, 0, 0.6f) +
-                      (Torus(2.6f, 0.9f, pine).Lumpy(0.3f, 1).Turned(90, 0, 0) + RibbonBow(1.6f, red).At(0, -3.2f, 1)).At(0, 12.5f, 1.5f),
-                  varnish);
+                      (Torus(2.6f, 0.9f, pine).Lumpy(0.3f, 1).Turned(90, 0, 0) + RibbonBow(1.6f, red).At(0, -3.2f, 1))
+                          .At(0, 12.5f, 1.5f),
+                  polished);
         Stairs(ship.At({side * 40, 0, cabinFront + 28}, 180), {14, quarterdeck, 28}, wood);
         ship.Lamp({side * 20, 13, -84}, candle, 48, 0.7f);
-        LanternPost(ship.At({side * 36, quarterdeck, -106}), 9);
+        Lantern(ship.At({side * 36, quarterdeck, -106}), 9);
     }
-    ship.Put(RoundedBox({2 * beam, 1.6f, 3}, gold, 0).At(0, quarterdeck - 1, cabinFront - 1.2f), varnish);
+    ship.Put(RoundedBox({2 * beam, 1.6f, 3}, gold, 0).At(0, quarterdeck - 1, cabinFront - 1.2f), polished);
     ship.FairyLights({-32, quarterdeck - 1, cabinFront + 0.8f}, {32, quarterdeck - 1, cabinFront + 0.8f}, 1);
-    ship.Put(RoundedBox({20, 0.2f, 40}, pine, 0).At(0, 0, -80), {.pattern = Pattern::Plaid, .patternSize = 10, .patternColor = gold});
+    ship.Put(RoundedBox({20, 0.2f, 40}, pine, 0).At(0, 0, -80),
+             {.pattern = Pattern::Plaid, .patternSize = 10, .patternColor = gold});
 }
 
 void Forecastle(const Site& ship) {
@@ -107,10 +116,10 @@ void Forecastle(const Site& ship) {
     AlongBothSides(ship, bow, forecastle, Rail);
     ship.Put(RoundedBox({80, 1.2f, 1}, gold, 0).At(0, forecastle - 0.7f, forecastleBack) +
                  Slab(StarOutline(3.4f), 1, yellow).Glowing(0.6f).At(-11, 4.6f, forecastleBack).Repeated(3, {11, 0, 0}),
-             varnish);
+             polished);
     for (const float side : {-1, 1}) {
         Stairs(ship.At({side * 27, 0, forecastleBack - 17}), {14, forecastle, 17}, wood);
-        LanternPost(ship.At({side * 24, forecastle, 102}), 8);
+        Lantern(ship.At({side * 24, forecastle, 102}), 8);
     }
 }
 
@@ -126,7 +135,7 @@ void BuildHull(Scene& scene) {
     for (const float side : {-1, 1}) {
         const Shape slab = Slab(wing, 4, green, 0).Turned(90, 0, 0).At(0, -2, 0).Scaled(side, 1, 1);
         ship.Solid(slab, decking);
-        for (const float end : {-1, 1}) LanternPost(ship.At({side * (beam + 1), 0, end * (wingHalf + 0.5f)}), 10);
+        for (const float end : {-1, 1}) Lantern(ship.At({side * (beam + 1), 0, end * (wingHalf + 0.5f)}), 10);
     }
     AlongBothSides(ship, Joined({{stern[1]}, wing, {waist[2], bow[0]}}), 0, Rail);
     Enclose(ship, SymmetricOutline(Joined({stern, wing, {waist[2]}, bow})));

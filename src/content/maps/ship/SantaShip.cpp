@@ -2,6 +2,7 @@
 
 #include "content/art/Effects.h"
 #include "content/sound/Sounds.h"
+#include "content/world/Movers.h"
 #include "game/world/motion/Spinners.h"
 
 namespace tolvenar {
@@ -32,7 +33,9 @@ void AddCloudWheel(Scene& scene, float side) {
         const bool low = i % 2 == 0; // these pass below the keel
         const Vec3 spot = low ? Vec3{0, rng.Range(-110.f, -80.f), rng.Range(400.f, 520.f)}
                               : Vec3{0, rng.Range(-40.f, 40.f), rng.Range(280.f, 370.f)};
-        clouds += outdoors::Cloudlet(rng.Range(30.f, 55.f), Color::Hex(0xffe3ea)).At(spot).Turned(0, 13.8f * static_cast<float>(i), 0);
+        clouds += props::Cloudlet(rng.Range(30.f, 55.f), Color::Hex(0xffe3ea))
+                      .At(spot)
+                      .Turned(0, 13.8f * static_cast<float>(i), 0);
     }
     SceneObject& wheel = scene.Add("Clouds", {side * hub, 0, 0});
     AddModel(wheel, clouds).castsShadow = false;
@@ -42,9 +45,12 @@ void AddCloudWheel(Scene& scene, float side) {
 void AddLife(Scene& scene) {
     SceneObject& air = scene.Add("Air");
     air.Add<Atmosphere>(dusk);
-    AddPlayingEffect(air, effects::Snowfall());
+    AddPlayingEffect(air, effects::Motes(palette::ice, Speck::Twinkle));
     AddAmbience(air, sounds::Wind, 0.7f);
     for (const float side : {-1, 1}) AddCloudWheel(scene, side);
+
+    for (const Vec3 vent : mastVents) scene.Place(AirVentOf(fightingTop + 2), vent);
+    scene.Place(AirVentOf(quarterdeck + 2), sternVent);
 }
 
 } // namespace
@@ -54,7 +60,7 @@ MapEntry SantaShip() {
     MapEntry map{.id = MapId::SantaShip,
                  .scene = "SantaShip",
                  .displayName = "Santa's Ship",
-                 .picture = MapPicture(scenery, dusk, {165, 62, 165}, {0, 22, 20}),
+                 .picture = MapPicture(scenery, dusk, {128, 30, 150}, {0, 34, 30}),
                  .steps = scenery};
     map.steps.Add(BuildMachines);
     map.steps.Add(AddLife);

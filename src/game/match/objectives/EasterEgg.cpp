@@ -95,7 +95,7 @@ void EasterEgg::DisableInBasket(Vec3 position, Quat rotation) {
     disabledInBasket = true;
     object.SetLayer(layers::Default);
     object.MoveTo(position, rotation);
-    if (lure) lure->Stop();
+    if (beacon) beacon->Stop();
     DeactivateOutline();
     HideBar();
 }

@@ -12,7 +12,7 @@ class EasterEgg : public Vehicle {
 public:
     std::string eggGot = "Your team got an egg!", enemyGot = "Enemy team got an egg :(";
     /// Optional: what draws the eye until it has scored, and what greets it in the basket.
-    Ref<ParticleSystem> lure, pointEffect;
+    Ref<ParticleSystem> beacon, pointEffect;
     bool isBixelsOnly = false;
     /// It has scored, and is only a decoration now.
     bool disabledInBasket = false;

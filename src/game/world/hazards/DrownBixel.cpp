@@ -1,6 +1,7 @@
 #include "game/world/hazards/DrownBixel.h"
 
 #include "game/characters/bixel/Bixel.h"
+#include "game/match/objectives/EasterEgg.h"
 
 namespace tolvenar {
 
@@ -8,6 +9,8 @@ void DrownBixel::OnTriggerEnter(Collider& other) {
     if (const auto bixel = other.object.Get<Bixel>(); bixel && other.object.tag == StaticStrings::Bixel) {
         GetEffect(bixel->object.Position());
         if (bixel->IsMine()) bixel->SendHit(damage, object.Position(), object.Position(), bixel->ViewId());
+    } else if (const auto egg = other.object.GetInParents<EasterEgg>()) {
+        egg->ResetPosition();
     }
 }
 

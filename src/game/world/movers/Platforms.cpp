@@ -8,9 +8,9 @@ namespace {
 
 /// A rider goes wherever its vehicle does.
 bool IsCarried(const Collider& body) {
-    if (body.object.Get<Vehicle>()) return true;
+    if (const auto vehicle = body.object.Get<Vehicle>()) return vehicle->isVehicle; // an egg stays with its carrier
     const auto bixel = OwnedBixel(body);
-    return bixel && !bixel->RiddenVehicle() && !bixel->hooked;
+    return bixel && !bixel->IsRiding() && !bixel->hooked;
 }
 
 } // namespace

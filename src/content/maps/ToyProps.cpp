@@ -1,9 +1,9 @@
-#include "content/maps/Outdoors.h"
+#include "content/maps/ToyProps.h"
 
 #include "engine/physics/Collider.h"
 #include "game/Layers.h"
 
-namespace tolvenar::outdoors {
+namespace tolvenar::props {
 
 using namespace palette;
 
@@ -23,7 +23,8 @@ void Stairs(const Site& site, Vec3 size, Color color, const Material& material) 
 
 void LollipopTree(const Site& site, float height, Color crown, Color fruit) {
     const float radius = height * 0.27f, middle = height - radius;
-    const Shape leaves = Ball(radius, crown) + Ball(radius * 0.62f, crown).At(radius * 0.7f, -radius * 0.3f, 0).Around(3);
+    const Shape leaves =
+        Ball(radius, crown) + Ball(radius * 0.62f, crown).At(radius * 0.7f, -radius * 0.3f, 0).Around(3);
     const Shape fruits = Ball(radius * 0.13f, fruit).Detail(0.6f).At(0, radius * 0.3f, radius * 0.97f).Around(5);
     site.Put((leaves.Detail(0.55f).Faded(crown * 0.75f, radius * 0.3f, -radius) + fruits).At(0, middle, 0) +
              Lathe({{2.4f, 0}, {1.4f, 2.5f}, {1.1f, middle}}, wood, 7));
@@ -34,40 +35,6 @@ void Shrub(const Site& site, Color leaves, Color blossom) {
     const Shape mass = Ball(3.6f, leaves).At(0, 2, 0) + Ball(2.7f, leaves * 0.9f).At(3.4f, 1.3f, 0).Mirrored();
     site.Put(mass.Detail(0.55f) + Ball(0.55f, blossom).Detail(0.5f).At(0, 4.1f, 2.9f).Around(5));
     site.Block({10, 4.6f, 5});
-}
-
-void Keg(const Site& site, Color color) {
-    const Shape body = Lathe({{0, 0}, {2.3f, 0}, {2.9f, 1.8f}, {2.9f, 3.8f}, {2.3f, 5.6f}, {0, 5.5f}}, color, 12);
-    site.Put(body.Wedged(color * 0.88f, 6).Banded(steel, 1, 1.5f).Banded(steel, 4.1f, 4.6f));
-    site.Post(2.8f, 5.6f);
-}
-
-void CargoCrate(const Site& site, float size, Color color) {
-    site.Box(Vec3::one * size, {}, color, {.pattern = Pattern::Planks, .patternSize = size}, 0);
-    const float bar = size * 0.14f, edge = (size - bar) / 2 + 0.15f;
-    const Shape side = RoundedBox({bar, size, bar}, color * 0.75f, 0).At(edge, 0, edge) +
-                       RoundedBox({size, bar, bar}, color * 0.75f, 0).At(0, -edge, edge).Repeated(2, {0, 2 * edge, 0}) +
-                       RoundedBox({bar, size * 1.15f, bar * 0.8f}, color * 0.8f, 0).Turned(0, 0, 45).At(0, 0, edge);
-    site.Put(side.Around(4).At(0, size / 2, 0));
-}
-
-void LanternPost(const Site& site, float height, Color light) {
-    const Shape lantern = Lathe({{0.7f, 0}, {1.2f, 2.4f}}, light, 6).Glowing() + Lathe({{1.7f, 2.4f}, {0, 3.7f}}, coal, 6);
-    site.Put(Lathe({{0.9f, 0}, {0.35f, 1.2f}, {0.3f, height}}, coal, 6) + lantern.At(0, height, 0));
-    site.Lamp({0, height + 1, 0}, light, 34, 0.55f);
-}
-
-void Bunting(const Site& site, Vec3 from, Vec3 to, Color color, Color other) {
-    constexpr float spacing = 3.6f;
-    const float length = Distance(from, to);
-    const auto along = [&](float t) { return Lerp(from, to, t) + Vec3::down * (0.3f * length * (t - t * t)); };
-    const Quat across = Quat::LookRotation((to - from).Flat()) * Quat::Yaw(90);
-    Shape line = Tube({along(0), along(0.25f), along(0.5f), along(0.75f), along(1)}, 0.12f, cream).Detail(0.4f);
-    for (int i = 1; spacing * static_cast<float>(i) < length; ++i) {
-        const Shape flag = Slab({{-1.3f, 0}, {1.3f, 0}, {0, -2.8f}}, 0.1f, i % 2 == 0 ? color : other, 0);
-        line += flag.Turned(across).At(along(spacing * static_cast<float>(i) / length));
-    }
-    site.Put(line).castsShadow = false;
 }
 
 Shape Pennant(float height, Color color) {
@@ -105,4 +72,4 @@ void Enclose(const Site& site, const Outline2D& corners, float height) {
     seal(site.Block({2 * reach, thickness, 2 * reach}, {0, height, 0}), NavRole::Ignored);
 }
 
-} // namespace tolvenar::outdoors
+} // namespace tolvenar::props
