@@ -6,20 +6,37 @@
 namespace tolvenar {
 namespace {
 
-constexpr float inputHeight = 64;
+constexpr float inputHeight = 64, width = 536, tallestHistory = 246, sideMargin = 20, margin = 14;
+
+/// Keeps the history's backing no taller than its lines, so that one word does not hide a corner of the match.
+class FitToHistory : public Component {
+public:
+    Ref<Text> history;
+
+    void OnAfterFrame() override {
+        if (measured == history->text) return;
+        measured = history->text;
+        const float lines = history->Measure(width - 2 * sideMargin).y;
+        object.Get<UiRect>()->size.y = measured.empty() ? 0 : std::min(lines + 2 * margin, tallestHistory);
+    }
+
+private:
+    std::string measured;
+};
 
 void AddPanelTo(SceneObject& area, RoomChat& chat) {
     // Clear of the HUD's health and buffs below it, and of the dialogues beside it.
-    SceneObject& box = AddRect(area, "Chat box", place::At(place::bottomLeft, {36, 310}, {536, 318})).object;
+    SceneObject& box = AddRect(area, "Chat box", place::At(place::bottomLeft, {36, 310}, {width, inputHeight})).object;
     box.SetActive(false);
     chat.chatBox = box;
-    Image& well = kit::AddWell(box, place::Fill(0, 0, 0, inputHeight + 8));
-    well.SetAlpha(0.94f);
-    SceneObject& window = AddRect(well.object, "History", place::Fill(20, 14, 20, 14)).object;
+    Image& well = kit::AddWell(box, place::Band(place::bottom, inputHeight + 8, 0));
+    well.SetAlpha(0.9f);
+    SceneObject& window = AddRect(well.object, "History", place::Fill(sideMargin, margin, sideMargin, margin)).object;
     window.Add<UiGroup>().clip = true;
     TextStyle style = theme::Paragraph(28, place::bottomLeft);
     style.shrinkToFit = false;
     chat.chatText = AddText(window, "", place::Fill(), style, theme::text);
+    well.object.Add<FitToHistory>().history = chat.chatText;
     chat.chatText->object.Add<TextCue>().soundFor = [](const std::string&) { return &sounds::Tick; };
 
     chat.chatInput =

@@ -115,8 +115,9 @@ void RoomChat::SendChat(const std::string& message) {
     if (!IsSwitchedOn()) return;
     const std::string line = PlainText(message, longestLine);
     std::string& history = chatText->text;
-    history += '\n' + (filterChatToggle->IsOn() ? FilterProfanity(line) : line);
-    if (std::ranges::count(history, '\n') > keptLines) history.erase(0, history.find('\n', 1));
+    if (!history.empty()) history += '\n';
+    history += filterChatToggle->IsOn() ? FilterProfanity(line) : line;
+    if (std::ranges::count(history, '\n') >= keptLines) history.erase(0, history.find('\n') + 1);
     ShowForAWhile();
 }
 
