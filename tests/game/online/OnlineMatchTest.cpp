@@ -2,7 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
-#include "game/match/network/BixelNetworkManager.h"
+#include "game/items/Item.h"
+#include "game/match/network/NetworkSpawner.h"
 #include "support/OnEachMap.h"
 #include "support/OnlineTest.h"
 
@@ -51,6 +52,24 @@ TEST_F(OnlineMatchTest, ALateJoinerSeesWhatHasHappened) {
         EXPECT_EQ(Manager().FindBot(1)->kills, 1);
         EXPECT_FALSE(Bot(0)) << "the dead arrive dead";
     });
+}
+
+TEST_F(OnlineMatchTest, ALateJoinerSeesASpawnedItemInItsHoldersHandsUntilTheHolderLeaves) {
+    StartOnline({.seats = {{0}, {1}, {1}}});
+    const int item = On(1, [this] {
+        const Item& made = NetworkSpawner::instance->NetworkSpawnItem(0, Human()->object.Position());
+        RunFor(0.5f);
+        Press(Key::E);
+        return made.ViewId();
+    });
+    const int joiner = JoinLate();
+    const auto isHeld = [item] { return static_cast<bool>(NetworkView::Find<Item>(item)->myBixel); };
+    EXPECT_TRUE(On(joiner, isHeld));
+    ExpectAgreement();
+
+    PullPlug(1);
+    AwaitAll([isHeld] { return !isHeld(); }, "the item to drop");
+    ExpectAgreement();
 }
 
 TEST_F(OnlineMatchTest, AJoinerMissesNeitherADeathNorTheMasterLeavingWhileItLoads) {
@@ -159,7 +178,8 @@ TEST_P(OnlineOnEachMapTest, BotsALateJoinerAndANewMasterLeaveTheMachinesInAgreem
         OnAll([] { HaltBots(); });
         RunFor(1);
     }
-    ExpectAgreement();
+    constexpr float bounceLag = 6; // a bot that is halted on a trampoline never comes to rest
+    ExpectAgreement(bounceLag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, OnlineOnEachMapTest, testing::Range(0, mapCount));
