@@ -8,6 +8,7 @@
 #include "engine/render/StaticScenery.h"
 #include "game/Layers.h"
 #include "game/characters/StaticStrings.h"
+#include "game/world/movers/Props.h"
 
 namespace tolvenar {
 namespace {
@@ -92,7 +93,7 @@ void Site::Ledge(Vec3 at, Color color) const {
     const Shape bar = Capsule({-ledgeWidth / 2, 0, ledgeReach}, {ledgeWidth / 2, 0, ledgeReach}, 0.42f, palette::white);
     const Shape brackets = Capsule({2.1f, -0.6f, 0}, {2.1f, 0, ledgeReach}, 0.22f, palette::gold).Mirrored();
     Put((bar.Striped(color, 0.7f, Vec3::right).Glowing(0.3f) + brackets).Detail(0.6f).At(at), {.gloss = 0.8f});
-    AddVolume(*object, StaticStrings::Climbable, at + Vec3::forward * ledgeReach, {ledgeWidth, 1, 1.6f});
+    AddVolume(*object, StaticStrings::Climbable, at + Vec3::forward * ledgeReach, {ledgeWidth, 1, 1.6f}).Add<Climb>();
 }
 
 void Site::Ledges(Vec3 base, float height, Color color) const {

@@ -64,10 +64,10 @@ Template AirVentOf(float height, Color rim) {
                 const Shape blade = Ellipsoid({1, 0.1f, 1.6f}, sky).Turned(0, 0, 14).At(0, 0, 1.8f);
                 AddPart(root, "Fan", {0, 0.4f, 0}, blade.Detail(0.6f).Around(4).Glowing(0.3f)).Add<Fan>();
                 const Emitter draught{.facing = Emitter::Facing::Motion,
-                                      .rate = 16,
+                                      .rate = 26,
                                       .life = height / AirVent::riseSpeed,
-                                      .size = {0.5f, 0.9f},
-                                      .color = Color(ice.WithAlpha(0.7f)),
+                                      .size = {1.2f, 2},
+                                      .color = white,
                                       .speed = AirVent::riseSpeed,
                                       .angle = 0,
                                       .area = {3, 0, 3}};

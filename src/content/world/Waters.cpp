@@ -7,6 +7,7 @@
 #include "game/Layers.h"
 #include "game/world/hazards/DrownBixel.h"
 #include "game/world/hazards/SharkTrigger.h"
+#include "game/world/setup/Switches.h"
 #include "net/client/NetworkView.h"
 
 namespace tolvenar {
@@ -24,9 +25,7 @@ void AddWaterVolume(SceneObject& water, Layer layer, Vec3 size) {
 void BuildSplash(SceneObject& splash) {
     AddPlayingEffect(splash, effects::Splash().Scaled(1.6f));
     AddSound(splash, sounds::Splash, {.playOnEnable = true});
-    Animate(splash, [](AnimatorController& moves) {
-        moves.Rest(Clip(1.5f).Event(0.95f, "Done"));
-    }).OnEvent("Done", [done = Ref(splash)] { done->SetActive(false); });
+    splash.Add<DisableSelf>().lifeTime = 1.5f;
 }
 
 /// Stands on height 0, swept back along -z.
@@ -54,7 +53,8 @@ SceneObject& AddShark(SceneObject& water) {
     const Shape trunk = Tube({{0, 0, -1}, {0, 0.3f, -8}, {0, 0, -15}, {0, 0, -21}}, {5, 5.2f, 3.2f, 1}, sharkSkin);
     const Shape fins = Fin(6).At(0, 4.4f, -8) + Fin(6).At(0, 0, -20) + Fin(4).Turned(0, 0, 180).At(0, 0, -20) +
                        Fin(5).Turned(0, 0, -110).At(4, -1.5f, -4).Mirrored();
-    SceneObject& body = AddPart(shark, "Body", {}, trunk.Banded(white, -9, -1.6f) + fins, finish::satin);
+    SceneObject& body = AddPart(
+        shark, "Body", {}, trunk.Banded(white, -9, -1.6f).Banded(plum, 0.6f, 9, Vec3::forward) + fins, finish::satin);
     const Shape face = Eyes(1.1f, 2.4f, ink) + Brows(1.1f, 2.4f, navy, 28).At(0, 1.4f, 0);
     AddPart(body, "Head", {}, Jaw({5.3f, 5.4f, 8.5f}, sharkSkin) + face.Turned(-35, 0, 0).At(0, 3.5f, 8.1f),
             finish::satin);

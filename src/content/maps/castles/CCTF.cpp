@@ -58,7 +58,7 @@ MapEntry CCTF() {
     AddNavigationSteps(map.steps);
 
     map.spawns = BothSides(
-        {{-100, 3, 0}, {-102, 3, 14}, {-104, 3, -14}, {-112, 3, 70}, {-116, 3, -72}, {-58, 3, 8}, {-56, 3, -8}}, 8);
+        {{-100, 3, 0}, {-102, 3, 14}, {-104, 3, -14}, {-112, 3, 70}, {-116, 3, -72}, {-58, 3, 8}, {-62, 3, -5}}, 8);
     // Nobody comes back to life on top of a thief.
     map.spawnsByMode[ModeId::CaptureTheFlag] =
         BothSides({{-112, 3, 70}, {-126, 3, 66}, {-116, 3, -72}, {-130, 3, -76}, {-68, 3, 0}}, 3);

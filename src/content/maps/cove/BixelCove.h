@@ -17,7 +17,7 @@ inline constexpr float land = 3, lagoonBed = -1, seaBed = -3.2f;
 inline constexpr float deepWater = -1.8f; // bots keep above this, and the shark below
 inline constexpr Vec3 skull{0, land, 72}, skullTop{0, 42, 76}, westCliff{-58, 19, 66}, eastCliff{58, 27, 72};
 inline constexpr Vec3 galleon{20, 10, -96}; // the middle of its deck
-inline constexpr Vec3 campfire{58, land, -14}, seaStack{-62, 5, -158};
+inline constexpr Vec3 campfire{58, land, -14}, seaStack{-70, 5, -166}, stowawayBarrel{-16, land, -36};
 
 // Level ground that is kept clear for rides and secrets.
 inline constexpr Vec3 lighthouseRock{128, 19, -62};  // 18 in radius

@@ -129,9 +129,11 @@ Shape HullShape(Color planks, Color stripe) {
 
 Shape MastShape(float height, Color sail, Color stripe) {
     const Shape canvas =
-        RoundedBox({1, 1, 0.01f}, sail, 0).Striped(stripe, 0.2f, Vec3::right).Diced(0.25f).Warped([](Vec3 at) {
-            return at + Vec3::forward * (0.3f - at.y * at.y * 0.9f - at.x * at.x * 0.3f);
-        });
+        RoundedBox({1, 1, 0.01f}, sail, 0)
+            .Striped(stripe, 0.2f, Vec3::right)
+            .Glowing(0.35f)
+            .Diced(0.25f)
+            .Warped([](Vec3 at) { return at + Vec3::forward * (0.3f - at.y * at.y * 0.9f - at.x * at.x * 0.3f); });
     const auto square = [&](float width, float drop, float top) {
         return canvas.Scaled(width, drop, drop).At(0, top - drop / 2, 0.6f) +
                Capsule({-width * 0.55f, top, 1}, {width * 0.55f, top, 1}, 0.45f, darkWood).Detail(0.5f);
@@ -150,7 +152,8 @@ void BuildHarbour(Scene& scene) {
     Cargo(island.At({12, land, -34}, 20));
     Cargo(island.At({-76, land, -8}, 130));
     Cargo(island.At({2, land, 108}, 0));
-    Anchor(island.At({18, land, -6}, 20));
+    Barrel(island.At(stowawayBarrel));
+    Anchor(island.At({16, land, -14}, 20));
 }
 
 } // namespace tolvenar::cove

@@ -98,8 +98,8 @@ void Cliffs(const Site& island) {
     crag(seaStack, 14);
 
     island.Plank({-62, land - 0.3f, 10}, westCliff + Vec3{-3, 0, -22}, 12, wood, boards);
-    RopeBridge(island, westCliff + Vec3{17, 0, 10}, skullTop + Vec3{-14, 0, 0});
-    RopeBridge(island, eastCliff + Vec3{-19, 0, 6}, skullTop + Vec3{14, 0, 0});
+    RopeBridge(island, westCliff + Vec3{6, 0, 10}, skullTop + Vec3{-22, -3.3f, 0});
+    RopeBridge(island, eastCliff + Vec3{-14, 0, 4}, skullTop + Vec3{22, -3.3f, 0});
     RopeBridge(island, {84, land - 0.2f, -46}, lighthouseRock + Vec3{-18, 0, 6.5f}, 12);
     Palm(island.At(westCliff + Vec3{-14, 0, 6}, 250), 22);
     Palm(island.At(eastCliff + Vec3{4, 0, 15}, 20), 20);
@@ -113,7 +113,7 @@ void Fern(const Site& site, Color flower) {
 
 void Growth(const Site& island) {
     Rng rng(11);
-    constexpr Vec2 palms[] = {{-22, 8},  {18, 14},  {-46, -40}, {44, -40}, {-100, -2}, {-112, 20}, {-104, 66},
+    constexpr Vec2 palms[] = {{-30, 6},  {26, 8},   {-46, -40}, {44, -40}, {-100, -2}, {-112, 20}, {-104, 66},
                               {104, 34}, {112, 4},  {78, -66},  {66, -84}, {-72, -80}, {-14, 114}, {14, 118},
                               {104, 72}, {-36, 44}, {34, 46},   {20, -30}, {-84, -62}};
     for (const Vec2 at : palms) {
@@ -123,7 +123,7 @@ void Growth(const Site& island) {
             Fern(OnGround(island, near.x, near.y, near.x * 30), flower);
         }
     }
-    constexpr Vec2 rocks[] = {{-52, -14}, {8, 22},    {-128, 46}, {122, 48},  {-66, -108}, {62, -118},
+    constexpr Vec2 rocks[] = {{-52, -14}, {22, 24},   {-128, 46}, {122, 48},  {-66, -108}, {62, -118},
                               {-30, 132}, {140, -20}, {-140, -6}, {90, -100}, {70, 124},   {-100, 100}};
     for (const Vec2 at : rocks)
         Rock(OnGround(island, at.x, at.y, at.x * 7), {rng.Range(6.f, 10.f), rng.Range(5.f, 6.f), 6}, stone, bone);
@@ -140,7 +140,7 @@ void MermaidPool(const Site& site) {
     Shape shell;
     for (float angle = -72; angle <= 72; angle += 18)
         shell += Ellipsoid({2.5f, 9, 1.4f}, pink).Detail(0.6f).At(0, 8, 0).Faded(white, 6, 18).Turned(0, 0, angle);
-    site.At({0, 0, -14}).Solid(shell, polished);
+    site.At({0, 0, -14}).Solid(shell.Glowing(0.3f), polished);
     const Shape coralBranch = Tube({{0, 0, 0}, {0, 3, 1.4f}, {0, 6, 1.8f}}, {0.8f, 0.6f, 0.5f}, coral).Detail(0.4f);
     site.Put(coralBranch.Around(4).At(13, 0, -8).Mirrored());
 }

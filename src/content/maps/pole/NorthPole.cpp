@@ -6,6 +6,7 @@
 #include "content/world/Movers.h"
 #include "engine/physics/RigidBody.h"
 #include "game/world/looks/MaterialEffects.h"
+#include "game/world/motion/LookAt.h"
 #include "game/world/motion/Spinners.h"
 #include "game/world/movers/Props.h"
 
@@ -36,15 +37,16 @@ void AddRides(Scene& scene) {
         const Quat downhill = Quat::LookRotation(end - top) * Quat::Yaw(-90);
         for (const float way : {0.15f, 0.5f, 0.85f}) scene.Place(SlideOf(), Lerp(top, end, way), downhill);
     }
-    for (const float x : {-64, 64}) scene.Place(AirVentOf(34), workshop + Vec3{x, 0, 0});
+    for (const float x : {-65, 65}) scene.Place(AirVentOf(34), workshop + Vec3{x, 0, -12});
     scene.Place(TrampolineOf(red, 76), {-146, 0, 68});
     scene.Place(TrampolineOf(teal, 70), {-28, 0, -90});
     scene.Place(TrampolineOf(purple, 70), {120, 0, 6});
 
-    // A flying parcel between the glacier and the workshop's roof.
+    // A flying parcel between the glacier and the helipad.
     const Shape parcel = RoundedBox({12, 3, 12}, red, 0.5f).Banded(gold, -1, 1, Vec3::right);
     const Shape ferry = parcel.Banded(gold, -1, 1, Vec3::forward).Glowing(0.2f).At(0, -1.5f, 0);
-    scene.Place(MovingPlatformOf(ferry, {42, -6, -36}, 4, finish::satin), {-78, glacierHeight, 112});
+    scene.Place(MovingPlatformOf(ferry, {24, towerHeight - glacierHeight, -161}, 9, finish::satin),
+                {-80, glacierHeight, 96});
 
     // A course for pilots.
     for (int i = 0; const Color color : {red, green, gold, sky}) {
@@ -64,12 +66,13 @@ void AddClockwork(Scene& scene) {
     cog({0, 28, -20.6f}, 3.6f, copper, -55);
     cog({7.3f, 25.6f, -20.6f}, 4.8f, silver, 42);
 
-    SceneObject& orb = scene.Add("Orb", {0, 53, 0});
-    AddModel(orb, Ball(5, white).Glowing());
-    orb.Add<MatChange>().grad = {{0, candle}, {0.33f, mint}, {0.66f, pink}, {1, candle}};
-    orb.Get<MatChange>()->speed = 0.5f;
-    AddPlayingEffect(orb, effects::Glow().Scaled(5));
-    AddPart(orb, "Stars", {}, Slab(StarOutline(1.8f), 0.6f, yellow).Glowing().At(0, 0, 10).Around(6)).Add<Rotato>();
+    SceneObject& globe = scene.Add("Orb", orb);
+    AddModel(globe, Ball(5, white).Glowing());
+    auto& colors = globe.Add<MatChange>();
+    colors.grad = {{0, candle}, {0.33f, mint}, {0.66f, pink}, {1, candle}};
+    colors.speed = 0.5f;
+    AddPlayingEffect(globe, effects::Glow().Scaled(5));
+    AddPart(globe, "Stars", {}, Slab(StarOutline(1.8f), 0.6f, yellow).Glowing().At(0, 0, 10).Around(6)).Add<Rotato>();
 }
 
 /// A wind-up sledge that fetches sacks from the workshop for the sleigh.
@@ -89,6 +92,28 @@ void AddSackSledge(Scene& scene) {
     shuttle.rb->SetUseGravity(false);
 }
 
+/// It watches whoever is watching it.
+void AddPenguin(Scene& scene, Vec3 at, float yaw, Color scarf) {
+    const Shape limbs = Ellipsoid({0.3f, 1.3f, 0.7f}, night).Turned(0, 0, 18).At(1.7f, 2, 0) +
+                        Ellipsoid({0.6f, 0.25f, 0.9f}, orange).At(0.7f, 0.2f, 1.1f);
+    const Shape body = Ellipsoid({1.7f, 2.1f, 1.6f}, night).At(0, 2, 0) +
+                       Ellipsoid({1.3f, 1.6f, 1.2f}, white).At(0, 1.9f, 0.55f) +
+                       Torus(1.1f, 0.35f, scarf).At(0, 3.6f, 0);
+    const Shape head = Ball(1.25f, night) + Eyes(0.36f, 0.46f).At(0, 0.2f, 1.05f) +
+                       Cone(0.35f, 0.9f, orange).Turned(90, 0, 0).At(0, -0.3f, 1.5f);
+    SceneObject& penguin = scene.Add("Penguin", at, Quat::Yaw(yaw));
+    AddModel(penguin, (body + limbs.Mirrored()).Detail(0.7f), finish::satin);
+    AddPart(penguin, "Head", {0, 4.5f, 0}, head.Detail(0.7f), finish::satin).Add<LookAtCam>();
+}
+
+void AddBeacon(Scene& scene, Vec3 at) {
+    SceneObject& beacon = scene.Add("Beacon", at);
+    AddModel(beacon, Dome(1.5f, red), finish::glossy);
+    auto& blink = beacon.Add<MaterialToggle>();
+    blink.blinkMat = Share({.emission = coral});
+    blink.blinkPerSec = 1;
+}
+
 void AddLife(Scene& scene) {
     SceneObject& air = scene.Add("Air");
     air.Add<Atmosphere>(polarNight);
@@ -99,6 +124,10 @@ void AddLife(Scene& scene) {
     AddRides(scene);
     AddClockwork(scene);
     AddSackSledge(scene);
+    AddPenguin(scene, lake + Vec3{30, 0.3f, -18}, 100, red);
+    AddPenguin(scene, lake + Vec3{27, 0.3f, -23}, 130, yellow);
+    AddPenguin(scene, {-38, 5.3f, 2}, 90, green);
+    AddBeacon(scene, runwayStart + Vec3{9, 21.6f, 0});
 }
 
 } // namespace
@@ -108,7 +137,7 @@ MapEntry NorthPole() {
     MapEntry map{.id = MapId::NorthPole,
                  .scene = "NorthPole",
                  .displayName = "North Pole",
-                 .picture = MapPicture(scenery, polarNight, {-34, 30, -62}, {14, 22, 70}),
+                 .picture = MapPicture(scenery, polarNight, {-18, 30, -70}, {16, 24, 70}),
                  .steps = scenery};
     map.steps.Add(AddLife);
     AddNavigationSteps(map.steps, valleyRadius);

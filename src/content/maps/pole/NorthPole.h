@@ -13,6 +13,7 @@ namespace pole {
 
 inline constexpr float valleyRadius = 182, skyHeight = 240;
 inline constexpr Vec3 lake{-98, 0, 4}, workshop{0, 0, 122}, glacier{-104, 0, 112}, campfire{92, 0, 4};
+inline constexpr Vec3 orb{0, 52, 0}; // on top of the pole
 inline constexpr float lakeRadius = 46, glacierHeight = 26, balconyHeight = 18, towerHeight = 20;
 
 // Level ground that is kept clear for rides and secrets.
@@ -44,7 +45,7 @@ inline const Material frozen{.gloss = 0.9f, .pattern = Pattern::Ice, .patternSiz
 struct Chute {
     Vec3 top, end;
 };
-inline constexpr Chute chutes[] = {{{-122, glacierHeight, 76}, {-102, 0.2f, 26}}, {{104, 21, 98}, {56, 0.2f, 62}}};
+inline constexpr Chute chutes[] = {{{-123, glacierHeight, 73}, {-100, 0.2f, 24}}, {{104, 21, 98}, {56, 0.2f, 62}}};
 
 } // namespace pole
 } // namespace tolvenar

@@ -33,9 +33,9 @@ void Woods(const Site& valley) {
     for (float yaw = 0; yaw < 360; yaw += 4.5f)
         Fir(OnGround(valley, Quat::Yaw(yaw) * Vec3{0, 0, rng.Range(valleyRadius + 1, valleyRadius + 30)}, yaw * 3),
             rng.Range(28.f, 46.f));
-    constexpr Vec2 firs[] = {{-46, -28}, {-156, -48}, {-142, -84}, {-52, 70},  {52, -24},   {148, -52}, {136, -76},
-                             {156, 52},  {142, 100},  {92, 140},   {128, 124}, {-18, -152}, {26, -156}, {-56, -150},
-                             {-166, -4}, {76, 104},   {-38, 160},  {40, 162},  {164, -22}};
+    constexpr Vec2 firs[] = {{-46, -28},  {-156, -48}, {-142, -84}, {52, -24},  {148, -52},  {136, -76},
+                             {156, 52},   {142, 100},  {92, 140},   {128, 124}, {-18, -152}, {26, -156},
+                             {-56, -150}, {-166, -4},  {76, 104},   {-38, 160}, {40, 162},   {164, -22}};
     for (const Vec2 at : firs) Fir(OnGround(valley, {at.x, 0, at.y}, at.x), rng.Range(26.f, 38.f));
     constexpr Vec2 rocks[] = {{-38, 2}, {-140, -32}, {24, -40}, {66, -94}, {140, 70}, {-82, -74}, {4, -146}, {-58, 36}};
     for (const Vec2 at : rocks)
@@ -70,7 +70,7 @@ void Lake(const Site& valley) {
 
 /// Three crags under one roof, with the cave between them.
 void Glacier(const Site& valley) {
-    constexpr Vec3 left{-128, 0, 94}, right{-80, 0, 134}, back{-122, 0, 132};
+    constexpr Vec3 left{-131, 0, 91}, right{-77, 0, 137}, back{-122, 0, 132};
     Crag(valley.At(left), 21, glacierHeight, blueIce, snow);
     Crag(valley.At(right, 10), 19, glacierHeight - 0.1f, blueIce, snow);
     Crag(valley.At(back, 20), 20, glacierHeight + 6, blueIce, snow);
@@ -86,9 +86,9 @@ void Glacier(const Site& valley) {
 
     // The way up for those who cannot bounce.
     Crag(valley.At({-58, 0, 148}), 11, 20.5f, blueIce, snow);
-    Crag(valley.At({-156, 0, 80}), 9, 15.5f, blueIce, snow);
-    Crag(valley.At({-147, 0, 92}), 8, 21, blueIce, snow);
-    Crag(valley.At({-164, 0, 66}), 8, 10, blueIce, snow);
+    Crag(valley.At({-160, 0, 77}), 9, 15.5f, blueIce, snow);
+    Crag(valley.At({-154, 0, 90}), 8, 21, blueIce, snow);
+    Crag(valley.At({-165, 0, 64}), 8, 10, blueIce, snow);
     Crag(valley.At({-170, 0, 54}), 7, 5, blueIce, snow);
 }
 

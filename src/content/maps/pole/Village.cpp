@@ -24,11 +24,12 @@ void Square(const Site& site) {
     site.Put(Cylinder(2.6f, 46, white).Swirled(red, 3.2f).Standing().Glowing(0.25f) +
                  Torus(3, 1, gold).At(0, 3.4f, 0).Repeated(2, {0, 43, 0}),
              polished);
+    site.Put(Ball(4.6f, candle).Glowing().At(orb)); // for the map's picture: in play a living orb covers it
     site.Post(2.7f, 48);
     const Outline2D arrow{{0, -1.2f}, {8, -1.2f}, {10, 0}, {8, 1.2f}, {0, 1.2f}};
     for (float i = 0; const Color color : {green, gold, blue})
         site.Put(Slab(arrow, 0.6f, color).At(2, 19 + 3 * i, 0).Turned(0, 125 * i, 0), boards), ++i;
-    for (float yaw = 30; yaw < 360; yaw += 60) {
+    for (const float yaw : {45, 135, 225, 315}) {
         const Vec3 post = Quat::Yaw(yaw) * Vec3{0, 0, 32};
         Lantern(site.At(post), 17);
         site.FairyLights({0, 44, 0}, post.WithY(20), 4);
@@ -71,11 +72,11 @@ void Workshop(const Site& site) {
         Cottage(site.At({side * 37, 0, 0}), {40, 22, 36}, {red, pine, true});
         Deck(site.At({side * 37, 0, 25}), {38, 12}, balconyHeight);
         site.FairyLights({side * 18, balconyHeight, 31.4f}, {side * 56, balconyHeight, 31.4f}, 2.5f);
-        site.Ledges({side * 46, 0, 31}, balconyHeight);
+        site.Ledges({side * 26, 0, 31}, balconyHeight);
     }
-    site.Plank({-56, balconyHeight, 25}, {-72, 0, 58}, 11, paleWood, boards);
+    site.Plank({49, balconyHeight, 31}, {49, 0, 62}, 11, paleWood, boards);
     RopeBridge(site, {-18, balconyHeight, 27}, {18, balconyHeight, 27});
-    Parcels(site.At({30, 0, 44}, 200), blue, pink);
+    Parcels(site.At({28, 0, 48}, 200), blue, pink);
     Crate(site.At({-26, 0, 42}, 15));
     Barrel(site.At({-33, 0, 39}));
 }
@@ -124,8 +125,9 @@ void Village(const Site& site) {
 void Airfield(const Site& site) {
     const float length = Distance(runwayStart, runwayEnd);
     const Site strip = site.At(Lerp(runwayStart, runwayEnd, 0.5f));
-    const Shape dashes = RoundedBox({8, 0.3f, 1.4f}, white, 0).At(8 - length / 2, 0, 0).Repeated(10, {16, 0, 0});
-    strip.Put(RoundedBox({length, 0.2f, 26}, steel, 0).Diced(9).Mottled(ice, 16) + dashes, rough).castsShadow = false;
+    const Shape dashes =
+        RoundedBox({8, 0.5f, 1.4f}, yellow, 0).Glowing(0.4f).At(8 - length / 2, 0, 0).Repeated(10, {16, 0, 0});
+    strip.Put(RoundedBox({length, 0.2f, 26}, navy, 0).Diced(9).Mottled(steel, 16) + dashes, rough).castsShadow = false;
     const Shape lights =
         Dome(0.9f, lime).Detail(0.5f).Glowing().At(-length / 2, 0, 14).Repeated(11, {length / 10, 0, 0});
     strip.Put(lights + lights.Colored(coral).At(0, 0, -28));
