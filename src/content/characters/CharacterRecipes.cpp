@@ -15,6 +15,7 @@
 #include "game/characters/CharacterSkinDisplay.h"
 #include "game/characters/movement/DenyFloorFall.h"
 #include "game/match/input/MouseLook.h"
+#include "game/match/sync/HealthSync.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/screens/hud/SpectateCam.h"
 #include "game/world/motion/Spinners.h"
@@ -77,6 +78,7 @@ void WireCharacter(Character& character, AIPlayableCharacter& driver, RigidbodyM
     character.anim = anim;
     anim.object.Add<NetworkView>();
     anim.object.Add<AnimatorSync>();
+    root.Add<HealthSync>();
 
     character.agent = root.Add<NavAgent>();
     character.agent->size = build.size;

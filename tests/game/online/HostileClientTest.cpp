@@ -69,7 +69,7 @@ protected:
         for (int i = 0; i < spawner.aiCharacters.Count(); ++i) spawner.NetworkSpawnAIBot(i, spot());
     }
 
-    /// On the hostile machine. With `seize`, it takes over everything but the players first, to pass for the owner.
+    /// On the hostile machine. With `seize`, it takes everything over first, to pass for the owner.
     void SendEverything(bool seize) {
         const List<Ref<NetworkView>> views = Network::Views();
         std::set<std::string> kinds;
@@ -77,7 +77,7 @@ protected:
         for (const Ref<NetworkView>& view : views)
             if (kinds.insert(KindOf(*view)).second) targets.Add(view);
         for (const Ref<NetworkView>& view : targets)
-            if (seize && !view->object.IsKeptAcrossScenes() && !view->object.GetInParents<Character>())
+            if (seize && !view->object.IsKeptAcrossScenes())
                 view->TakeOver();
 
         for (int attempt = 0; attempt < triesOfEachCall; ++attempt)

@@ -83,6 +83,23 @@ TEST_F(OnlineMatchTest, AJoinerMissesNeitherADeathNorTheMasterLeavingWhileItLoad
     ExpectAgreement();
 }
 
+TEST_F(OnlineMatchTest, WhatCrossesAJoinersReplayOnTheWayIsPutRight) {
+    StartOnline({.mode = ModeId::Classic, .seats = {{1}, {0}}});
+    SetWeather(0.1, 0);
+    const int joiner = BeginToJoin();
+    Await([] { return Manager().LivingCharacters().Count() == 3; }, "the joiner's character");
+    Human()->netView->Call("EatBixel", To::All, IdOf(joiner));
+    On(1, [this, santa = IdOf(0)] {
+        for (int hit = 0; hit < 30; ++hit) {
+            NetworkView::Find<Santa>(santa)->SendHit(1, {}, {}, Health::environment);
+            RunFrames(2);
+        }
+    });
+    RunFor(1);
+    ExpectAgreement();
+    EXPECT_FALSE(On(joiner, [] { return static_cast<bool>(Human()); }));
+}
+
 TEST_F(OnlineMatchTest, AJoinerTakesTheSeatOfABotWhichThenStaysDead) {
     StartOnline({.seats = {{0}}, .bots = 7});
     HaltBots();

@@ -52,7 +52,11 @@ void Bixel::StopBot() const { bot->Stop(); }
 Routine Bixel::AnimateMouthScream(float time, int eaterId) {
     anim->SetTrigger("Panic");
     co_await Seconds(time);
-    if (beingEaten) DieByEaten(eaterId);
+    if (!beingEaten) co_return;
+    // For a machine that has missed the catch: a joiner who had not been told of the Santa yet.
+    if (const auto eater = NetworkView::Find(eaterId); eater && eater->IsMine())
+        netView->Call("DieByEaten", To::Others, eaterId);
+    DieByEaten(eaterId);
 }
 
 void Bixel::LookAtSanta(int viewId) {

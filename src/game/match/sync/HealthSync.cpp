@@ -1,0 +1,28 @@
+#include "game/match/sync/HealthSync.h"
+
+#include "game/characters/Health.h"
+
+namespace tolvenar {
+namespace {
+
+/// Long enough that a further hit is unlikely to be under way. One that is causes another restatement.
+constexpr float restTime = 1.5f; // seconds
+
+} // namespace
+
+void HealthSync::OnStart() {
+    target = object.Get<Health>();
+    lastHealth = target->health;
+    SetEnabled(!Network::IsOffline());
+}
+
+void HealthSync::OnFrame() {
+    if (std::exchange(lastHealth, target->health) == target->health) return;
+    restatement.Stop();
+    restatement = After(restTime, [this] {
+        if (target->IsMine() && !target->dead && target->health > 0)
+            target->netView->Call("SyncMe", To::Others, target->health);
+    });
+}
+
+} // namespace tolvenar

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tolvenar {
+
+class Health;
+
+/// Every machine counts a character's hits for itself, and they drift apart when hits cross a heal, or a joiner's
+/// replay, on the way. So the owner states the health once more whenever it has come to rest.
+class HealthSync : public Component {
+public:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    Ref<Health> target;
+    int lastHealth = 0;
+    RoutineHandle restatement;
+};
+
+} // namespace tolvenar
