@@ -68,8 +68,11 @@ void GameManager::PlayerDisconnectedMidGame(Player player) {
     if (!curLobby || !currentMode) return;
     const int team = curLobby->TeamOf(player);
     if (!currentMode->FindTeam(team)) return;
-    currentMode->LoseTeamLife(team);
+    // Of a joiner who went while loading, only the master knows the team, and it has cost no life.
+    const bool hadArrived = BixelNetworkManager::GetOthersNetworkTeam(player) != -1;
+    if (hadArrived) currentMode->LoseTeamLife(team);
     currentMode->TeamDisconnect(team);
+    if (!hadArrived && Network::IsMaster()) netView->Call("SyncTeams", To::Others, currentMode->GetTeams());
     CheckGameOver();
 }
 

@@ -77,8 +77,7 @@ protected:
         for (const Ref<NetworkView>& view : views)
             if (kinds.insert(KindOf(*view)).second) targets.Add(view);
         for (const Ref<NetworkView>& view : targets)
-            if (seize && !view->object.IsKeptAcrossScenes())
-                view->TakeOver();
+            if (seize && !view->object.IsKeptAcrossScenes()) view->TakeOver();
 
         for (int attempt = 0; attempt < triesOfEachCall; ++attempt)
             for (const Ref<NetworkView>& view : targets)

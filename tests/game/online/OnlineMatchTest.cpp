@@ -100,6 +100,15 @@ TEST_F(OnlineMatchTest, WhatCrossesAJoinersReplayOnTheWayIsPutRight) {
     EXPECT_FALSE(On(joiner, [] { return static_cast<bool>(Human()); }));
 }
 
+TEST_F(OnlineMatchTest, AJoinerWhoGoesWhileLoadingLeavesNoTrace) {
+    StartOnline();
+    const List<int> teams = Mode().GetTeams();
+    PullPlug(BeginToJoin());
+    RunFor(2);
+    EXPECT_EQ(Mode().GetTeams(), teams);
+    ExpectAgreement();
+}
+
 TEST_F(OnlineMatchTest, AJoinerTakesTheSeatOfABotWhichThenStaysDead) {
     StartOnline({.seats = {{0}}, .bots = 7});
     HaltBots();
