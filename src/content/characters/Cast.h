@@ -9,5 +9,9 @@ namespace tolvenar {
 void BuildChoccy(SceneObject& root);
 
 void BuildGrommel(SceneObject& root);
+void BuildRudolph(SceneObject& root);
+void BuildStelf(SceneObject& root);
+void BuildCupid(SceneObject& root);
+void BuildBunny(SceneObject& root);
 
 } // namespace tolvenar

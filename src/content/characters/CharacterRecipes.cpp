@@ -1,5 +1,6 @@
 #include "content/characters/CharacterRecipes.h"
 
+#include "content/characters/santas/SantaKit.h"
 #include "content/match/Modes.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/navigation/NavAgent.h"
@@ -199,6 +200,7 @@ void WireSanta(Santa& santa, AISanta& driver, RigidbodyMovement& walker, const S
         Template("BulletTrail", [](SceneObject& line) { AddLine(line, effects::Beam(palette::candle, 0.5f)); });
     AddFootsteps(santa, sounds::GiantStep, 0.8f);
 
+    AddGrabs(santa);
     AddEyes(santa, rig.cameraPoint, 70);
     AddSpectator(santa.cam->object);
     santa.mouseL->isSanta = true;

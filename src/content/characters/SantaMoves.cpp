@@ -144,6 +144,7 @@ void Shared(AnimatorController& moves) {
     grab.On("Grab", Eat()).Then("GrabMiss");
     grab.State("GrabMiss", Clip(0.1f));
     grab.On("GrabBixel", Eat());
+    grab.On("Drink", Eat().Lasting(3));
     grab.On("GrabObject", Carry().Lasting(0.3f));
 
     moves.Layer(acting).On("SantaSuck", Suck()).Fade(0.25f);

@@ -11,7 +11,7 @@ enum Layers {
     blinking,
     holding,   // how the arms are carried; "HoldingObject"
     handling,  // "CanGrab"; free for a variant's shots, reloads and throws
-    grabbing,  // "Grab", which ends in the state "GrabMiss" unless "GrabBixel" or "GrabObject" comes first
+    grabbing,  // "Grab", which ends in the state "GrabMiss" unless "GrabBixel" or "GrabObject" comes first; "Drink"
     acting,    // "SantaSuck", and "Cheer" until "Rest"
     dying,     // by its weight
     flinching, // "Hit"; added on top

@@ -1,6 +1,7 @@
 #include "game/santa/Santa.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,9 @@ void Santa::DeclareCalls(Calls<Santa>& calls) {
     calls.Add("HandGrab", &Santa::HandGrab, From::Owner);
     calls.Add("EatBixel", &Santa::EatBixel, From::Owner);
     calls.Add("SuckBixel", &Santa::SuckBixel, From::Owner);
+    calls.Add("PickUp", &Santa::PickUp, From::Owner);
+    calls.Add("PlacePresent", &Santa::PlacePresent, From::Owner);
+    calls.Add("DrinkMilk", &Santa::DrinkMilk, From::Owner);
     calls.Add("SpawnGunEffects", &Santa::SpawnGunEffects, From::Owner);
     calls.Add("Die", &Santa::Die, From::Owner);
     calls.Add("Burn", &Santa::Burn, From::Anyone);
@@ -89,6 +93,8 @@ void Santa::SetUpHud() {
     ShowOnHud(match.santaIcons[santaId], match.santaIconBGs[santaId]);
     ResetHealthOnHud();
     hud.EnableUniqueSantaUi();
+    hud.santaAmmo->text = "∞";
+    hud.santaAmmo->color = Color::white;
     if (myGun) hud.UpdateSantaAmmo(myGun->GetCurrentAmmo());
     healthBar->object.Parent()->SetActive(false);
     ShowFullBody(false);
@@ -101,6 +107,8 @@ void Santa::ShowFromOutside() {
 
 void Santa::FreezeForEndScreen() {
     Character::FreezeForEndScreen();
+    anim->SetFloat(StaticStrings::Speed, 0);
+    anim->SetBool(StaticStrings::isGrounded, true);
     ShowFullBody(true); // the camera is about to leave its eyes
 }
 
@@ -111,7 +119,9 @@ void Santa::ShowFullBody(bool shown) const {
 }
 
 void Santa::OnFrame() {
-    if (IsLocalHuman()) ReadInput();
+    if (!IsLocalHuman()) return;
+    ReachForProps();
+    ReadInput();
 }
 
 void Santa::AnimateWalking() const {
@@ -126,6 +136,16 @@ bool Santa::TryJump() {
     return true;
 }
 
+void Santa::Dash(Vec3 dir, float speed, float time) {
+    constexpr float standingSpeed = 0.1f;
+    if (!IsMine() || dead) return;
+    const Vec3 heading = dir.Flat().Length() > standingSpeed ? dir.Flat() : object.Forward();
+    Start(rbMove->SetDisabled(time));
+    rb->AddForce(heading.Normalized() * speed, ForceMode::VelocityChange);
+}
+
+Vec3 Santa::Feet() const { return object.ToWorld(Vec3::down * agent->baseOffset); }
+
 bool Santa::TryUltimate(std::string_view call) {
     MenuManager& hud = *MenuManager::instance;
     if (!myInput->ultimate || casting || hud.ultCharge < 100) return false;
@@ -134,9 +154,11 @@ bool Santa::TryUltimate(std::string_view call) {
     return true;
 }
 
-Vec3 Santa::GetHitPoint() const {
+Vec3 Santa::GetHitPoint() const { return AimPoint(~layers::passedByAim); }
+
+Vec3 Santa::AimPoint(LayerMask stoppedBy) const {
     const Ray view{CameraPosition(), CameraForward()};
-    const auto hit = Physics::Raycast(view.origin, view.direction, aimRange, ~layers::passedByAim);
+    const auto hit = Physics::Raycast(view.origin, view.direction, aimRange, stoppedBy);
     return hit ? hit.point : view.At(skyAimDistance);
 }
 
@@ -146,6 +168,7 @@ void Santa::ConnectedPlayerLoaded(Player joiner) {
                                             object.Position());
     if (isBot) netView->Call("MakeBot", joiner, team, botId);
     netView->Call("Initialize", joiner, team, health, maxHealth);
+    if (gift) netView->Call("PickUp", joiner, gift->Get<NetworkView>()->Id());
     Health::ConnectedPlayerLoaded(joiner);
 }
 
@@ -153,7 +176,7 @@ void Santa::OnOwnerLeft(Player) {
     if (isBot) return;
     for (const auto& bixel : catches)
         if (bixel) bixel->Escape();
-    if (gift) gift->SetParent(nullptr);
+    PutDown();
     object.DestroyNow();
 }
 

@@ -23,14 +23,20 @@ public:
 
     int santaId = 0;
     float maxHunger = 100;
-    int detectFreq = 20; // looks for a Bixel this often each second
-    LayerMask layer;     // what that look can hit
+    int detectFreq = 20;                        // looks for a Bixel this often each second
+    LayerMask layer;                            // what that look can hit
+    float screamTime = 1.25f, chewTime = 1.25f; // seconds from a catch until the Bixel dies, and until it is swallowed
+    int healthPerBixel = 0;
+    float ultimatePerBixel = 25;                         // percent of the bar
+    Vec3 gripPosition{-0.1295232f, -0.1022417f, -0.06f}; // of a caught Bixel in the right hand
+    Vec3 carryPosition{-0.1f, -0.1f, 0};                 // of anything else
 
     Ref<SceneObject> rightHand, leftHand, forearmBone;
     Ref<SceneObject> headless, headful; // the first-person body (optional) and the one that others see
     Ref<Gun> myGun;
     Template bulletTrail;
     Ref<Collider> grabCol;
+    Template propGrab;    // a `SantaGrab` for what can be carried or drunk
     Ref<Image> healthBar; // its parent holds all that floats over the head
     Ref<Text> healthText;
     Ref<AudioSource> chomp;
@@ -75,6 +81,15 @@ public:
     virtual void SuckBixel(int id);
     void ChangeHunger(float amount);
 
+    // Carrying (SantaCarrying.cpp)
+
+    void PickUp(int id);
+    /// Sets the gift down for good.
+    void PlacePresent();
+    /// Leaves what is carried on the ground ahead.
+    void PutDown();
+    void DrinkMilk(int id);
+
     // The gun (SantaGun.cpp)
 
     /// On the owner: fires one shot.
@@ -109,14 +124,22 @@ protected:
     /// Opens `grabCol` for a while, instead of a lock-on.
     void OpenGrab();
     bool TryJump();
+    /// On the owner: flings the body level along `dir`, or else forwards, with the input off for `time`.
+    void Dash(Vec3 dir, float speed, float time);
+    /// What the crosshair rests on, or else a point far ahead.
+    Vec3 AimPoint(LayerMask stoppedBy) const;
+    /// The point between the feet.
+    Vec3 Feet() const;
     /// With a full ultimate bar, empties it and sends `call` to all.
     bool TryUltimate(std::string_view call);
 
     /// Chews for `time`, then swallows.
     virtual Routine Eat(float time);
     void Heal(int amount);
-    /// Takes the Bixel out of play, to die after `time`. Absent when it cannot be eaten.
-    Ref<Bixel> Seize(int id, float time);
+    /// Takes the Bixel out of play. Absent when it cannot be eaten.
+    Ref<Bixel> Seize(int id);
+    /// The seized Bixel dies after `scream` seconds, and is swallowed after `chew`.
+    void Devour(Bixel& bixel, float scream, float chew);
 
 private:
     void SetUpHud();
@@ -128,6 +151,9 @@ private:
     bool LosesLock(const Bixel& target, float progress) const;
     void Catch(const Bixel& target);
     void FailGrab() const;
+
+    void ReachForProps();
+    void TakeInHand(SceneObject& thing, Vec3 position) const;
 
     void SpawnGunEffects(Vec3 position, Quat rotation);
     Routine FadeTrail(Ref<LineRenderer> line);
@@ -145,7 +171,7 @@ private:
     List<Ref<Bixel>> catches;
     Vec3 hitPos; // where the last shot ended
     int burnCount = 0, iceCount = 0;
-    RoutineHandle lockOn, burning, iced;
+    RoutineHandle lockOn, grabClosing, burning, iced;
 };
 
 } // namespace tolvenar

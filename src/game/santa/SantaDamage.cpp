@@ -62,6 +62,7 @@ void Santa::Die(int attacker) {
         }
     }
 
+    PutDown();
     SetEnabled(false);
     bot->Stop();
     mouseL->SetEnabled(false);

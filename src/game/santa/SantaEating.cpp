@@ -7,38 +7,39 @@
 namespace tolvenar {
 namespace {
 
-constexpr float eatTime = 1.25f, suckTime = 1; // seconds
-constexpr float hungerPerBixel = 10, ultimatePerBixel = 25;
-
-// How a caught Bixel lies in the hand.
-constexpr Vec3 gripPosition{-0.1295232f, -0.1022417f, -0.06f};
-constexpr Vec3 gripAngles{-205, 30, 0};
+constexpr float suckTime = 1; // seconds
+constexpr float hungerPerBixel = 10;
 
 } // namespace
 
 void Santa::EatBixel(int id) {
-    const auto bixel = Seize(id, eatTime);
+    const auto bixel = Seize(id);
     if (!bixel) return;
+    Devour(*bixel, screamTime, chewTime);
     bixel->LookAtSanta(ViewId());
-    bixel->object.SetParent(rightHand);
-    bixel->object.SetLocalPosition(gripPosition);
-    bixel->object.SetLocalEuler(gripAngles);
+    TakeInHand(bixel->object, gripPosition);
 }
 
 void Santa::SuckBixel(int id) {
-    if (const auto bixel = Seize(id, suckTime)) bixel->Start(bixel->LerpToSanta(this));
+    const auto bixel = Seize(id);
+    if (!bixel) return;
+    Devour(*bixel, suckTime, suckTime);
+    bixel->Start(bixel->LerpToSanta(this));
 }
 
-Ref<Bixel> Santa::Seize(int id, float time) {
+Ref<Bixel> Santa::Seize(int id) {
     // The owner has judged the catch; a buff that began or ended a moment apart here must not undo it.
     const auto bixel = NetworkView::Find<Bixel>(id);
     if (dead || !bixel || (IsMine() ? !bixel->IsEdible() : bixel->IsOutOfAction())) return {};
     bixel->BeCaught();
     catches.RemoveIf([](const Ref<Bixel>& old) { return !old || !old->beingEaten || old->disableDead; });
     catches.AddOnce(bixel);
-    Start(bixel->AnimateMouthScream(time, ViewId()));
-    Start(Eat(time));
     return bixel;
+}
+
+void Santa::Devour(Bixel& bixel, float scream, float chew) {
+    Start(bixel.AnimateMouthScream(scream, ViewId()));
+    Start(Eat(chew));
 }
 
 Routine Santa::Eat(float time) {
@@ -49,13 +50,14 @@ Routine Santa::Eat(float time) {
     }
     chomp->Play();
     ChangeHunger(hungerPerBixel);
+    Heal(healthPerBixel);
     if (IsLocalHuman()) MenuManager::instance->ChangeUltimateBar(ultimatePerBixel);
 }
 
 void Santa::ChangeHunger(float amount) { hungerLevel = Clamp(hungerLevel + amount, 0, maxHunger); }
 
 void Santa::Heal(int amount) {
-    if (dead) return;
+    if (dead || amount == 0) return;
     health = std::min(health + amount, maxHealth);
     ShowBars();
 }

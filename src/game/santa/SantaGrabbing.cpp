@@ -73,7 +73,8 @@ void Santa::OpenGrab() {
     anim->SetTrigger("Grab");
     if (!IsMine() || !grabCol) return;
     grabCol->SetEnabled(true);
-    After(plainGrabTime, [this] { grabCol->SetEnabled(false); });
+    grabClosing.Stop();
+    grabClosing = After(plainGrabTime, [this] { grabCol->SetEnabled(false); });
 }
 
 Routine Santa::LockOn(Ref<Bixel> target) {

@@ -1,8 +1,9 @@
 #include "content/characters/Cast.h"
-#include "content/characters/CharacterRecipes.h"
 #include "content/characters/santas/GrommelModel.h"
+#include "content/characters/santas/SantaKit.h"
 #include "game/Layers.h"
 #include "game/santa/kit/Gun.h"
+#include "game/santa/kit/SantaShield.h"
 #include "game/santa/kit/SantaSuckTrigger.h"
 #include "game/santa/variants/Grommel.h"
 #include "game/world/motion/Spinners.h"
@@ -13,16 +14,9 @@ namespace {
 constexpr float blastRadius = 12;
 
 Gun& AddCandyGun(const GrommelModel& model) {
-    auto& gun = model.gun.Add<Gun>();
-    gun.damage = 1;
+    auto& gun = AddSantaGun(model.gun, model.shootPos, palette::red);
     gun.fireRate = 0.14f;
     gun.clip = model.clip;
-    gun.mySound = AddSound(model.gun, sounds::RapidShot);
-    gun.hitSound = AddSound(model.gun, sounds::HitMarker);
-    gun.reloadSound = AddSound(model.gun, sounds::Reload);
-    gun.muzzleEffect.particles = {AddEffect(model.shootPos, effects::MuzzleFlash())};
-    gun.hitEffects.toSpawn =
-        PooledEffect("CandyHit", effects::HitSparks().With(effects::Shards(palette::red).Scaled(0.6f)));
     gun.rotator = model.barrels.Add<RotateAround1>();
     gun.rotator->dir = Vec3::forward;
     gun.rotator->speed = -250;
@@ -47,6 +41,15 @@ Grommel::SuckEffect AddSuck(SceneObject& cameraPoint) {
             trigger};
 }
 
+void AddShield(SceneObject& root, SceneObject& arms) {
+    auto& shield = root.Add<SantaShield>();
+    const Shape dish = Dome(6, palette::white).Scaled(1, 0.35f, 1).Wedged(palette::silver, 6).Turned(90, 0, 0);
+    shield.netView = root.Get<NetworkView>();
+    shield.mesh = AddModel(arms.AddChild("Shield", {0, 8, 7}), dish, finish::glass);
+    shield.mesh->SetEnabled(false);
+    shield.SetEnabled(false);
+}
+
 } // namespace
 
 void BuildGrommel(SceneObject& root) {
@@ -56,6 +59,7 @@ void BuildGrommel(SceneObject& root) {
     grommel.myGun = AddCandyGun(model);
     grommel.shootPos = model.shootPos;
     grommel.suckEffect = AddSuck(model.rig.cameraPoint);
+    AddShield(root, model.rig.arms);
 
     grommel.objectPools = {Template("PresentBlast", BuildPresentBlast)};
     grommel.hitCircle = AddLandingMarker(root, blastRadius, palette::red);

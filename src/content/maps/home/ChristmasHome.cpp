@@ -1,6 +1,8 @@
 #include "content/maps/home/ChristmasHome.h"
 
 #include "content/art/Effects.h"
+#include "content/characters/santas/SantaProps.h"
+#include "content/creatures/Creatures.h"
 #include "content/items/places/ItemPlaces.h"
 #include "content/sound/Sounds.h"
 #include "content/world/Movers.h"
@@ -36,6 +38,13 @@ void AddLife(Scene& scene) {
     scene.Place(FreezerZoneOf({18, 11, 22}), freezer + Vec3::up);
 }
 
+void PlaceSantaProps(Scene& scene) {
+    PlaceItem(scene, GiftTemplate(), {84, 3, 44});
+    scene.Place(TreeVolumeOf(14), {0, 5, 0});
+    scene.Place(ElfOnShelfTemplate(), {-3, 11 + elfOnShelfSeat, -53}).SetEuler({0, 110, 0}); // on a parcel
+    scene.Place(CreatureNamed("MilkMan"), {100, 2.2f, 12});
+}
+
 } // namespace
 
 MapEntry ChristmasHome() {
@@ -46,6 +55,7 @@ MapEntry ChristmasHome() {
                  .picture = MapPicture(scenery, lamplight, {58, 34, -84}, {-30, 24, 30}),
                  .steps = scenery};
     map.steps.Add(AddLife);
+    map.steps.Add(PlaceSantaProps);
     map.steps.Add(PlaceHomeItems);
     AddNavigationSteps(map.steps);
 

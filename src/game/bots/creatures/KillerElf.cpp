@@ -37,7 +37,7 @@ Routine KillerElf::Swing() {
     for (const auto& trigger : damage) ActivateTrigger(*trigger);
     const Quat right = rightArm->LocalRotation(), left = leftArm->LocalRotation();
     co_await Over(swingTime, [&](float t) {
-        const float angle = swingAngle * (1 - std::abs(2 * t - 1));
+        const float angle = swingAngle * PingPong(2 * t, 1);
         rightArm->SetLocalRotation(right * Quat::Euler(angle, 0, 0));
         leftArm->SetLocalRotation(left * Quat::Euler(-angle, 0, 0));
     });

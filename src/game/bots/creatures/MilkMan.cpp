@@ -9,9 +9,6 @@ namespace {
 
 constexpr float stride = 0.25f; // to either side of a foot's rest
 
-/// Runs from 0 to 1 and back, once for every two that `strokes` grows.
-float ToAndFro(float strokes) { return 1 - std::abs(std::fmod(strokes, 2.f) - 1); }
-
 } // namespace
 
 void MilkMan::OnCreate() {
@@ -24,10 +21,10 @@ void MilkMan::OnCreate() {
 void MilkMan::OnFrame() {
     AIBot::OnFrame();
     clock += Time::Delta();
-    const Vec3 step = Vec3::forward * Lerp(-stride, stride, ToAndFro(clock * legSpeed));
+    const Vec3 step = Vec3::forward * Lerp(-stride, stride, PingPong(clock * legSpeed, 1));
     rightFoot->SetLocalPosition(rightRest + step);
     leftFoot->SetLocalPosition(leftRest - step);
-    mouth->SetLocalScale(Lerp(mouthRest, Vec3{endScaleX, endScaleY, mouthRest.z}, ToAndFro(clock)));
+    mouth->SetLocalScale(Lerp(mouthRest, Vec3{endScaleX, endScaleY, mouthRest.z}, PingPong(clock, 1)));
     scream->PlayUnlessPlaying();
 }
 

@@ -8,17 +8,19 @@
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/input/Controls.h"
 #include "game/santa/kit/Gun.h"
+#include "game/santa/kit/SantaShield.h"
 
 namespace tolvenar {
 namespace {
 
 constexpr float throwRange = 100;
 constexpr float throwLift = 25;
-constexpr int healthPerBixel = 10;
 constexpr float suckingSpeed = 10, walkingSpeed = 45;
 constexpr float suckZoom = 20, zoomTime = 0.3f; // degrees of view; seconds
 
 } // namespace
+
+Grommel::Grommel() { healthPerBixel = 10; }
 
 void Grommel::DeclareCalls(Calls<Grommel>& calls) {
     calls.Inherit<Santa>();
@@ -98,11 +100,6 @@ void Grommel::ThrowPresentBomb(Vec3 /*force*/, Vec3 point) {
     casting = false;
 }
 
-Routine Grommel::Eat(float time) {
-    co_await Santa::Eat(time);
-    Heal(healthPerBixel);
-}
-
 void Grommel::SuperSantaSuck() {
     if (casting || dead) return;
     casting = true;
@@ -130,6 +127,9 @@ Routine Grommel::Zoom(float from, float to) {
     co_await Over(zoomTime, [&](float t) { cam->fieldOfView = Lerp(from, to, t); });
 }
 
-void Grommel::Shield(Vec3, bool active) { anim->SetBool("Shield", !active); }
+void Grommel::Shield(Vec3, bool active) {
+    anim->SetBool("Shield", !active);
+    object.Get<SantaShield>()->SetEnabled(!active);
+}
 
 } // namespace tolvenar

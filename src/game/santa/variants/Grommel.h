@@ -19,6 +19,7 @@ public:
     float breakTime = 5; // seconds that a broken shield blocks the shift slot
     float firingAngle = 45, pgravity = 200;
 
+    Grommel();
     static void DeclareCalls(Calls<Grommel>& calls);
 
     /// On the owner: has every machine lob the present.
@@ -35,7 +36,6 @@ private:
     void ShiftUp();
     Routine ShiftHeld();
     void ThrowPresentBomb(Vec3 force, Vec3 point);
-    Routine Eat(float time) override;
     void SuperSantaSuck();
     Routine StopSuck();
     Routine Zoom(float from, float to);

@@ -1,0 +1,99 @@
+#include "game/santa/kit/Gift.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/characters/bixel/Bixel.h"
+#include "game/match/GameManager.h"
+#include "game/santa/Santa.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr float holdDistance = 1.5f;
+constexpr float tossImpulse = 20;
+
+Vec3 RandomColor() { return {Random::Value(), Random::Value(), Random::Value()}; }
+
+} // namespace
+
+void Gift::DeclareCalls(Calls<Gift>& calls) {
+    calls.Inherit<Item>();
+    calls.Add("Drop", &Gift::Release, &Gift::MayDrop);
+    calls.Add("ChangeColor", &Gift::ChangeColor, From::Owner);
+    calls.Add("Settle", &Gift::Settle, From::Owner);
+}
+
+bool Gift::MayDrop(const CallSender& sender) const {
+    const auto playsSanta = [&](const Ref<Character>& character) {
+        return character.As<Santa>() && character->netView->Controller() == sender.player;
+    };
+    return sender.isOwner || std::ranges::any_of(GameManager::instance->LivingCharacters(), playsSanta);
+}
+
+void Gift::OnStart() {
+    if (IsMine()) netView->Call("ChangeColor", To::All, RandomColor(), RandomColor());
+}
+
+void Gift::ChangeColor(Vec3 r, Vec3 b) {
+    paperColor = r;
+    ribbonColor = b;
+    paper->OwnMaterial().color = {r.x, r.y, r.z};
+    ribbon->OwnMaterial().color = {b.x, b.y, b.z};
+}
+
+void Gift::SetPosition() { HoldAt(myBixel->object, Vec3::forward * holdDistance); }
+
+void Gift::UseItem(Vec3) {
+    sound->Play();
+    Drop();
+    rb->AddImpulse(Vec3::up * tossImpulse);
+}
+
+void Gift::Drop() {
+    Item::Drop();
+    used = false;
+}
+
+void Gift::TakenBy(Santa& carrier) {
+    Release();
+    santa = carrier;
+    carried = true;
+    SetLuring(false);
+    mainCol->SetEnabled(false);
+    for (const bool on : {false, true}) reach->SetEnabled(on); // it may be by the tree already
+}
+
+void Gift::LetGo() {
+    if (!placed) santa = nullptr;
+    carried = false;
+    SetLuring(true);
+    mainCol->SetEnabled(true);
+    rb->SetKinematic(false);
+}
+
+void Gift::OnTriggerEnter(Collider& other) {
+    if (other.object.tag != "Tree" || !carried || !santa->IsMine() || placed) return;
+    placed = true;
+    santa->netView->Call("PlacePresent", To::All);
+}
+
+void Gift::Settle(Vec3 position) {
+    placed = true;
+    Release();
+    SetLuring(false);
+    rb->SetKinematic(true);
+    reach->SetEnabled(false);
+    object.SetPosition(position);
+    if (useEffect) useEffect->SetActive(true);
+    SetEnabled(false);
+}
+
+void Gift::ConnectedPlayerLoaded(Player joiner) {
+    netView->Call("ChangeColor", joiner, paperColor, ribbonColor);
+    if (placed)
+        netView->Call("Settle", joiner, object.Position());
+    else if (!myBixel && !carried) // whoever holds it brings it along
+        netView->Call("SyncItem", joiner, object.Position(), health);
+}
+
+} // namespace tolvenar

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/items/Item.h"
+
+namespace tolvenar {
+
+class MeshRenderer;
+class Santa;
+
+/// A present that belongs under the tree. A Santa carries it there; Bixels can run off with it.
+class Gift : public Item {
+public:
+    Ref<MeshRenderer> paper, ribbon;
+    Ref<Collider> reach;
+    Ref<Santa> santa; // who carries it, or has delivered it
+    bool placed = false;
+
+    static void DeclareCalls(Calls<Gift>& calls);
+
+    bool IsUpForGrabs() const { return !santa && !placed && !destroyed; }
+    void TakenBy(Santa& carrier);
+    /// The Santa has put it down.
+    void LetGo();
+    /// It stays at `position` for good.
+    void Settle(Vec3 position);
+
+    bool CanBeTakenBy(const Bixel& bixel) const override { return IsUpForGrabs() && Item::CanBeTakenBy(bixel); }
+    void UseItem(Vec3 dir) override;
+    void SetPosition() override;
+    void Drop() override;
+    void ConnectedPlayerLoaded(Player joiner) override;
+
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    bool MayDrop(const CallSender& sender) const;
+    void ChangeColor(Vec3 r, Vec3 b);
+
+    Vec3 paperColor = Vec3::one, ribbonColor = Vec3::one;
+    bool carried = false;
+};
+
+} // namespace tolvenar

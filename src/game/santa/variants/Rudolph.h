@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/santa/Santa.h"
+
+namespace tolvenar {
+
+class TrailRenderer;
+
+/// Burns Bixels with the beam of his nose until it overheats, herds them with gravity bombs (pool 0), and bolts his
+/// food. His ultimate widens the beam, keeps it cool, triples the bombs and lets him fly.
+class Rudolph : public Santa {
+public:
+    struct Laser {
+        float overHeatMax = 5;
+        Ref<LineRenderer> line;
+        Ref<SceneObject> end; // follows the beam's end, with the sparks and the trigger on it
+        Ref<TrailRenderer> burnTrail;
+        BixelExtensions::ParticleArray laserCharge, laserEnd;
+        Ref<AudioSource> chargeSound, fireSound;
+        Ref<TriggerBixel> laserTrigger;
+
+        bool active = false, overheated = false;
+        float overheatValue = 0;
+
+        void SetUltLaser(bool input) const;
+    };
+    struct Ult {
+        float duration = 10; // seconds
+        Ref<ParticleSystem> noseGlow;
+        bool active = false;
+    };
+
+    Ref<SceneObject> shootPos;
+    Template laserBomb;
+    Laser laser;
+    Ult ult;
+    bool charging = false; // or firing
+
+    Rudolph();
+    static void DeclareCalls(Calls<Rudolph>& calls);
+
+    void AttackZero(Vec3 dir) override;
+    Routine RudolphUlt();
+    void Die(int attacker) override;
+    void FreezeForEndScreen() override;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void ReadInput() override;
+    bool TryLaser();
+    bool TryBomb();
+    bool TryFly();
+    /// Where the beam would end: unlike the aim, it stops at Bixels.
+    Vec3 GetHitPoint2() const;
+
+    Routine ChargeLaser();
+    Routine FireLaser();
+    /// Hurts whatever is at the beam's end, again and again.
+    Routine PulseDamage();
+    Routine Cool();
+    void CancelAttackZero();
+    void Shift(Vec3 dir);
+
+    RoutineHandle firing, pulsing, cooling;
+};
+
+} // namespace tolvenar

@@ -1,0 +1,90 @@
+#include "content/creatures/Creatures.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/scene/World.h"
+#include "game/bots/creatures/RangedElves.h"
+#include "game/bots/creatures/Unicrab.h"
+#include "game/match/network/NetworkSpawner.h"
+#include "support/OnlineTest.h"
+
+namespace tolvenar {
+namespace {
+
+struct CreatureTest : OnlineTest {
+    static AIBot& Spawn(const char* name, Vec3 position, int team) {
+        const int number = CreatureNamed(name).Read<AIBot>()->aiSpawnId;
+        AIBot& creature = NetworkSpawner::instance->NetworkSpawnAIBot(number, position);
+        creature.netView->Call("SetTeam", To::All, team);
+        return creature;
+    }
+};
+
+TEST_F(CreatureTest, EachElfHurtsItsEnemyOnceAnAttackAndSparesItsOwnSide) {
+    Bixel& player = PlayBixel();
+    const Ref<Character> ally = Bot(0);
+    Stand(*ally, {2, 0, 12});
+    for (const auto& [name, damage] :
+         {std::pair{"KillerElf", 4}, {"RangerElf", 6}, {"RobinElf", 4}, {"WizardElf", 5}}) {
+        player.SetMaxHealth(100);
+        const Ref<AIBot> elf = Spawn(name, {0, 2.5f, 20}, ally->team);
+        EXPECT_TRUE(RunUntil([&] { return player.health < 100; }, 8)) << name;
+        RunFor(0.8f);
+        EXPECT_EQ(player.health, 100 - damage) << name;
+        EXPECT_EQ(ally->health, ally->maxHealth) << name;
+
+        elf->SendHit(elf->health - 1, {}, {}, player.ViewId());
+        EXPECT_FALSE(elf->dead);
+        elf->SendHit(1, {}, {}, player.ViewId());
+        RunFrames(2);
+        EXPECT_FALSE(elf) << name;
+    }
+}
+
+TEST_F(CreatureTest, TheRangersSightAndShotEndAtCover) {
+    furnishArena = [](Scene& scene) { scene.Add("Wall", {0, 10, 10}).Add<BoxCollider>(Vec3{200, 20, 2}); };
+    Bixel& player = PlayBixel();
+    const auto ranger = Ref(Spawn("RangerElf", {0, 2.5f, 22}, Bot(0)->team)).As<RangerElf>();
+    Await([&] { return ranger->line->IsEnabled(); }, "the sight");
+    EXPECT_NEAR(ranger->line->points[1].z, 11, 0.1);
+    RunFor(3);
+    EXPECT_EQ(player.health, player.maxHealth);
+}
+
+TEST_F(CreatureTest, TheCrabPinchesAnyoneAndStaysWhereItDies) {
+    furnishArena = [](Scene& scene) { scene.Place(CreatureNamed("Unicrab"), {-60, 2.2f, 0}); };
+    Bixel& player = PlayBixel();
+    player.SetMaxHealth(100);
+    Unicrab& crab = *World::FindAll<Unicrab>()[0];
+    crab.SendHit(1, {}, {}, player.ViewId());
+    crab.SetFollower(player);
+    EXPECT_TRUE(RunUntil([&] { return player.health < 100; }, 20));
+
+    crab.SetHorned();
+    const int crabHealth = crab.health, playerHealth = player.health;
+    crab.SendHit(1, {}, {}, player.ViewId());
+    RunFor(3);
+    EXPECT_EQ(crab.health, crabHealth);
+    EXPECT_EQ(player.health, playerHealth);
+}
+
+TEST_F(CreatureTest, ItReachesALatePlayerAndFightsOnWhenTheMasterLeaves) {
+    StartOnline({.seats = {{0}, {1}, {0}}});
+    AIBot& elf = Spawn("KillerElf", {0, 2.5f, 0}, 0);
+    const int id = elf.ViewId();
+    elf.basicAttack.name = AIBot::NONE; // harmless under this master
+    elf.SendHit(3, {}, {}, Health::environment);
+    JoinLate();
+    ExpectAgreement();
+
+    PullPlug(0);
+    const auto hurtsAnEnemy = [] {
+        return std::ranges::any_of(Manager().LivingCharacters(), [](const auto& other) {
+            return other->team == 1 && other->health < other->maxHealth;
+        });
+    };
+    EXPECT_TRUE(RunUntil([&] { return On(1, hurtsAnEnemy); }, 60));
+    EXPECT_TRUE(On(1, [id] { return NetworkView::Find<AIBot>(id)->IsMine(); }));
+}
+
+} // namespace
+} // namespace tolvenar

@@ -1,0 +1,179 @@
+#include "content/characters/santas/SantaProps.h"
+#include "content/creatures/Creatures.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "game/bots/creatures/ChickenAI.h"
+#include "game/bots/creatures/KillerElf.h"
+#include "game/bots/creatures/MilkMan.h"
+#include "game/santa/kit/Gift.h"
+#include "game/santa/kit/SantaPickup.h"
+#include "game/santa/variants/Bunny.h"
+#include "game/santa/variants/Rudolph.h"
+#include "game/santa/variants/Stelf.h"
+#include "support/OnlineTest.h"
+
+namespace tolvenar {
+namespace {
+
+template <class T>
+Ref<T> The() {
+    const auto all = World::FindAll<T>();
+    return all.empty() ? Ref<T>() : all[0];
+}
+
+/// The host is a Bixel 35 units ahead of machine 1, a Santa who looks at it.
+struct SantaOnlineTest : OnlineTest {
+    void Begin(int variant) {
+        StartOnline({.mode = ModeId::Classic, .seats = {{.team = 0}, {.team = 1, .variant = variant}}});
+        Stand(*Human(), {0, 0, 35});
+        On(1, [this] {
+            Stand(*Human(), {});
+            AimAt({0, 2, 35});
+        });
+        santa = CharacterOf(1).As<Santa>();
+        bixel = Human().As<Bixel>();
+    }
+    void SantaPresses(auto button) {
+        On(1, [this, button] { Press(button); });
+    }
+
+    Ref<Santa> santa;
+    Ref<Bixel> bixel;
+};
+
+TEST_F(SantaOnlineTest, OthersSeeRudolphsBeamAgainAfterAnOverheat) {
+    Begin(1);
+    const Rudolph& rudolph = *santa.As<Rudolph>();
+    Stand(*bixel, {50, 0, 35});
+    On(1, [this] { Hold(MouseButton::Left); });
+    Await([&] { return rudolph.laser.active; }, "the beam");
+    Await([&] { return !rudolph.laser.active; }, "the overheat");
+    Await([&] { return rudolph.laser.active; }, "the next beam");
+    RunFor(3);
+    EXPECT_TRUE(rudolph.laser.active);
+
+    On(1, [] { Menu().ChangeUltimateBar(100); });
+    SantaPresses(Key::Q);
+    RunFor(1);
+    EXPECT_TRUE(rudolph.ult.active && rudolph.laser.active);
+}
+
+TEST_F(SantaOnlineTest, StelfHidesFromLatePlayersAndHooksOnEveryMachine) {
+    Begin(2);
+    SantaPresses(Key::LeftShift);
+    const int late = JoinLate();
+    EXPECT_TRUE(On(late, [] { return The<Stelf>()->invisible; }));
+    On(1, [this] { AimAt({0, 2, 35}); });
+    SantaPresses(MouseButton::Right);
+    RunFor(1);
+    EXPECT_TRUE(bixel->dead);
+    ExpectSame([] { return The<Stelf>()->hungerLevel; });
+    ExpectAgreement();
+}
+
+TEST_F(SantaOnlineTest, CupidsArrowsAndGrabReachTheOtherMachine) {
+    Begin(3);
+    SantaPresses(MouseButton::Left);
+    RunFor(1);
+    EXPECT_EQ(bixel->health, bixel->maxHealth - 5);
+    Stand(*bixel, {0, 0, 12});
+    RunFor(1);
+    SantaPresses(MouseButton::Right);
+    RunFor(1.6f);
+    EXPECT_TRUE(bixel->dead);
+    ExpectAgreement();
+}
+
+TEST_F(SantaOnlineTest, ALatePlayerGetsEachChickenAsItIs) {
+    Begin(4);
+    Stand(*bixel, {0, 0, -100});
+    const Bunny& bunny = *santa.As<Bunny>();
+    OnAll([] {
+        The<Bunny>()->myChickens[0]->basicAttack.name = The<Bunny>()->myChickens[1]->basicAttack.name = AIBot::NONE;
+    });
+    for (int eggs = 0; eggs < 2; ++eggs) {
+        On(1, [] { The<Bunny>()->ThrowEgg(); });
+        RunFor(3.4f);
+    }
+    bunny.myChickens[0]->SendHit(100, {}, {}, bixel->ViewId());
+    bunny.myChickens[1]->SendHit(4, {}, {}, bixel->ViewId());
+    const int late = JoinLate();
+    EXPECT_TRUE(On(late, [] { return The<Bunny>()->myChickens[0]->dead; }));
+    EXPECT_EQ(On(late, [] { return The<Bunny>()->myChickens[1]->health; }), 6);
+    ExpectAgreement();
+}
+
+TEST_F(SantaOnlineTest, HeSnatchesTheGiftFromABixelAndDeliversIt) {
+    furnishArena = [](Scene& scene) {
+        scene.Place(GiftTemplate(), {0, 1, 12});
+        scene.Place(TreeVolumeOf(14), {0, 5, 70});
+    };
+    Begin(0);
+    Stand(*bixel, {0, 0, 13});
+    RunFor(0.3f);
+    Press(Key::E);
+    RunFor(0.5f);
+    ASSERT_TRUE(bixel->heldItem);
+    SantaPresses(Key::E);
+    RunFor(0.3f);
+    EXPECT_FALSE(bixel->heldItem || bixel->beingEaten);
+    const int late = JoinLate();
+    OnAll([] { EXPECT_EQ(The<Gift>()->object.Parent(), The<Santa>()->rightHand); });
+
+    Stand(*bixel, {50, 0, 0});
+    On(1, [this] { WalkTo({0, 0, 65}); });
+    RunFor(0.3f);
+    JoinLate();
+    OnAll([] {
+        EXPECT_TRUE(The<Gift>()->placed);
+        EXPECT_FALSE(The<Santa>()->holdingSomething);
+        EXPECT_LT(Distance(The<Gift>()->object.Position(), {0, 2, 62}), 12);
+    });
+    EXPECT_EQ(On(late, [] { return The<Gift>()->paper->GetMaterial()->color; }),
+              The<Gift>()->paper->GetMaterial()->color);
+}
+
+TEST_F(SantaOnlineTest, TheDollDevoursABixelAndComesAliveUntilItIsKilled) {
+    furnishArena = [](Scene& scene) { scene.Place(ElfOnShelfTemplate(), {0, elfOnShelfSeat, 12}); };
+    Begin(0);
+    SantaPresses(Key::E);
+    bixel->canBeEaten = false;
+    On(1, [] { The<Bixel>()->canBeEaten = false; });
+    Stand(*bixel, {4, 0, 8});
+    RunFor(1);
+    EXPECT_TRUE(santa->holdingSomething && !bixel->dead);
+
+    Stand(*bixel, {4, 0, 40});
+    RunFor(1);
+    On(1, [] { The<Bixel>()->canBeEaten = true; });
+    Stand(*bixel, {4, 0, 8});
+    RunFor(1);
+    EXPECT_TRUE(bixel->dead);
+    JoinLate();
+    OnAll([] {
+        EXPECT_FALSE(The<Santa>()->holdingSomething || The<SantaPickup>());
+        ASSERT_EQ(World::FindAll<KillerElf>().size(), 1u);
+        EXPECT_EQ(The<KillerElf>()->team, 1);
+    });
+
+    The<KillerElf>()->SendHit(100, {}, {}, Health::environment);
+    JoinLate();
+    OnAll([] { EXPECT_FALSE(The<KillerElf>()); });
+}
+
+TEST_F(SantaOnlineTest, TheMilkManCannotBeHurtButCanBeDrunk) {
+    furnishArena = [](Scene& scene) {
+        scene.Place(CreatureNamed("MilkMan"), {0, 2.2f, 12}).Get<NavAgent>()->speed = 0;
+    };
+    Begin(0);
+    The<MilkMan>()->SendHit(100, {}, {}, bixel->ViewId());
+    SantaPresses(Key::E);
+    RunFor(1.8f);
+    EXPECT_EQ(The<MilkMan>()->object.Parent(), santa->rightHand);
+    JoinLate();
+    OnAll([] { EXPECT_FALSE(The<MilkMan>()); });
+}
+
+} // namespace
+} // namespace tolvenar
