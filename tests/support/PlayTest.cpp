@@ -54,9 +54,10 @@ bool PlayTest::WalkTo(Vec3 point, float within, float limit) {
     const Ref<Character> player = Human();
     AimAt(point.WithY(player->cam->object.Parent()->Position().y));
     Hold(Key::W);
-    const bool arrived = RunUntil([&] { return (player->object.Position() - point).Flat().Length() <= within; }, limit);
+    const auto arrived = [&] { return player && (player->object.Position() - point).Flat().Length() <= within; };
+    const bool ended = RunUntil([&] { return !player || arrived(); }, limit); // the player may be gone on the way
     Release(Key::W);
-    return arrived;
+    return ended && player;
 }
 
 } // namespace tolvenar

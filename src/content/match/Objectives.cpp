@@ -35,8 +35,8 @@ Kind& AddCarried(SceneObject& root, Collider& body, Layer layer) {
     return item;
 }
 
-void AddHealthBar(Item& item, int health, float height, float width) {
-    const WorldBar bar = AddWorldBar(item.object, Vec3::up * height, width, Color::white);
+void AddHealthBar(Item& item, int health, Vec3 at, float width) {
+    const WorldBar bar = AddWorldBar(item.object, at, width, Color::white);
     item.SetMaxHealth(health);
     item.healthBar = bar.fill;
     item.healthText = bar.label;
@@ -62,7 +62,7 @@ void AddFlagModel(SceneObject& root, int team) {
              Capsule({0, -gripHeight, 0}, {0, 6, 0}, 0.17f, white).Swirled(TeamColor(team), 0.6f) +
                  Ball(0.42f, gold).At(0, 6.3f, 0),
              finish::glossy);
-    AddPart(root, "Cloth", {0, 5.8f, 0}, cloth.Turned(0, 90, 0).Glowing(0.35f));
+    AddPart(root, "Cloth", {0, 5.8f, 0}, cloth.Scaled(1.15f).Turned(0, 110, 0).Glowing(0.6f));
     Decorate(root, [](AnimatorController& moves) {
         moves.Rest(Clip(1.6f).Sway("Cloth", {0, 22, 0}).Pulse("Cloth", {0, 0.03f, 0.07f}, 2));
     });
@@ -98,7 +98,7 @@ void BuildEgg(SceneObject& root, int design) {
     auto& egg = AddCarried<EasterEgg>(root, root.Add<SphereCollider>(eggRadius), layers::Item);
     root.AddChild("Shadow", Vec3::down * eggRadius).Add<BlobShadow>(eggRadius);
     AddModel(root, PaintedEggShape(design).Glowing(0.25f), finish::glossy);
-    AddHealthBar(egg, eggHealth, 2.8f, 4);
+    AddHealthBar(egg, eggHealth, Vec3::up * 2.8f, 4);
     egg.canRespawn = false; // a broken egg has scored
     egg.myIcon = ItemIcon(PaintedEggShape(design));
     for (Vehicle::VehicleAttack& attack : egg.vehicleAttacks) attack.pic = egg.myIcon;
@@ -127,7 +127,7 @@ void BuildShipPart(SceneObject& root, const ShipMachine& machine, MeshRenderer& 
     part.jets = {jet};
     part.toEnable = wreck;
     if (machine.stump.Empty()) part.destroyMat = Share({.color = Color::Hex(0x4a4148)});
-    AddHealthBar(part, shipPartHealth, machine.size.y + 3, 10);
+    AddHealthBar(part, shipPartHealth, machine.barAt, 9);
     const ParticleEffect blast = effects::Explosion().Scaled(1.6f).With(effects::Shards(gold).Scaled(3));
     part.destroyEffect = AddBurst(root.AddChild("Burst"), 4, 11, blast, sounds::BigExplosion);
     part.sound = AddSound(root, sounds::Gong, {.volume = 0.6f, .positional = false});
@@ -147,7 +147,9 @@ std::optional<ModeId> RunningMode() {
 void PlaceFlag(Scene& scene, int team, Vec3 base) {
     SceneObject& flag = scene.Add(team == 0 ? "BlueFlag" : "RedFlag", base + Vec3::up * gripHeight);
     BuildFlag(flag, team);
-    AddHalo(scene.Add("FlagBase", base), {}, palette::candle, 3);
+    SceneObject& stand = scene.Add("FlagBase", base);
+    AddHalo(stand, {}, candle, 3);
+    AddPlayingEffect(stand, effects::Aura(white).Scaled(2));
     flag.Get<TeamFlag>()->pointEffect = AddEffect(scene.Add("Confetti"), effects::Confetti().Scaled(2));
 }
 
@@ -166,7 +168,7 @@ void PlaceEgg(Scene& scene, int design, Vec3 nest) { BuildEgg(scene.Add("Egg", n
 void PlaceBasket(Scene& scene, int team, Vec3 base) {
     SceneObject& root = scene.Add("Basket", base);
     root.SetLayer(layers::PickUpTrigger);
-    AddTrigger<SphereCollider>(root, 5.5f, Vec3::up * 2);
+    AddTrigger<SphereCollider>(root, 3.5f, Vec3::up * 2); // with an egg's reach, just inside the wicker
     auto& basket = root.Add<EasterBasket>();
     basket.team = basket.bixelBattleTeam = team;
 

@@ -26,6 +26,7 @@ struct ShipMachine {
     std::string name;
     Shape shape;
     Vec3 size; // of its body
+    Vec3 barAt{0, 13, 0};
     /// Shows that it runs.
     ParticleEffect jet;
     Vec3 jetAt;

@@ -112,7 +112,7 @@ void Keep(const Site& site, const Livery& livery) {
     constexpr float height = 32;
     site.Box({32, height, 20}, {}, livery.stone, masonry, 0);
     site.Put(RoundedBox({33.4f, 2, 21.4f}, livery.color, 0).At(0, height - 1.2f, 0) +
-                 Arch(12, 15, 0.8f, livery.color).At(0, 0, 10) + Arch(9.5f, 13.5f, 1.2f, darkWood).At(0, 0, 10) +
+                 Arch(12, 15, 0.8f, gold).At(0, 0, 10) + Arch(9.5f, 13.5f, 1.2f, coal).At(0, 0, 10) +
                  Banner(livery).At(0, height - 2.5f, 10.3f) + ArchedWindow().At(9, 21, 10).Mirrored(),
              polished);
     Battlements(site.At({0, height, 9.4f}), 32, livery.stone);
@@ -123,8 +123,7 @@ void Keep(const Site& site, const Livery& livery) {
 }
 
 void Courtyard(const Site& site, const Livery& livery) {
-    site.Put(RoundedBox({2 * side, 0.2f, front - back}, sand, 0).At(0, 0.1f, (front + back) / 2),
-             {.pattern = Pattern::Cobbles, .patternSize = 18, .patternColor = caramel});
+    site.Put(RoundedBox({2 * side, 0.2f, front - back}, sand, 0).At(0, 0.1f, (front + back) / 2), {.pattern = Pattern::Cobbles, .patternSize = 13, .patternColor = biscuit});
     const Site dais = site.At({0, 0, castleDistance + flagBases[0].x});
     dais.Solid(Lathe({{9.5f, 0}, {7, 1}, {0, 1}}, livery.color, 20), polished);
     dais.Put(Torus(6.4f, 0.3f, gold).At(0, 1, 0) +

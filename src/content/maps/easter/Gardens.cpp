@@ -95,7 +95,7 @@ void Paddock(const Site& site) {
         site.Put(Cloudlet(9).At(side * 28, 3, 12));
     }
     for (float radius = 31; const Color band : {red, orange, yellow, green, sky, purple}) {
-        site.Put(Torus(radius, 0.85f, band).Turned(90, 0, 0).Cut(0, 40).Glowing(0.5f).Detail(0.7f).At(0, 4, 12))
+        site.Put(Torus(radius, 0.85f, band).Turned(90, 0, 0).Cut(0, 40).Glowing(0.5f).Detail(1.2f).At(0, 4, 12))
             .castsShadow = false;
         radius -= 1.4f;
     }

@@ -14,7 +14,7 @@ constexpr float innerWidth = sideWidth - 2 * theme::padding;
 constexpr const char* modeBlurbs[] = {
     "The Bixels against a hungry Santa", "Two teams, one pool of lives each", "Every Bixel for itself",
     "Carry their flag to your castle",   "Gather eggs while Santa hunts you", "Two teams race for the eggs",
-    "Find the seven parts of the ship",
+    "Wreck the seven parts of the ship",
 };
 
 void HostOnly(CustomLobby& lobby, Selectable& control) { lobby.masterClientStuff.Add(control); }

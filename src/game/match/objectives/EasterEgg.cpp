@@ -93,7 +93,7 @@ void EasterEgg::ScorePoint(int scorer) {
 void EasterEgg::DisableInBasket(Vec3 position, Quat rotation) {
     Release();
     disabledInBasket = true;
-    object.SetLayer(layers::Default);
+    object.SetLayer(layers::LooseItem); // or it would stand in the next carrier's way
     object.MoveTo(position, rotation);
     if (beacon) beacon->Stop();
     DeactivateOutline();
