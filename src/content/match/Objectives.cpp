@@ -16,7 +16,7 @@ namespace {
 
 using namespace palette;
 
-constexpr int flagDamage = 5, eggHealth = 120, shipPartHealth = 150;
+constexpr int flagDamage = 5, eggHealth = 60, shipPartHealth = 150;
 /// A flag's origin is where it is gripped, and an egg's is its middle.
 constexpr float gripHeight = 1.5f, eggRadius = 1.3f;
 
@@ -62,7 +62,7 @@ void AddFlagModel(SceneObject& root, int team) {
              Capsule({0, -gripHeight, 0}, {0, 6, 0}, 0.17f, white).Swirled(TeamColor(team), 0.6f) +
                  Ball(0.42f, gold).At(0, 6.3f, 0),
              finish::glossy);
-    AddPart(root, "Cloth", {0, 5.8f, 0}, cloth.Scaled(1.15f).Turned(0, 110, 0).Glowing(0.6f));
+    AddPart(root, "Cloth", {0, 5.8f, 0}, cloth.Scaled(1.15f).Turned(0, 62, 0).Glowing(0.6f));
     Decorate(root, [](AnimatorController& moves) {
         moves.Rest(Clip(1.6f).Sway("Cloth", {0, 22, 0}).Pulse("Cloth", {0, 0.03f, 0.07f}, 2));
     });

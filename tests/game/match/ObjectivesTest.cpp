@@ -38,7 +38,7 @@ protected:
     }
     void Follow(const Route& route) {
         for (const Vec3 point : route)
- if (!WalkTo(point, 2.5f) && Manager().IsPlaying())
+ if (!WalkTo(point, 3) && Manager().IsPlaying())
                 throw std::runtime_error(fmt::format("cannot walk to ({}, {})", point.x, point.z));
     }
     /// Walks there, presses the pick-up key, and walks back to the start.

@@ -31,7 +31,7 @@ ShipMachine Propeller() {
     return {
         .name = "Propeller",
         .shape = Plinth(5) + pod,
-        .size = {8, 11, 8}, .barAt = {0, 20, 0},
+        .size = {8, 11, 8}, .barAt = {0, 24, 0},
         .jet = effects::Electricity(mint).Scaled(2),
         .jetAt = {0, 11, 0},
         .rotor =
