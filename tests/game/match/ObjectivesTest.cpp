@@ -18,9 +18,8 @@ class ObjectivesTest : public OnlineTest {
 protected:
     template <class Kind>
     static Kind& Nearest(Vec3 point) {
-        return *std::ranges::min(World::FindAll<Kind>(), {}, [point](const Ref<Kind>& one) {
-            return Distance(one->object.Position(), point);
-        });
+        return *std::ranges::min(World::FindAll<Kind>(), {},
+                                 [point](const Ref<Kind>& one) { return Distance(one->object.Position(), point); });
     }
     static TeamFlag& Flag(int team) {
         for (const auto& flag : World::FindAll<TeamFlag>())
@@ -38,7 +37,7 @@ protected:
     }
     void Follow(const Route& route) {
         for (const Vec3 point : route)
- if (!WalkTo(point, 3) && Manager().IsPlaying())
+            if (!WalkTo(point, 3) && Manager().IsPlaying())
                 throw std::runtime_error(fmt::format("cannot walk to ({}, {})", point.x, point.z));
     }
     /// Walks there, presses the pick-up key, and walks back to the start.
@@ -55,6 +54,7 @@ protected:
         Hold(MouseButton::Left);
         EXPECT_TRUE(RunUntil([&] { return target.destroyed; }, 60)) << target.object.name << " " << target.health;
         Release(MouseButton::Left);
+    }
     void ExpectPoints(int first, int second) {
         AwaitAll([=] { return Points(0) == first && Points(1) == second; }, "the score");
     }

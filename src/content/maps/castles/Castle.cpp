@@ -123,7 +123,8 @@ void Keep(const Site& site, const Livery& livery) {
 }
 
 void Courtyard(const Site& site, const Livery& livery) {
-    site.Put(RoundedBox({2 * side, 0.2f, front - back}, sand, 0).At(0, 0.1f, (front + back) / 2), {.pattern = Pattern::Cobbles, .patternSize = 13, .patternColor = biscuit});
+    site.Put(RoundedBox({2 * side, 0.2f, front - back}, sand, 0).At(0, 0.1f, (front + back) / 2),
+             {.pattern = Pattern::Cobbles, .patternSize = 13, .patternColor = biscuit});
     const Site dais = site.At({0, 0, castleDistance + flagBases[0].x});
     dais.Solid(Lathe({{9.5f, 0}, {7, 1}, {0, 1}}, livery.color, 20), polished);
     dais.Put(Torus(6.4f, 0.3f, gold).At(0, 1, 0) +

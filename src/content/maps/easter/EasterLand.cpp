@@ -41,7 +41,7 @@ void AddWaterways(Scene& scene) {
         // A flower ferries to each toadstool grove, and another rises to each isle in the sky.
         scene.Place(MovingPlatformOf(Raft(palette::white), Vec3{16, 0, -16.4f} * half, 2.5f),
                     Vec3{41.5f, 0, -42.5f} * half);
-        scene.Place(MovingPlatformOf(Raft(palette::pink), Vec3::up * skyIsle.y, 3.5f), Vec3{52, 0, 31} * half);
+        scene.Place(MovingPlatformOf(Raft(palette::pink), Vec3::up * (skyIsle.y + 3), 3.5f), Vec3{52, 0, 31} * half);
         scene.Place(TrampolineOf(palette::lilac, 72), Vec3{77, 0, 68} * half);
         scene.Place(HoopOf(6, palette::yellow, 60), Vec3{64 * half, 32, 60 * half});
     }

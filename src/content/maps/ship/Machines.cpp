@@ -31,7 +31,8 @@ ShipMachine Propeller() {
     return {
         .name = "Propeller",
         .shape = Plinth(5) + pod,
-        .size = {8, 11, 8}, .barAt = {0, 24, 0},
+        .size = {8, 11, 8},
+        .barAt = {0, 24, 0},
         .jet = effects::Electricity(mint).Scaled(2),
         .jetAt = {0, 11, 0},
         .rotor =
@@ -48,7 +49,8 @@ ShipMachine CocoaBoiler() {
             .shape = Plinth(6) + Ellipsoid({5.4f, 5.6f, 5.4f}, copper).Banded(gold, -0.5f, 0.5f).At(0, 6.5f, 0) +
                      pipes + Cone(1.2f, 3, steel, 2).At(0, 13, 0) + dial.Turned(75, 0, 0).At(0, 9, 4.7f) +
                      RoundedBox({4, 2.2f, 1.6f}, flame).Glowing().At(0, 3.8f, 4.3f),
-            .size = {10, 12, 10}, .barAt = {0, 12.5f, 6},
+            .size = {10, 12, 10},
+            .barAt = {0, 12.5f, 6},
             .jet = effects::Smoke(white).Scaled(1.5f),
             .jetAt = {0, 14, 0}};
 }
