@@ -164,6 +164,8 @@ TEST_F(ObjectivesTest, SantaScoresForALooseEggButNotForOneInTheBasket) {
 TEST_F(ObjectivesTest, AnEggCanBeTakenUpAgainAndComesBackFromTheLagoon) {
     StartOnline({.mode = ModeId::BixelEggHunt, .map = "EasterLand"});
     const int egg = Nearest<EasterEgg>({}).ViewId();
+    RunFor(1);
+    for (const auto& each : World::FindAll<EasterEgg>()) EXPECT_TRUE(each->rb->IsSleeping()) << "so it costs nothing";
     Put(1, {-3, 0, 0});
     On(1, [this] {
         for (const bool holds : {true, false, true}) {

@@ -1,4 +1,7 @@
+#include "content/maps/castles/CCTF.h"
 #include "content/maps/cove/BixelCove.h"
+#include "content/maps/easter/EasterLand.h"
+#include "content/maps/ship/SantaShip.h"
 #include "content/maps/pole/NorthPole.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -24,6 +27,20 @@ struct MapTest : PlayTest {
         StartFromLobby();
         HaltBots();
         return Human();
+    }
+
+    /// Waits on `launcher` until it has been carried above `landing`, and steers there.
+    void ExpectLift(Vec3 launcher, Vec3 landing) {
+        SCOPED_TRACE(testing::PrintToString(launcher));
+        const Ref<Character> me = Human();
+        Stand(*me, launcher + Vec3::up * 3);
+        AimAt(landing + Vec3::up * 4);
+        ASSERT_TRUE(RunUntil([&] { return me->object.Position().y > landing.y + 2; }, 8));
+        Hold(Key::W);
+        EXPECT_TRUE(RunUntil([&] { return (me->object.Position() - landing).Flat().Length() < 6; }, 2));
+        Release(Key::W);
+        RunFor(1.5f);
+        EXPECT_NEAR(me->object.Position().y, landing.y + 2, 1) << testing::PrintToString(me->object.Position());
     }
 
     /// Walks from each point to the next, and ends up as high as the last.
@@ -132,6 +149,59 @@ TEST_F(MapTest, BixelCovesWaysLeadWhereTheySeemTo) {
     EXPECT_FALSE(me->dead) << "the lagoon is safe";
     Stand(*me, {0, 0, 180});
     EXPECT_TRUE(RunUntil([&] { return me->dead; }, 6));
+}
+
+TEST_F(MapTest, TheCastlesCanBeEnteredInEveryWay) {
+    using namespace castles;
+    PlayOn(MapId::CCTF);
+    for (const Vec3 place : cannonEmplacements) EXPECT_TRUE(Navigation::CanReach(flagBases[0], place));
+    for (const Vec3 place : flagBases) EXPECT_TRUE(Navigation::CanReach({40, 0, 0}, place, AgentSize::Large));
+    ExpectWalk({{-117, 0, -50}, {-117, 0, -30}, {-112, 0, -20}});                                  // the drain
+    ExpectWalk({{-117, 0, 66}, {-117, 0, 30}, {-108, 0, 26}});                                     // the breach
+    ExpectWalk({{-116, 0, -31.5f}, {-83, rampart, -31.5f}, {-82, rampart, 0}, cannonEmplacements[1]}); // the stairs
+    ExpectWalk({{-60, 0, viaductDistance}, {0, viaductHeight, viaductDistance}});
+    ExpectLift({66, 0, 22}, {82, rampart, 22});
+}
+
+TEST_F(MapTest, EasterLandsHeightsCanBeReached) {
+    using namespace easter;
+    PlayOn(MapId::EasterLand);
+    for (const Vec3 place : {baskets[1], grove, -grove, saucerPad})
+        EXPECT_TRUE(Navigation::CanReach(baskets[0], place, AgentSize::Large)) << testing::PrintToString(place);
+    ExpectWalk({{0, 0, -44}, {0, knollHeight, -12}});
+    ExpectLift({77, 0, 68}, skyIsle);
+    Await([] { return static_cast<bool>(Cast({52, 2, 31}, Vec3::down, 3)); }, "the flower to come down");
+    ExpectLift({52, 0, 31}, skyIsle);
+}
+
+TEST_F(MapTest, SantaWadesOutOfTheLagoon) {
+
+    OpenBotLobby(ModeId::Classic, 1, 1);
+    Lobby().ChangeMap(static_cast<int>(MapId::EasterLand));
+    StartFromLobby();
+    HaltBots();
+    Stand(*Human(), {-165, 0, 0});
+    RunFor(1);
+    AimAt({0, 5, 0});
+    Hold(Key::W);
+    Press(Key::Space);
+    RunFor(1.2f);
+    Release(Key::W);
+    EXPECT_NEAR(Human()->object.Position().y, 7.5f, 1);
+}
+
+TEST_F(MapTest, TheShipsDecksAreJoinedAndNobodyGoesOverboard) {
+    using namespace ship;
+    PlayOn(MapId::SantaShip);
+    for (const Vec3 place : {healSpots[0], itemSpots[0], itemSpots[2], itemSpots[4]})
+        EXPECT_TRUE(Navigation::CanReach(healSpots[1], place, AgentSize::Large)) << testing::PrintToString(place);
+    ExpectWalk({{40, 0, -24}, {40, quarterdeck, -64}});
+    ExpectWalk({{22, 0, -48}, {22, 0, -70}});
+    ExpectLift(mastVents[0], {-4, fightingTop, mainMast});
+    ExpectLift(sternVent, {-30, quarterdeck, -72});
+    for (const float height : {1, 30, 105})
+        for (float yaw = 0; yaw < 360; yaw += 0.5f)
+            ASSERT_TRUE(Physics::Raycast({0, height, 0}, Quat::Yaw(yaw) * Vec3::forward, 131, {layers::IgnoreRaycast})) << yaw;
 }
 
 } // namespace

@@ -10,6 +10,9 @@ namespace tolvenar::physics {
 
 struct CookedMesh;
 
+/// Flat shapes rest on rounded edges: between cores that all but touch, the direction of the gap would be noise.
+inline constexpr float edgeRadius = 0.04f;
+
 /// A collider's volume, or one triangle of it, in world space. All kinds but `Surface` are convex.
 struct Shape {
     enum class Kind { Round, Box, Triangle, Hull, Surface };

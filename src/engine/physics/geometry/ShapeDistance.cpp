@@ -10,8 +10,6 @@ namespace tolvenar::physics {
 namespace {
 
 constexpr float tiny = 1e-5f;
-/// Flat shapes rest on rounded edges: between cores that all but touch, the direction of the gap would be noise.
-constexpr float edgeRadius = 0.04f;
 
 struct Nearest {
     Vec3 onOne, onOther;

@@ -48,8 +48,10 @@ float RigidbodyMovement::FootDistance(float centerScale) const {
 }
 
 bool RigidbodyMovement::IsGrounded() {
-    const RaycastHit hit =
-        Physics::Raycast(object.Position(), Vec3::down, groundDistance + groundMargin, layers::ground);
+    const float reach = groundDistance + groundMargin;
+    RaycastHit hit = Physics::Raycast(object.Position(), Vec3::down, reach, layers::ground);
+    if (!hit && object.GetLayer() == layers::Santa) // he wades where Bixels sink
+        hit = Physics::Raycast(object.Position(), Vec3::down, reach, {layers::HitSantaOnly}, Triggers::Ignore);
     if (hit) onIce = hit.collider->object.GetLayer() == layers::Ice;
     isGrounded = static_cast<bool>(hit);
     return isGrounded;
