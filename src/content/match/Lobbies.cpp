@@ -40,7 +40,7 @@ CustomLobby& AddCustomLobby(SceneObject& panel) {
         CustomGameMode& mode = AddMode<CustomGameMode, BixelFFA>(panel, static_cast<ModeId>(id));
         mode.netView = AddFixedView(mode.object, FixedView::FirstCustomMode, id);
         mode.rules.useSantaHealth = std::ranges::any_of(mode.teams, &GameMode::Team::IsSanta);
-        mode.santaHealth = defaultSantaHealth;
+        mode.santaHealth = mode.type == GameMode::Type::EGGHUNT ? guardingSantaHealth : defaultSantaHealth;
         lobby.rules.gameMode.Add(mode);
     }
     return lobby;

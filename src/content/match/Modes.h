@@ -10,5 +10,7 @@ void SetUpMode(GameMode& mode, ModeId id, const List<Ref<Map>>& maps);
 
 /// A Santa's health, unless the host sets another.
 inline constexpr int defaultSantaHealth = 400;
+/// With eggs or a ship to guard he is tougher, or felling him would always be the quicker way to win.
+inline constexpr int guardingSantaHealth = 2 * defaultSantaHealth;
 
 } // namespace tolvenar

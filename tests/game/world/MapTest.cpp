@@ -1,8 +1,8 @@
 #include "content/maps/castles/CCTF.h"
 #include "content/maps/cove/BixelCove.h"
 #include "content/maps/easter/EasterLand.h"
-#include "content/maps/ship/SantaShip.h"
 #include "content/maps/pole/NorthPole.h"
+#include "content/maps/ship/SantaShip.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
@@ -156,8 +156,8 @@ TEST_F(MapTest, TheCastlesCanBeEnteredInEveryWay) {
     PlayOn(MapId::CCTF);
     for (const Vec3 place : cannonEmplacements) EXPECT_TRUE(Navigation::CanReach(flagBases[0], place));
     for (const Vec3 place : flagBases) EXPECT_TRUE(Navigation::CanReach({40, 0, 0}, place, AgentSize::Large));
-    ExpectWalk({{-117, 0, -50}, {-117, 0, -30}, {-112, 0, -20}});                                  // the drain
-    ExpectWalk({{-117, 0, 66}, {-117, 0, 30}, {-108, 0, 26}});                                     // the breach
+    ExpectWalk({{-117, 0, -50}, {-117, 0, -30}, {-112, 0, -20}});                                      // the drain
+    ExpectWalk({{-117, 0, 66}, {-117, 0, 30}, {-108, 0, 26}});                                         // the breach
     ExpectWalk({{-116, 0, -31.5f}, {-83, rampart, -31.5f}, {-82, rampart, 0}, cannonEmplacements[1]}); // the stairs
     ExpectWalk({{-60, 0, viaductDistance}, {0, viaductHeight, viaductDistance}});
     ExpectLift({66, 0, 22}, {82, rampart, 22});
@@ -201,7 +201,8 @@ TEST_F(MapTest, TheShipsDecksAreJoinedAndNobodyGoesOverboard) {
     ExpectLift(sternVent, {-30, quarterdeck, -72});
     for (const float height : {1, 30, 105})
         for (float yaw = 0; yaw < 360; yaw += 0.5f)
-            ASSERT_TRUE(Physics::Raycast({0, height, 0}, Quat::Yaw(yaw) * Vec3::forward, 131, {layers::IgnoreRaycast})) << yaw;
+            ASSERT_TRUE(Physics::Raycast({0, height, 0}, Quat::Yaw(yaw) * Vec3::forward, 131, {layers::IgnoreRaycast}))
+                << yaw;
 }
 
 } // namespace

@@ -62,7 +62,7 @@ MapEntry CCTF() {
     // Nobody comes back to life on top of a thief.
     map.spawnsByMode[ModeId::CaptureTheFlag] =
         BothSides({{-112, 3, 70}, {-126, 3, 66}, {-116, 3, -72}, {-130, 3, -76}, {-68, 3, 0}}, 3);
-    PlaceWinners(map, {-62, 0.3f, 0}, 90);
+    PlaceWinners(map, {-48, 0.2f, 0}, 90);
     return map;
 }
 

@@ -81,7 +81,7 @@ MapEntry EasterLand() {
     hunt.blueSpawns.resize(home.size());
     hunt.redSpawns.resize(home.size());
     map.spawnsByMode = {{ModeId::EggHunt, hunt}, {ModeId::BixelEggHunt, hunt}};
-    PlaceWinners(map, {0, 0, 108}, 180);
+    PlaceWinners(map, westIsle, 90);
     return map;
 }
 

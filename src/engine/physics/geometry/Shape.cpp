@@ -28,8 +28,9 @@ Bounds Shape::GetBounds() const {
     case Kind::Triangle: return {Min(Min(a, b), c), Max(Max(a, b), c)};
     case Kind::Box: return BoxBounds(pose.position, pose.rotation, pose.scale);
     default: // a hull is measured with its rounded edges, and whatever rests on those must find it
-        return Grown(BoxBounds(pose.ToWorld(mesh->bounds.Center()), pose.rotation, mesh->bounds.Size() * pose.scale / 2),
-                     kind == Kind::Hull ? edgeRadius : 0);
+        return Grown(
+            BoxBounds(pose.ToWorld(mesh->bounds.Center()), pose.rotation, mesh->bounds.Size() * pose.scale / 2),
+            kind == Kind::Hull ? edgeRadius : 0);
     }
 }
 
