@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "content/characters/bixels/ChoccyModel.h"
 #include "content/characters/santas/GrommelModel.h"
+#include "content/characters/santas/SantaModels.h"
 
 namespace tolvenar {
 namespace {
@@ -67,6 +68,34 @@ const GalleryFamily family("moves", [](Gallery& gallery) {
                {"ThrowPresent", 0.16f, -40},
                {"Shield", 0.3f},
                {"SantaSuck", 1.3f},
+               {"Cheer", 0.5f},
+               {.name = "", .layer = 6}});
+    ShowMoves(gallery, "rudolph", Template("Rudolph", AddRudolphModel), 17,
+              {{"Walking", 0.72f, 60},
+               {"Shooting", 0.3f},
+               {"Snort"},
+               {"Grab", 0.4f},
+               {"Cheer", 0.5f},
+               {.name = "", .layer = 6}});
+    ShowMoves(gallery, "stelf", Template("Stelf", AddStelfModel), 17,
+              {{"Walking", 0.72f, 60},
+               {"Shoot"},
+               {"SwordAttack", 0.3f},
+               {"Roll", 0.15f, 70},
+               {"Cheer", 0.5f},
+               {.name = "", .layer = 6}});
+    ShowMoves(gallery, "cupid", Template("Cupid", AddCupidModel), 17,
+              {{"Walking", 0.72f, 60},
+               {"Flap", 0.22f},
+               {"Grab", 0.3f, 50},
+               {"GrabBixel", 1},
+               {"Cheer", 0.5f},
+               {.name = "", .layer = 6}});
+    ShowMoves(gallery, "bunny", Template("Bunny", AddBunnyModel), 17,
+              {{"Walking", 0.72f, 60},
+               {"Throw", 0.8f},
+               {"Land"},
+               {"Reload", 0.5f},
                {"Cheer", 0.5f},
                {.name = "", .layer = 6}});
 });

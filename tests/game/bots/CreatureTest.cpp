@@ -73,7 +73,10 @@ TEST_F(CreatureTest, ItReachesALatePlayerAndFightsOnWhenTheMasterLeaves) {
     const int id = elf.ViewId();
     elf.basicAttack.name = AIBot::NONE; // harmless under this master
     elf.SendHit(3, {}, {}, Health::environment);
-    JoinLate();
+    elf.switchEnemyChance = 0;
+    elf.SetFollower(CharacterOf(1));
+    const int late = JoinLate();
+    EXPECT_EQ(On(late, [id] { return NetworkView::Find<AIBot>(id)->currentEnemy->ViewId(); }), IdOf(1));
     ExpectAgreement();
 
     PullPlug(0);

@@ -34,8 +34,9 @@ struct SantaOnlineTest : OnlineTest {
         santa = CharacterOf(1).As<Santa>();
         bixel = Human().As<Bixel>();
     }
-    void SantaPresses(auto button) {
-        On(1, [this, button] { Press(button); });
+    template <auto button>
+    void SantaPresses() {
+        On(1, [this] { Press(button); });
     }
 
     Ref<Santa> santa;
@@ -54,18 +55,18 @@ TEST_F(SantaOnlineTest, OthersSeeRudolphsBeamAgainAfterAnOverheat) {
     EXPECT_TRUE(rudolph.laser.active);
 
     On(1, [] { Menu().ChangeUltimateBar(100); });
-    SantaPresses(Key::Q);
+    SantaPresses<Key::Q>();
     RunFor(1);
     EXPECT_TRUE(rudolph.ult.active && rudolph.laser.active);
 }
 
 TEST_F(SantaOnlineTest, StelfHidesFromLatePlayersAndHooksOnEveryMachine) {
     Begin(2);
-    SantaPresses(Key::LeftShift);
+    SantaPresses<Key::LeftShift>();
     const int late = JoinLate();
     EXPECT_TRUE(On(late, [] { return The<Stelf>()->invisible; }));
     On(1, [this] { AimAt({0, 2, 35}); });
-    SantaPresses(MouseButton::Right);
+    SantaPresses<MouseButton::Right>();
     RunFor(1);
     EXPECT_TRUE(bixel->dead);
     ExpectSame([] { return The<Stelf>()->hungerLevel; });
@@ -74,12 +75,12 @@ TEST_F(SantaOnlineTest, StelfHidesFromLatePlayersAndHooksOnEveryMachine) {
 
 TEST_F(SantaOnlineTest, CupidsArrowsAndGrabReachTheOtherMachine) {
     Begin(3);
-    SantaPresses(MouseButton::Left);
+    SantaPresses<MouseButton::Left>();
     RunFor(1);
     EXPECT_EQ(bixel->health, bixel->maxHealth - 5);
     Stand(*bixel, {0, 0, 12});
     RunFor(1);
-    SantaPresses(MouseButton::Right);
+    SantaPresses<MouseButton::Right>();
     RunFor(1.6f);
     EXPECT_TRUE(bixel->dead);
     ExpectAgreement();
@@ -115,7 +116,7 @@ TEST_F(SantaOnlineTest, HeSnatchesTheGiftFromABixelAndDeliversIt) {
     Press(Key::E);
     RunFor(0.5f);
     ASSERT_TRUE(bixel->heldItem);
-    SantaPresses(Key::E);
+    SantaPresses<Key::E>();
     RunFor(0.3f);
     EXPECT_FALSE(bixel->heldItem || bixel->beingEaten);
     const int late = JoinLate();
@@ -137,7 +138,7 @@ TEST_F(SantaOnlineTest, HeSnatchesTheGiftFromABixelAndDeliversIt) {
 TEST_F(SantaOnlineTest, TheDollDevoursABixelAndComesAliveUntilItIsKilled) {
     furnishArena = [](Scene& scene) { scene.Place(ElfOnShelfTemplate(), {0, elfOnShelfSeat, 12}); };
     Begin(0);
-    SantaPresses(Key::E);
+    SantaPresses<Key::E>();
     bixel->canBeEaten = false;
     On(1, [] { The<Bixel>()->canBeEaten = false; });
     Stand(*bixel, {4, 0, 8});
@@ -168,7 +169,7 @@ TEST_F(SantaOnlineTest, TheMilkManCannotBeHurtButCanBeDrunk) {
     };
     Begin(0);
     The<MilkMan>()->SendHit(100, {}, {}, bixel->ViewId());
-    SantaPresses(Key::E);
+    SantaPresses<Key::E>();
     RunFor(1.8f);
     EXPECT_EQ(The<MilkMan>()->object.Parent(), santa->rightHand);
     JoinLate();

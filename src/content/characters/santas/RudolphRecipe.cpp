@@ -39,8 +39,8 @@ void BuildGravityBomb(SceneObject& root) {
 }
 
 void AddLaser(Rudolph::Laser& laser, SceneObject& root, SceneObject& nose) {
-    laser.line = AddLine(root, effects::Beam(red));
-    laser.line->style.glow = 0.5f; // or it pales against snow
+    laser.line = AddLine(root, effects::Beam(Color::Hex(0xff1428)));
+    laser.line->style.glow = 0; // or it pales against a light floor
     laser.line->SetEnabled(false);
     laser.laserCharge.particles = {AddEffect(nose, effects::Charge(coral).Scaled(0.4f))};
     laser.chargeSound = AddSound(nose, sounds::Charge, {.pitch = 1.6f});

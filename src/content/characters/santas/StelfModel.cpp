@@ -78,8 +78,8 @@ void StelfMoves(AnimatorController& moves) {
         .Fade(0.08f);
     moves.Layer(handling)
         .On("SwordAttack", Clip(0.55f)
-                               .Move("RightForearm", {{0.3f, 0.8f, 2, 0}, {0.6f, -4.5f, -0.6f, 2.5f}})
-                               .Turn("RightForearm", {{0.3f, -35, 35, -40}, {0.6f, 50, -55, 50}})
+                               .Move("RightForearm", {{0.25f, 0, 1, 1.5f}, {0.6f, -4, 1.2f, 3}})
+                               .Turn("RightForearm", {{0.25f, -10, 15, -35}, {0.6f, 20, -35, 65}})
                                .Turn("Chest", {{0.3f, 0, 22, 0}, {0.6f, 10, -28, 0}}))
         .Fade(0.04f);
     moves.Layer(acting).On("Roll", Somersault(0.4f, 2)).Fade(0);

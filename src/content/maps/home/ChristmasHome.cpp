@@ -41,7 +41,7 @@ void AddLife(Scene& scene) {
 void PlaceSantaProps(Scene& scene) {
     PlaceItem(scene, GiftTemplate(), {84, 3, 44});
     scene.Place(TreeVolumeOf(14), {0, 5, 0});
-    scene.Place(ElfOnShelfTemplate(), {-3, 11 + elfOnShelfSeat, -53}).SetEuler({0, 110, 0}); // on a parcel
+    scene.Place(ElfOnShelfTemplate(), {1, 11 + elfOnShelfSeat, -57}).SetEuler({0, 110, 0}); // on a parcel
     scene.Place(CreatureNamed("MilkMan"), {100, 2.2f, 12});
 }
 

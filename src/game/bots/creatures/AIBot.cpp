@@ -14,7 +14,8 @@ namespace tolvenar {
 namespace {
 
 constexpr float footSlack = 0.1f;
-constexpr float dieEffectTime = 3; // seconds
+constexpr float dieEffectTime = 3;    // seconds
+constexpr float enemyArrivalTime = 1; // seconds for a late joiner to hear of the characters too
 
 } // namespace
 
@@ -121,6 +122,9 @@ void AIBot::ConnectedPlayerLoaded(Player joiner) {
         NetworkSpawner::instance->netView->Call("NetworkSpawnAIBotRPC", joiner, aiSpawnId, ViewId(), object.Position());
     if (woken) netView->Call("SetTeam", joiner, team);
     Health::ConnectedPlayerLoaded(joiner);
+    After(enemyArrivalTime, [this, joiner] {
+        if (IsMine() && currentEnemy) netView->Call("SyncEnemy", joiner, currentEnemy->ViewId());
+    });
 }
 
 void BotTrigger::OnTriggerEnter(Collider& other) {
