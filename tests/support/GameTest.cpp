@@ -18,6 +18,7 @@ void GameTest::Launch() {
         game.reset();
         Preferences::Load();
     }
+    if (!Preferences::HasKey("RequestedReview")) Preferences::SetInt("RequestedReview", 1); // it would be in the way
     game.emplace(options);
 }
 

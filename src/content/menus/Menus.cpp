@@ -15,22 +15,27 @@ namespace {
 /// A new page is one more recipe here. Its entries are listed in this order too.
 constexpr void (*recipes[])(MenuBuilder&) = {
     pages::Hud,
+    pages::TouchLayout,
     pages::Loading,
     pages::QuickMatch,
     pages::CustomGameLobby,
     pages::CustomGames,
     pages::Chat,
+    pages::Characters,
     pages::Statistics,
     pages::Achievements,
+    pages::Settings,
     // Last, as they list the entries:
     pages::MatchOverlays,
     pages::Home,
+    pages::Review,
 };
 
 void AddCamera(const MenuBuilder& menus) {
     SceneObject& camera = menus.managers.AddChild("Menu camera", cove_set::viewpoint, Quat::Euler(-5, 0, 0));
     camera.Add<Camera>().fieldOfView = 50;
     camera.Add<AudioListener>();
+    camera.Add<ScreenEffects>(menus.game.mainMapEffects);
     menus.game.uiCam = camera;
 }
 
@@ -55,7 +60,7 @@ void AddNotices(const MenuBuilder& menus) {
 
 } // namespace
 
-List<SceneStep> MenuSceneSteps() { return {cove_set::BuildShore, cove_set::BuildParty, cove_set::BuildGatecrasher}; }
+List<SceneStep> MenuSceneSteps() { return {cove_set::BuildShore, cove_set::BuildParty}; }
 
 void BuildMenus(SceneObject& managers) {
     MenuBuilder menus(managers);

@@ -148,6 +148,15 @@ void AddPartyHat(Animator& wearer) {
     hat.Add<ChildToBodyPart>();
 }
 
+const Quat santaFacing = Quat::Yaw(192);
+
+SceneObject& Loom(SceneObject& spot) {
+    SceneObject& santa = spot.AddChild("Santa");
+    santa.SetLocalScale(3.2f);
+    Decorate(spot, [](AnimatorController& moves) { moves.Rest(Clip(9).Sway("Santa", {0, 9, 2})); });
+    return santa;
+}
+
 } // namespace
 
 void BuildShore(Scene& scene) {
@@ -194,12 +203,12 @@ void BuildParty(Scene& scene) {
     AddSnowman(scene.Add("Snowman", {33, 0, 6}, Quat::Yaw(215)), party.Child(0));
 }
 
+SceneObject& AddGatecrasherStand(SceneObject& parent) {
+    return Loom(parent.AddChild("Gatecrasher", santaSpot, santaFacing));
+}
+
 void BuildGatecrasher(Scene& scene) {
-    SceneObject& spot = scene.Add("Gatecrasher", santaSpot, Quat::Yaw(192));
-    SceneObject& santa = spot.AddChild("Santa");
-    santa.SetLocalScale(3.2f);
-    AddFigurine(santa, SantaRoster()[0].character);
-    Decorate(spot, [](AnimatorController& moves) { moves.Rest(Clip(9).Sway("Santa", {0, 9, 2})); });
+    AddFigurine(Loom(scene.Add("Gatecrasher", santaSpot, santaFacing)), SantaRoster()[0].character);
 }
 
 } // namespace tolvenar::cove_set

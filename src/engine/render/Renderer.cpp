@@ -117,6 +117,14 @@ Pixels Renderer::Capture(int width, int height) {
 
 void Renderer::Finish() { glFinish(); }
 
+bool Renderer::IsAccelerated() {
+    if (!current) return false;
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+        if (name.find(software) != name.npos) return false;
+    return true;
+}
+
 bool Renderer::SaveScreenshot(const std::string& path, int multiplier) {
     if (current) {
         GLint largest = 0;

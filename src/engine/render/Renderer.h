@@ -30,6 +30,8 @@ public:
 
     /// Null when nothing is drawn.
     static Renderer* Current() { return current; }
+    /// Whether a graphics card does the drawing, and not the processor.
+    static bool IsAccelerated();
     /// Saves the screen as a PNG at a multiple of its size. Logs a warning and gives false when it cannot.
     static bool SaveScreenshot(const std::string& path, int multiplier = 1);
 

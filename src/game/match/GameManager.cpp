@@ -5,6 +5,8 @@
 #include "game/match/MenuManager.h"
 #include "game/match/Singleton.h"
 #include "game/match/modes/Map.h"
+#include "game/screens/select/CharacterDisplay.h"
+#include "game/screens/select/SelectScreens.h"
 
 namespace tolvenar {
 namespace {
@@ -50,11 +52,20 @@ void GameManager::OnFrame() {
 void GameManager::UpdatePreferredCharacters() {
     selectedBixel = StoredSelection(selectedBixelKey, bixelChars);
     selectedSanta = StoredSelection(selectedSantaKey, santaChars);
+    charDisplay->UpdateDisplay();
+    bixelScreen->SetPics();
+    santaScreen->SetPics();
 }
 
-void GameManager::ChangeSelectedBixel(int variant) { Select(selectedBixel, variant, selectedBixelKey, bixelChars); }
+void GameManager::ChangeSelectedBixel(int variant) {
+    Select(selectedBixel, variant, selectedBixelKey, bixelChars);
+    charDisplay->UpdateDisplay();
+}
 
-void GameManager::ChangeSelectedSanta(int variant) { Select(selectedSanta, variant, selectedSantaKey, santaChars); }
+void GameManager::ChangeSelectedSanta(int variant) {
+    Select(selectedSanta, variant, selectedSantaKey, santaChars);
+    charDisplay->UpdateDisplay();
+}
 
 void GameManager::SetPreviousPlayedBixel() {
     if (std::exchange(prevBixel, selectedBixel) != selectedBixel) MenuManager::instance->ResetUltimateBar();

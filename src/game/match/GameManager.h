@@ -13,6 +13,8 @@
 namespace tolvenar {
 
 class Character;
+class CharacterDisplay;
+class CharacterSelectScreen;
 class GameMode;
 class Image;
 class Map;
@@ -45,6 +47,8 @@ public:
     Ref<NetworkView> netView;
     /// The menu camera.
     Ref<SceneObject> uiCam;
+    Ref<CharacterDisplay> charDisplay;
+    Ref<CharacterSelectScreen> bixelScreen, santaScreen;
     Template spectateCam;
     /// For scenes without a map record.
     SharedEffectsProfile mainMapEffects;

@@ -109,6 +109,27 @@ TEST_F(MenusTest, EveryPageFitsTheSmallestWindowAndAGamepadGetsToAllOfItAndOut) 
     }
 }
 
+TEST_F(MenusTest, AGamepadGetsIntoAndOutOfTheSelectScreensAndSettingsAtBothExtremesOfSize) {
+    const List<List<const char*>> ways{{"Characters", "Change Bixel"},     {"Characters", "Change Santa"},
+                                       {"Settings", "Keyboard and Mouse"}, {"Settings", "Gamepad"},
+                                       {"Settings", "Phone Controls"},     {"Achievements"}};
+    LaunchToTitle();
+    Press(GamepadButton::Down);
+    Use("Single Player", Hands::Gamepad);
+    for (const auto& [width, height] : {std::pair{800, 480}, {3840, 2160}}) {
+        Screen::SetSize(width, height);
+        for (const auto& way : ways) {
+            for (const char* label : way) {
+                Use(label, Hands::Gamepad);
+                RunFor(0.3f);
+                ExpectAllWithinReach(label);
+            }
+            for (int step = 0; step < way.Count(); ++step) Press(GamepadButton::B);
+            ASSERT_TRUE(Menu().IsShown(MenuManager::SINGLEPLAYER)) << way.back();
+        }
+    }
+}
+
 TEST_F(MenusTest, StatisticsShowStoredCountsAndRatios) {
     LaunchToTitle();
     const std::pair<const char*, int> stored[] = {{"ClassicBixelWins", 3},   {"ClassicBixelLosses", 1},

@@ -22,8 +22,7 @@ Image& AddPlate(SceneObject& parent, const Placement& placement, float rim = 4) 
 }
 
 void AddHint(SceneObject& plate, const char* action) {
-    Text& hint = AddText(plate, "", place::Band(place::bottom, -34, 32, -8), theme::Heading(27), theme::text);
-    hint.object.Add<BindingHint>().action = action;
+    BindingHint::AddTo(plate, place::Band(place::bottom, -40, 40, -8), action);
 }
 
 void AddScoreStrip(SceneObject& hud, const MenuBuilder& menus) {

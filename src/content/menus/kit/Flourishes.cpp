@@ -1,8 +1,10 @@
 #include "content/menus/kit/Flourishes.h"
 
+#include "content/menus/kit/Theme.h"
 #include "content/sound/Sounds.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActions.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "game/match/menu/ResetChildrenOnDisable.h"
@@ -12,9 +14,23 @@ namespace tolvenar {
 namespace {
 
 std::string ShortName(const Binding& binding) {
-    constexpr std::string_view mouse = " Mouse Button";
+    constexpr std::pair<std::string_view, const char*> shorter[] = {
+        {"Left Shift", "Shift"},       {"Left Ctrl", "Ctrl"},
+        {"Left Alt", "Alt"},           {"Left Trigger", "LT"},
+        {"Right Trigger", "RT"},       {"Left Shoulder", "LB"},
+        {"Right Shoulder", "RB"},      {"Left Stick Press", "LS"},
+        {"Right Stick Press", "RS"},   {"Middle Mouse Button", "Mouse 3"},
+        {"Mouse Button 4", "Mouse 4"}, {"Mouse Button 5", "Mouse 5"}};
     const std::string name = binding.ElementName();
-    return name.ends_with(mouse) ? name.substr(0, name.size() - mouse.size()) + " Click" : name;
+    for (const auto& [full, brief] : shorter)
+        if (name == full) return brief;
+    return name;
+}
+
+/// Absent for whatever is named instead.
+Picture GlyphOf(const Binding& binding) {
+    if (binding.element == InputElement(MouseButton::Left)) return Picture::Icon("hud/mouse-left");
+    return binding.element == InputElement(MouseButton::Right) ? Picture::Icon("hud/mouse-right") : Picture();
 }
 
 } // namespace
@@ -63,13 +79,22 @@ void TextCue::OnAfterFrame() {
     object.SetLocalScale(Lerp(popScale, 1, SmoothStep(age / popTime)));
 }
 
+void BindingHint::AddTo(SceneObject& parent, const Placement& placement, std::string action) {
+    SceneObject& hint = AddText(parent, "", placement, theme::Heading(34), theme::text).object;
+    AddPicture(hint, "Glyph", place::Sized({54, 54}));
+    hint.Add<BindingHint>().action = std::move(action);
+}
+
 void BindingHint::OnFrame() {
     const Device last = Input::LastActiveDevice();
     const Device device = last == Device::Gamepad || last == Device::Touch ? last : Device::Keyboard;
     if (std::exchange(shownFor, static_cast<int>(device)) == static_cast<int>(device)) return;
     auto binding = InputActions::Find(device, action);
     if (!binding && device == Device::Keyboard) binding = InputActions::Find(Device::Mouse, action);
-    object.Get<Text>()->text = binding && device != Device::Touch ? ShortName(*binding) : "";
+    if (device == Device::Touch) binding.reset();
+    const Picture glyph = binding ? GlyphOf(*binding) : Picture();
+    object.GetInChildren<Image>()->picture = glyph;
+    object.Get<Text>()->text = binding && !glyph ? ShortName(*binding) : "";
 }
 
 } // namespace tolvenar

@@ -6,6 +6,7 @@ namespace tolvenar {
 
 class AudioSource;
 struct AudioClip;
+struct Placement;
 
 /// The sounds of all controls. They play from the canvas, because a button often hides itself.
 class MenuSounds : public Component {
@@ -78,10 +79,13 @@ public:
     void OnDisable() override { onHidden.Invoke(); }
 };
 
-/// Shows in its object's text what an action is bound to on the device in use.
+/// Shows what an action is bound to on the device in use: a mouse button as a picture, anything else by a short name.
 class BindingHint : public Component {
 public:
     std::string action;
+
+    /// On a new child of `parent`.
+    static void AddTo(SceneObject& parent, const Placement& placement, std::string action);
 
     void OnEnable() override { shownFor = -1; }
     void OnFrame() override;

@@ -31,7 +31,6 @@ constexpr Row rows[] = {
 
 GamesService& AddServices(SceneObject& managers) {
     auto& service = managers.Add<GamesService>();
-    service.avatar = Picture::Icon("team-bixel");
     auto& manager = managers.Add<AchievementManager>();
     for (const Row& row : rows) {
         manager.achievements.Add({row.name, row.id});
@@ -70,7 +69,7 @@ kit::Action AddTile(SceneObject& grid, const GamesService::Trophy& trophy) {
     return [&tile, &picture, &title, &tick, trophy] {
         const bool earned = GamesService::IsEarned(trophy);
         tile.borderColor = earned ? palette::gold : theme::rim.WithAlpha(0.3f);
-        picture.color = earned ? Color::white : theme::rim.WithAlpha(0.6f);
+        picture.color = earned ? Color::white : theme::quiet.WithAlpha(0.5f);
         title.color = earned ? theme::accent : theme::text;
         tick.SetEnabled(earned);
     };
@@ -79,7 +78,7 @@ kit::Action AddTile(SceneObject& grid, const GamesService::Trophy& trophy) {
 void AddAnnouncement(const MenuBuilder& menus, GamesService& service) {
     constexpr float showTime = 4; // seconds
     SceneObject& card =
-        kit::AddCard(menus.At(MenuBuilder::Depth::Notice), place::At(place::top, {0, -200}, {720, 170}));
+        kit::AddCard(menus.At(MenuBuilder::Depth::Notice), place::At(place::bottom, {0, 220}, {720, 170}));
     SceneObject& toast = *card.Parent();
     Entrance::AddTo(toast).startScale = 0.7f;
     toast.SetActive(false);

@@ -15,6 +15,7 @@
 #include "game/match/input/Controls.h"
 #include "game/match/input/MouseLook.h"
 #include "game/match/network/BixelNetworkManager.h"
+#include "game/screens/select/CharacterDisplay.h"
 
 namespace tolvenar {
 namespace {
@@ -71,7 +72,7 @@ void Bixel::OnStart() {
     } else {
         GameManager::instance->SetPreviousPlayedBixel();
         netView->Call("Initialize", To::All, BixelNetworkManager::GetNetworkTeam(),
-                      Preferences::GetInt(fmt::format("BixelSkin{}", bixelId)));
+                      Preferences::GetInt(CharacterDisplay::BixelSkinKey(bixelId)));
     }
 }
 

@@ -1,0 +1,74 @@
+#include "engine/platform/Preferences.h"
+#include "game/screens/services/AchievementManager.h"
+#include "game/screens/services/GamesService.h"
+#include "game/screens/services/PlatformHandler.h"
+#include "game/screens/services/PlayerManager.h"
+#include "support/MatchTest.h"
+
+namespace tolvenar {
+namespace {
+
+using ServicesTest = MatchTest;
+
+TEST_F(ServicesTest, AchievementsAreAnnouncedOnceAndKeptAcrossRestarts) {
+    LaunchToTitle();
+    const AchievementManager& manager = *AchievementManager::instance;
+    for (const char* name : {"ElectricEskimo", "Unicorn", "MagicalMermaid", "Snowy", "MechaMouse", "GhostShip",
+                             "Ginger", "BixelWin", "SantaWin"})
+        manager.UnlockAchievement(name);
+    EXPECT_TRUE(Shows("Achievement earned!"));
+    RunFor(5);
+    manager.UnlockAchievement("Snowy");
+    EXPECT_FALSE(Shows("Achievement earned!"));
+    manager.UnlockAchievement("yeti");
+    expectedErrors = 1;
+
+    LaunchToTitle();
+    for (const auto& trophy : GamesService::instance->trophies)
+        EXPECT_EQ(GamesService::IsEarned(trophy), trophy.id != "yeti") << trophy.id;
+}
+
+TEST_F(ServicesTest, ARefusedReportIsLoggedAsAFailure) {
+    LaunchToTitle();
+    AchievementManager::instance->achievements.Add({"Stray", "unknown"});
+    List<Log::Level> logged;
+    Log::SetListener([&](Log::Level level, std::string_view) { logged.Add(level); });
+    AchievementManager::instance->UnlockAchievement("Stray");
+    Log::SetListener({});
+    EXPECT_EQ(logged, List<Log::Level>{Log::Level::Warning});
+}
+
+TEST_F(ServicesTest, TheProfileShowsTheNameAndTheLevel) {
+    LaunchToTitle();
+    for (const char* label : {"Single Player", "Settings", "Profile name"}) Click(label);
+    Type("Noel");
+    Press(Key::Enter);
+    for (const char* label : {"Back", "Achievements"}) Click(label);
+    EXPECT_TRUE(Shows("Noel") && Shows("0/100"));
+    PlayerManager::instance->UpdateExperience(350);
+    EXPECT_TRUE(Shows("50/300"));
+}
+
+TEST_F(ServicesTest, AReviewIsAskedForOnceAfterTheFirstMatch) {
+    Preferences::SetInt("RequestedReview", 0);
+    LaunchToTitle();
+    Click("Single Player");
+    EXPECT_FALSE(Shows("Having fun?"));
+    Preferences::SetInt("GamesPlayed", 1);
+    for (const char* label : {"Statistics", "Back", "Yes!", "Statistics", "Back"}) Click(label);
+    EXPECT_FALSE(Shows("Having fun?"));
+    EXPECT_EQ(Preferences::GetInt("DidLeaveReview"), 1);
+}
+
+TEST(CloudSaveTest, ReadsWhatItWritesAndStopsAtAMalformedLine) {
+    PlatformHandler::CloudSave save("PLAYER");
+    save.Initialize("a:1\r\nb:2:3\rc:\nunfinished");
+    EXPECT_EQ(save.GetWriteData(), "a:1\nb:2:3\nc:\n");
+    EXPECT_EQ(save.GetValue("d"), "0");
+    EXPECT_THROW(save.Initialize("d:4\na:5\n"), std::invalid_argument);
+    EXPECT_THROW(save.Initialize("e\n"), std::invalid_argument);
+    EXPECT_EQ(save.GetValue("d") + save.GetValue("a"), "41");
+}
+
+} // namespace
+} // namespace tolvenar

@@ -1,0 +1,181 @@
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/match/input/InputManager.h"
+#include "game/match/modes/Map.h"
+#include "game/world/sound/MusicManager.h"
+#include "support/PlayTest.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr const char* pictureSwitches[] = {"Shadows", "Anti-aliasing", "Bloom", "Motion blur", "Ambient occlusion"};
+
+class SettingsTest : public PlayTest {
+protected:
+    void Open(std::initializer_list<const char*> way) {
+        for (const char* label : way) {
+            Click(label);
+            RunFor(0.3f);
+        }
+    }
+    void OpenSettings() {
+        LaunchToTitle();
+        Open({"Single Player", "Settings"});
+    }
+    static std::string Reading(std::string_view row) { return EventSystem::FindControl(row).As<Button>()->label->text; }
+    /// Presses an arrow until it greys out or has had plenty; gives the number that it leaves.
+    std::string Exhaust(std::string_view arrow) {
+        for (int i = 0; i < 40; ++i) Click(arrow);
+        return EventSystem::FindControl(arrow)->object.Parent()->GetInChildren<Text>()->text;
+    }
+
+    /// The scene without the menus, at the end of a turn of the camera.
+    Pixels Scenery() {
+        const auto canvas = Manager().object.GetInChildren<Canvas>();
+        SceneObject& camera = Camera::Showing()->object;
+        const Quat rest = camera.Rotation();
+        canvas->SetEnabled(false);
+        game->Step(0);
+        camera.Rotate({0, 2, 0});
+        Renderer::Current()->Capture(320, 180);
+        game->Step(0);
+        camera.SetRotation(rest);
+        Pixels picture = Renderer::Current()->Capture(320, 180);
+        canvas->SetEnabled(true);
+        return picture;
+    }
+};
+
+TEST_F(SettingsTest, EachGraphicsSwitchChangesThePicture) {
+    DrawOffscreen(800, 480);
+    OpenSettings();
+    const Pixels before = Scenery();
+    for (const char* label : pictureSwitches) {
+        EventSystem::FindControl(label)->Submit(); // no time passes, so nothing else moves
+        EXPECT_TRUE(Scenery().rgba != before.rgba) << label;
+        EventSystem::FindControl(label)->Submit();
+        EXPECT_TRUE(Scenery().rgba == before.rgba) << label;
+    }
+}
+
+TEST_F(SettingsTest, StoredSwitchesHoldFromTheStartOnEveryMap) {
+    OpenSettings();
+    EXPECT_FALSE(Renderer::shadows) << "there is no graphics card";
+    for (const char* label : pictureSwitches) Click(label);
+    Open({"Vertical sync", "Decals", "Back"});
+    Renderer::shadows = false;
+
+    LaunchToTitle();
+    EXPECT_TRUE(Renderer::shadows && Screen::VSync());
+    EXPECT_EQ(Manager().USEDECALS, "On");
+    for (const auto& map : Manager().object.GetAllInChildren<Map>()) {
+        const EffectsProfile& on = *map->effects;
+        EXPECT_TRUE(on.antiAliasing && on.bloom && on.motionBlur && on.ambientOcclusion) << map->name;
+    }
+}
+
+TEST_F(SettingsTest, ADisplayChangeWaitsForApplyAlsoInAPausedMatch) {
+    PlayBixel();
+    Press(Key::Escape);
+    Open({"Settings", "Raise Size", "Back", "Settings"});
+    EXPECT_TRUE(Shows("1280x720")) << "closing drops the choice";
+    for (std::size_t i = 0; i <= Screen::Resolutions().size(); ++i) Click("Lower Size"); // once round, and one more
+    Open({"Full screen"});
+    EXPECT_EQ(Screen::Width(), 1280);
+    Open({"Apply"});
+    EXPECT_LT(Screen::Width(), 1280);
+    EXPECT_TRUE(Screen::FullScreen());
+    EXPECT_FALSE(EventSystem::FindControl("Apply")->IsInteractable());
+
+    EXPECT_EQ(Time::scale, 0);
+    Open({"Back", "Resume"});
+    EXPECT_EQ(Time::scale, 1);
+    EXPECT_TRUE(Menu().IsShown(MenuManager::INGAME) && !Menu().IsShown(MenuManager::PAUSE));
+}
+
+TEST_F(SettingsTest, EachSliderSetsItsOwnVolumeForGood) {
+    OpenSettings();
+    const std::pair<const char*, float> shares[] = {{"Effects", 0.2f}, {"Menu music", 0.9f}, {"Game music", 0.6f}};
+    for (const auto& [slider, share] : shares) {
+        const UiFrame frame = UiRect::FrameOf(EventSystem::FindControl(slider)->object);
+        ClickAt(frame.ToScreen({frame.size.x * share, frame.size.y / 2}));
+    }
+    EXPECT_NEAR(AudioListener::volume, 0.2f, 0.05f);
+    EXPECT_NEAR(MusicManager::instance->music->volume, 0.9f, 0.05f);
+    AudioListener::volume = 1;
+    LaunchWithArena();
+    PlayBixel();
+    EXPECT_NEAR(AudioListener::volume, 0.2f, 0.05f);
+    EXPECT_NEAR(MusicManager::instance->music->volume, 0.6f, 0.05f);
+}
+
+TEST_F(SettingsTest, AReboundKeyWorksAfterARestart) {
+    OpenSettings();
+    Open({"Keyboard and Mouse", "Jump"});
+    Press(Key::Escape); // protected
+    EXPECT_EQ(Reading("Jump"), "Space");
+    Click("Jump");
+    RunFor(5.1f);
+    EXPECT_EQ(Reading("Jump"), "Space");
+    Click("Jump");
+    Press(Key::E);
+    EXPECT_EQ(Reading("Jump"), "E");
+    EXPECT_EQ(Reading("Pick up"), "NONE!");
+    Click("Back");
+
+    LaunchWithArena();
+    const Bixel& bixel = PlayBixel();
+    RunFor(0.5f);
+    for (const Key key : {Key::Space, Key::E}) {
+        Press(key);
+        RunFor(0.2f);
+        EXPECT_EQ(bixel.object.Position().y > 4, key == Key::E);
+    }
+    Press(Key::Escape);
+    Open({"Settings", "Keyboard and Mouse", "Restore Defaults"});
+    EXPECT_EQ(Reading("Pick up"), "E");
+}
+
+TEST_F(SettingsTest, SensitivitiesStopAtTheirEndsAndInversionsReachTheControls) {
+    OpenSettings();
+    Open({"Gamepad"});
+    EXPECT_TRUE(Shows("No gamepad"));
+    Send(GamepadPlugEvent{true});
+    EXPECT_FALSE(Shows("No gamepad"));
+    Open({"Jump"});
+    Press(GamepadButton::B);
+    EXPECT_EQ(Reading("Jump"), "B") << "and the page stays open";
+    Press(Key::Escape);
+
+    const Controls& input = *InputManager::instance->myInput;
+    const std::array<const char*, 3> ranges[] = {
+        {"Keyboard and Mouse", "1", "10"}, {"Gamepad", "1", "30"}, {"Phone Controls", "1", "21"}};
+    for (const auto& [page, least, most] : ranges) {
+        Open({page});
+        EXPECT_EQ(Exhaust("Lower Sensitivity"), least) << page;
+        EXPECT_EQ(Exhaust("Raise Sensitivity"), most) << page;
+        Click("Invert up and down");
+        EXPECT_TRUE(EventSystem::FindControl("Invert up and down").As<Toggle>()->IsOn()) << page;
+        Press(Key::Escape);
+    }
+    EXPECT_EQ(input.controllerLookSensitivity, 15);
+    EXPECT_EQ(input.controllerInvert + input.touchInvert, -2);
+    for (const auto& range : ranges) {
+        Open({range[0], "Restore Defaults"});
+        EXPECT_TRUE(EventSystem::VisibleTexts().Contains("3")) << range[0];
+        EXPECT_FALSE(EventSystem::FindControl("Invert up and down").As<Toggle>()->IsOn()) << range[0];
+        Press(Key::Escape);
+    }
+    EXPECT_EQ(input.controllerInvert + input.touchInvert, 2);
+}
+
+} // namespace
+} // namespace tolvenar
