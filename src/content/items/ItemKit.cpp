@@ -12,6 +12,7 @@ namespace tolvenar {
 namespace {
 
 constexpr float bodySize = 1;      // of the cube that a hand item rests on
+constexpr float closeUp = 1.3f;    // more segments, as it is held before the camera
 constexpr float hover = 1.1f;      // between the ground and the model
 constexpr float smallestShown = 3; // a smaller item is enlarged where it lies, to be seen from afar
 
@@ -20,6 +21,7 @@ void AddBody(Item& item, const ItemLook& look, const Bounds& bounds) {
     root.SetLayer(layers::LooseItem);
     auto& body = root.Add<RigidBody>(1, look.prop ? Freeze::All : Item::parked);
     body.SetKinematic(look.prop);
+    body.drag = 0.6f; // or a thrown one skids on across the map
     body.angularDrag = 2;
     item.mainCol =
         look.prop ? root.Add<BoxCollider>(bounds.Size(), bounds.Center()) : root.Add<BoxCollider>(Vec3::one * bodySize);
@@ -50,11 +52,11 @@ SceneObject& WireItem(Item& item, const ItemLook& look) {
     root.Add<Outline>().SetEnabled(false);
     AddBody(item, look, bounds);
     SceneObject& model = root.AddChild("Model");
-    if (!look.shape.Empty()) AddModel(model, look.shape, look.material);
+    if (!look.shape.Empty()) AddModel(model, look.shape.Detail(closeUp), look.material);
     AddLure(item, model, look, bounds);
     if (look.sound) item.sound = AddSound(root, *look.sound);
     item.myIcon = ItemIcon(whole, look.material);
-    item.itemSpawnId = SpawnIdOf(root);
+    item.itemSpawnId = SpawnIdOf(root.name);
     return model;
 }
 
@@ -87,7 +89,7 @@ SceneObject& AddTurntable(SceneObject& parent, Vec3 at) {
 Picture ItemIcon(const Shape& shape, SharedMaterial material) {
     const Vec3 size = shape.ToMesh()->GetBounds().Size();
     const bool seenFromTheSide = size.z > size.x * 1.3f;
-    return Photograph({"Icon", [=](SceneObject& root) { AddModel(root, shape, material); }},
+    return Photograph({"Icon", [=](SceneObject& root) { AddModel(root, shape.Detail(2), material); }},
                       {.yaw = seenFromTheSide ? 65.f : 25.f, .pitch = 18});
 }
 

@@ -10,12 +10,12 @@ List<Template> SpawnedItems() {
     return all;
 }
 
-List<Template> SpawnedPowerUps() { return {}; }
+List<Template> SpawnedPowerUps() { return items::PowerUps(); }
 
 List<Template> SpawnedCreatures() { return CreatureTemplates(); }
 
-int SpawnIdOf(const SceneObject& item) {
-    const std::string name = item.name.substr(0, item.name.find(Template::instanceSuffix));
+int SpawnIdOf(const std::string& itemName) {
+    const std::string name = itemName.substr(0, itemName.find(Template::instanceSuffix));
     for (const List<Template>& list : {SpawnedItems(), SpawnedPowerUps()})
         for (int id = 0; id < list.Count(); ++id)
             if (list[id].Name() == name) return id;

@@ -13,6 +13,6 @@ List<Template> SpawnedPowerUps();
 List<Template> SpawnedCreatures();
 
 /// The index of the item's or power-up's template, found by name; -1 for one that only lies on a map.
-int SpawnIdOf(const SceneObject& item);
+int SpawnIdOf(const std::string& itemName);
 
 } // namespace tolvenar

@@ -1,5 +1,6 @@
 #include "content/maps/castles/CCTF.h"
 
+#include "content/items/places/ItemPlaces.h"
 #include "content/art/Effects.h"
 #include "content/match/Objectives.h"
 #include "content/sound/Sounds.h"
@@ -55,6 +56,7 @@ MapEntry CCTF() {
                  .picture = MapPicture(scenery, evening, {-8, 40, -66}, {92, 14, 8}),
                  .steps = scenery};
     map.steps.Add(AddLife);
+    map.steps.Add(PlaceCastleItems);
     AddNavigationSteps(map.steps);
 
     map.spawns = BothSides(

@@ -1,5 +1,6 @@
 #include "content/maps/cove/BixelCove.h"
 
+#include "content/items/places/ItemPlaces.h"
 #include "content/art/Effects.h"
 #include "content/characters/Cast.h"
 #include "content/characters/Figurine.h"
@@ -134,6 +135,7 @@ MapEntry BixelCove() {
                  .picture = MapPicture(scenery, goldenHour, {-52, 44, -172}, {12, 16, -20}),
                  .steps = scenery};
     map.steps.Add(AddLife);
+    map.steps.Add(PlaceCoveItems);
     AddNavigationSteps(map.steps, seaRadius);
 
     map.spawns.blueSpawns = {{-58, 6, -30}, {-70, 6, 8},  {-84, 6, -38}, {-34, 6, 20}, {-92, 6, 12},

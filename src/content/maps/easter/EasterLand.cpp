@@ -1,5 +1,6 @@
 #include "content/maps/easter/EasterLand.h"
 
+#include "content/items/places/ItemPlaces.h"
 #include "content/art/Effects.h"
 #include "content/match/Objectives.h"
 #include "content/sound/Sounds.h"
@@ -71,6 +72,7 @@ MapEntry EasterLand() {
     map.steps.Add(AddLife);
     map.steps.Add(AddWaterways);
     map.steps.Add(AddHunt);
+    map.steps.Add(PlaceEasterItems);
     AddNavigationSteps(map.steps);
 
     const List<Vec3> home{{-114, 3, 0}, {-118, 3, 14}, {-118, 3, -12}, {-104, 3, 2}};

@@ -1,5 +1,6 @@
 #include "content/maps/pole/NorthPole.h"
 
+#include "content/items/places/ItemPlaces.h"
 #include "content/art/Effects.h"
 #include "content/maps/Props.h"
 #include "content/sound/Sounds.h"
@@ -140,6 +141,7 @@ MapEntry NorthPole() {
                  .picture = MapPicture(scenery, polarNight, {-18, 30, -70}, {16, 24, 70}),
                  .steps = scenery};
     map.steps.Add(AddLife);
+    map.steps.Add(PlacePoleItems);
     AddNavigationSteps(map.steps, valleyRadius);
 
     map.spawns.blueSpawns = {{-60, 3, -44}, {-48, 3, 20},  {-76, 3, -60}, {-150, 3, -20}, {-62, 3, 54},

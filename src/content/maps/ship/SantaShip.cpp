@@ -1,5 +1,6 @@
 #include "content/maps/ship/SantaShip.h"
 
+#include "content/items/places/ItemPlaces.h"
 #include "content/art/Effects.h"
 #include "content/sound/Sounds.h"
 #include "content/world/Movers.h"
@@ -64,6 +65,7 @@ MapEntry SantaShip() {
                  .steps = scenery};
     map.steps.Add(BuildMachines);
     map.steps.Add(AddLife);
+    map.steps.Add(PlaceShipItems);
     AddNavigationSteps(map.steps);
 
     constexpr float bow = forecastle + 3, stern = quarterdeck + 8;

@@ -1,3 +1,5 @@
+#include "content/match/SpawnLists.h"
+#include "game/items/Item.h"
 #include "content/menus/Pages.h"
 #include "content/menus/kit/Flourishes.h"
 #include "content/sound/Sounds.h"
@@ -108,6 +110,8 @@ void AddBixelExtras(SceneObject& hud, MenuManager& menu) {
     menu.uniqueBixelUi = {plate};
 
     menu.powerUpIcon = AddPicture(hud, "Power-up", place::At(place::bottomRight, {-margin, 212}, {136, 136}));
+    for (const Template& powerUp : SpawnedPowerUps())
+        menu.powerUps.Add(Picture([powerUp] { return powerUp.Read<Item>()->myIcon.GetPixels(); }));
     menu.powerUpTime = AddText(hud, "", place::At(place::bottomRight, {-184, 240}, {120, 80}),
                                theme::Figures(60, place::right), theme::accent);
     menu.uniqueBixelUi.insert(menu.uniqueBixelUi.end(), {menu.powerUpIcon->object, menu.powerUpTime->object});

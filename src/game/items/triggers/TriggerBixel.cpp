@@ -73,10 +73,14 @@ void TriggerBixel::Disarm() {
 TriggerBixel& TriggerBixel::Launch(const Template& projectile, int teamId, int attackerId, bool owned, Vec3 position,
                                    Quat rotation) {
     TriggerBixel& copy = *projectile.Create(position, rotation).Get<TriggerBixel>();
-    copy.disposable = true;
-    copy.Initialize(teamId, attackerId, owned);
-    copy.EnableMe();
+    copy.LaunchOnce(teamId, attackerId, owned);
     return copy;
+}
+
+void TriggerBixel::LaunchOnce(int teamId, int attackerId, bool owned) {
+    disposable = true;
+    Initialize(teamId, attackerId, owned);
+    EnableMe();
 }
 
 Ref<Health> TriggerBixel::GetHealth(const SceneObject& from) { return from.GetInParents<Health>(); }

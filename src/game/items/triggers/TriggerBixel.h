@@ -33,6 +33,9 @@ public:
     static TriggerBixel& Launch(const Template& projectile, int teamId, int attackerId, bool owned, Vec3 position,
                                 Quat rotation);
 
+    /// The same for a copy that its creator has adjusted first.
+    void LaunchOnce(int teamId, int attackerId, bool owned);
+
     /// The nearest on or above the object.
     static Ref<Health> GetHealth(const SceneObject& from);
     /// The same hit rule for a weapon that found its target with a ray.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/items/Item.h"
+
+namespace tolvenar {
+
+/// One end of a pair that Bixels, and the vehicles that they ride, pass through.
+class Portal : public Component {
+public:
+    Ref<AudioSource> portalSound; // optional
+    Ref<AudioSource> teleport;    // plays where somebody arrives
+    Ref<SceneObject> teleSpot;    // optional: where this one leads, instead of to the other
+
+    /// Switches it on.
+    void ActivateEffect(Portal& other);
+    void AddIgnore(SceneObject& arrival) { toIgnore.AddOnce(arrival); }
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    Ref<Portal> otherScript;         // absent until the pair is linked
+    List<Ref<SceneObject>> toIgnore; // arrived here, and not yet stepped out
+};
+
+/// Two shots place a pair of portals, for the rest of the match.
+class PortalGun : public Item {
+public:
+    Ref<Portal> redPortal, greenPortal; // hidden children until placed
+    Ref<SceneObject> shootPos;
+
+    static void DeclareCalls(Calls<PortalGun>& calls);
+
+    void UseItem(Vec3 dir) override;
+    void SetPosition() override;
+
+private:
+    void InstantiatePortal(Vec3 pos, Quat rot);
+};
+
+} // namespace tolvenar

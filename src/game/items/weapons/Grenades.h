@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/items/Item.h"
+
+namespace tolvenar {
+
+class ParticleSystem;
+
+/// The first use pulls the cap and starts the clock; the second throws it.
+class CappedGrenade : public Item {
+public:
+    Ref<RigidBody> cap;
+    float throwAmount;
+
+    void UseItem(Vec3 dir) final;
+
+    void OnFrame() override;
+
+protected:
+    CappedGrenade(float throwAmount, float fuseTime) : throwAmount(throwAmount), fuseTime(fuseTime) {}
+
+    virtual void Opened() = 0;
+    virtual void Thrown() = 0;
+    /// Each frame once the time is up.
+    virtual void BurnOut() = 0;
+
+    bool opened = false;
+
+private:
+    float fuseTime, timer = 0;
+};
+
+class Grenade : public CappedGrenade {
+public:
+    Grenade() : CappedGrenade(40, 3) {}
+
+    void SetPosition() override;
+
+private:
+    void Opened() override;
+    void Thrown() override;
+    void BurnOut() override;
+};
+
+/// Ends as a smoking prop that nobody can take.
+class SmokeGrenade : public CappedGrenade {
+public:
+    Ref<ParticleSystem> smoke;
+    Ref<AudioSource> throwSound, leakSound;
+
+    SmokeGrenade() : CappedGrenade(30, 15) {}
+
+    void SetPosition() override;
+
+    void OnFrame() override;
+
+private:
+    void Opened() override;
+    void Thrown() override;
+    void BurnOut() override;
+};
+
+} // namespace tolvenar

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/items/Item.h"
+
+namespace tolvenar {
+
+class TriggerBixel;
+
+/// Grows, slaps with both arms, and is gone.
+class Jack : public Component {
+public:
+    List<Ref<TriggerBixel>> damages;
+    Ref<SceneObject> leftArm, rightArm;
+
+    Routine Slap(int team, int attacker, bool mine);
+};
+
+/// Each use is one turn of the crank; after the last, the jack springs out.
+class JackInTheBox : public Item {
+public:
+    Template jack;
+    Ref<SceneObject> crank;
+    int cranks = 5; // turns left
+
+    static void DeclareCalls(Calls<JackInTheBox>& calls);
+
+    void UseItem(Vec3 dir) override;
+    void SetPosition() override;
+    void Drop() override;
+
+private:
+    Routine Turn();
+    void Jackaroo();
+
+    RoutineHandle cranking;
+    bool sprung = false;
+};
+
+} // namespace tolvenar

@@ -1,0 +1,36 @@
+#include "game/items/weapons/Staffs.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "game/items/triggers/TriggerBixel.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr float chargeRate = 0.5f; // a second
+constexpr float recovery = 0.25f;  // seconds
+
+} // namespace
+
+void BixelStaff::OnCreate() {
+    ChargedWeapon::OnCreate();
+    Relax();
+}
+
+Color BixelStaff::OrbColor(float charge) const { return Lerp(Color{0.5f, 0.5f, 0.5f}, Color::white, charge); }
+
+void BixelStaff::ShowDraw(float seconds) {
+    chargeAmount = std::min(seconds * chargeRate, 1.f);
+    glowOrb->OwnMaterial().color = OrbColor(chargeAmount);
+}
+
+float BixelStaff::Fire() {
+    // The damage is set before the launch, as a fireball looks along its first hop, and may hit, at once.
+    const Vec3 from = shootPos->Position() + shootPos->Forward();
+    TriggerBixel& ball = *fireBall.Create(from, shootPos->Rotation()).Get<TriggerBixel>();
+    ball.object.SetLocalScale(1 + chargeAmount * maxScale);
+    ball.damage = static_cast<int>(chargeAmount * maxDmg) + 1;
+    ball.LaunchOnce(team, lastHit, IsMine());
+    return recovery;
+}
+
+} // namespace tolvenar

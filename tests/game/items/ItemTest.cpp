@@ -1,0 +1,292 @@
+#include "content/items/places/ItemPlaces.h"
+#include "content/match/SpawnLists.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/ui/Image.h"
+#include "game/Layers.h"
+#include "game/bots/playable/AIBixel.h"
+#include "game/characters/movement/RigidbodyMovement.h"
+#include "game/items/PowerUpItem.h"
+#include "game/items/sources/Present.h"
+#include "game/items/sources/Tree.h"
+#include "game/items/tools/LightBulbShield.h"
+#include "game/items/triggers/TriggerBixel.h"
+#include "support/OnlineTest.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr Vec3 ahead{0, 0, 10};
+
+class ItemTest : public OnlineTest {
+protected:
+    static Bixel& Me() { return *Human().As<Bixel>(); }
+    static float Height() { return Me().object.Position().y; }
+
+    /// Alone with the thing, which lies ahead.
+    void PlayWith(const Template& item, ModeId mode = ModeId::FreeForAll) {
+        furnishArena = [this, item](Scene& scene) { placed = PlaceItem(scene, item, ahead); };
+        PlayBixel(0, mode);
+    }
+    void Take(Vec3 spot = ahead, float within = 2) {
+        ASSERT_TRUE(WalkTo(spot, within));
+        Press(Key::E);
+    }
+
+    Ref<SceneObject> placed;
+};
+
+TEST_F(ItemTest, PresentGivesATimedPowerUpAndComesBack) {
+    PlayWith(items::presentBox);
+    ASSERT_TRUE(WalkTo(ahead, 1));
+    const Ref<Item> gift = Me().heldItem;
+    ASSERT_TRUE(gift.As<PowerUpItem>());
+    EXPECT_EQ(Menu().powerUpIcon->picture, Menu().powerUps[gift->itemSpawnId]);
+    EXPECT_FALSE(placed->Get<Item>()->CanBeTakenBy(Me()));
+
+    Stand(Me(), {});
+    RunFor(10);
+    EXPECT_TRUE(placed->Get<Item>()->CanBeTakenBy(Me()));
+    EXPECT_TRUE(IsNear(placed->Position(), ahead, 0.1f));
+    RunFor(5.1f);
+    EXPECT_TRUE(gift->destroyed);
+    EXPECT_FALSE(Menu().powerUpIcon->picture);
+
+    Me().RandomPowerUp(gift->itemSpawnId);
+    EXPECT_EQ(Me().heldItem, gift) << "it is reused";
+}
+
+TEST_F(ItemTest, HealStationHealsOnceInTenSeconds) {
+    PlayWith(items::healStation);
+    Me().SendHit(12, {}, {}, Health::environment);
+    ASSERT_TRUE(WalkTo(ahead, 1));
+    RunFor(9);
+    EXPECT_EQ(Me().health, 13);
+    RunFor(1.5f);
+    EXPECT_EQ(Me().health, 18);
+}
+
+TEST_F(ItemTest, DrawnBowCannotBeDroppedButDeathEndsTheDraw) {
+    PlayWith(items::bow);
+    Take();
+    Hold(MouseButton::Left);
+    Me().Interact();
+    ASSERT_TRUE(Me().heldItem);
+    Kill(Me());
+    Release(MouseButton::Left);
+    RunFor(0.5f);
+    EXPECT_FALSE(placed->Get<Item>()->myBixel);
+    EXPECT_TRUE(placed->Get<Item>()->CanDrop());
+}
+
+TEST_F(ItemTest, JetpackLiftsUntilItsFuelIsGone) {
+    PlayWith(items::jetpack);
+    Take();
+    Hold(MouseButton::Left);
+    RunFor(2);
+    EXPECT_GT(Height(), 25);
+    Release(MouseButton::Left);
+    ASSERT_TRUE(RunUntil([] { return Height() < 3; }));
+    Hold(MouseButton::Left);
+    RunFor(7.8f);
+    EXPECT_TRUE(Me().heldItem);
+    RunFor(0.4f);
+    EXPECT_TRUE(placed->Get<Item>()->destroyed);
+}
+
+TEST_F(ItemTest, GliderTurnsAFallIntoAFlight) {
+    PlayWith(items::hangGlider);
+    Take();
+    Press(MouseButton::Left);
+    Stand(Me(), {0, 30, 0});
+    RunFor(2);
+    EXPECT_GT(Height(), 22);
+    EXPECT_GT(Me().object.Position().z, 55);
+}
+
+TEST_F(ItemTest, SpringAndToasterThrowTheirTakerOut) {
+    furnishArena = [](Scene& scene) {
+        PlaceItem(scene, items::spring, ahead);
+        PlaceItem(scene, items::toaster, {40, 0, 10});
+    };
+    PlayBixel();
+    Take();
+    Press(Key::E);
+    EXPECT_TRUE(Me().heldItem) << "there is no getting off during the wind-up";
+    EXPECT_TRUE(RunUntil([] { return Height() > 35; }, 3));
+    EXPECT_FALSE(Me().object.Parent());
+
+    RunFor(2);
+    Stand(Me(), {40, 0, -5});
+    Take({40, 0, 10}, 5);
+    RunFor(2.8f);
+    EXPECT_FALSE(Me().heldItem);
+    EXPECT_GT(Height(), 10);
+    EXPECT_TRUE(Me().HasBuff(BuffZone::Buff::fire));
+    EXPECT_EQ(Me().rbMove->GetSpeed(), 60);
+}
+
+TEST_F(ItemTest, GoldenGearIsUsedUpAndBootsStack) {
+    const List<Template> gear{items::goldenBoots, items::goldenBoots, items::goldenHat, items::goldenGloves};
+    furnishArena = [&](Scene& scene) {
+        for (int i = 0; i < gear.Count(); ++i) PlaceItem(scene, gear[i], {15 * i, 0, 2});
+    };
+    PlayBixel();
+    for (int i = 0; i < gear.Count(); ++i) {
+        Stand(Me(), {15 * i, 0, 0});
+        RunFor(0.1f);
+        Press(Key::E);
+        EXPECT_FALSE(Me().heldItem);
+    }
+    EXPECT_EQ(Me().rbMove->speed, 120);
+    EXPECT_TRUE(Me().object.Find("Hat"));
+}
+
+TEST_F(ItemTest, BulbRootsItsHolderAndTakesThreeSantaWeapons) {
+    PlayWith(items::lightBulb);
+    Take();
+    Press(MouseButton::Left);
+    EXPECT_FALSE(WalkTo({}, 2, 1));
+    for (int hit = 0; hit < 3; ++hit) {
+        EXPECT_TRUE(Me().heldItem);
+        SceneObject& weapon = SceneObject::Create("Weapon", Me().object.Position() + Vec3::right * 4);
+        weapon.tag = StaticStrings::SantaWeapon;
+        weapon.SetLayer(layers::Projectile);
+        AddTrigger<SphereCollider>(weapon, 1);
+        RunFor(0.2f);
+    }
+    EXPECT_FALSE(Me().heldItem);
+    EXPECT_TRUE(WalkTo({}));
+}
+
+TEST_F(ItemTest, SpinnersThatAreNotCaughtAreLost) {
+    PlayWith(items::spinner);
+    Take();
+    AimAt({0, 0, 40});
+    for (int blade = 0; blade < 2; ++blade) {
+        EXPECT_TRUE(Me().heldItem);
+        Press(MouseButton::Left);
+        RunFor(1);
+        Me().object.Move(Vec3::right * 15);
+        RunFor(2.5f);
+    }
+    EXPECT_FALSE(Me().heldItem);
+    EXPECT_TRUE(placed->Get<Item>()->destroyed);
+}
+
+TEST_F(ItemTest, FireWeaponsSetSantaAlight) {
+    PlayWith(items::fireFlower, ModeId::Classic);
+    Take();
+    Stand(*Bot(0), {0, 0, 70});
+    AimAt(Bot(0)->object.Position());
+    Press(MouseButton::Left);
+    RunFor(5);
+    EXPECT_GT(Bot(0)->maxHealth - Bot(0)->health, 3);
+}
+
+TEST_F(ItemTest, BotsOpenPresentsAndFightWithEveryPowerUp) {
+    PlayWith(items::presentBox);
+    Bixel& bot = *Bot(0).As<Bixel>();
+    Stand(Me(), {0, 0, -30});
+    Me().SetMaxHealth(10000);
+    bot.bot->Restart();
+    ASSERT_TRUE(RunUntil([&] {
+        Stand(bot, Time::Frame() % 20 < 10 ? ahead : ahead * 4); // it may pass a present by
+        return static_cast<bool>(bot.heldItem);
+    }));
+    EXPECT_TRUE(bot.heldItem.As<PowerUpItem>());
+
+    bot.SetMaxHealth(10000);
+    for (int id = 0; id < items::FromPresents().Count(); ++id) {
+        SCOPED_TRACE(items::FromPresents()[id].Name());
+        const int before = Me().health;
+        for (int grant = 0; grant < 6 && Me().health == before; ++grant) {
+            Stand(bot, Me().object.Position().Flat() + Vec3::forward * (5 + 8 * grant));
+            bot.RandomPowerUp(id);
+            (void)RunUntil([&] { return Me().health < before || !bot.heldItem; }, 5);
+        }
+        EXPECT_LT(Me().health, before);
+    }
+}
+
+TEST_F(ItemTest, LateJoinerSeesHeldDroppedAndSpentItemsAndUsesThePortals) {
+    furnishArena = [](Scene& scene) {
+        int x = 0;
+        for (const Template& item : {items::portalGun, items::bow, items::goldenHat, items::staff})
+            PlaceItem(scene, item, {20 * x++, 0, 2});
+    };
+    StartOnline();
+    struct Ids {
+        int gun, bow, staff;
+    };
+    const Ids ids = On(1, [this] {
+        const auto takeAt = [this](float x) {
+            Stand(Me(), {x, 0, 0});
+            RunFor(0.2f);
+            Press(Key::E);
+            return Me().heldItem ? Me().heldItem->ViewId() : -1;
+        };
+        const int gun = takeAt(0);
+        AimAt({0, 6, 100});
+        for (const float x : {-30, -60}) {
+            Stand(Me(), {x, 0, 0});
+            RunFor(1.1f);
+            Press(MouseButton::Left);
+        }
+        const int bow = takeAt(20);
+        takeAt(40); // which leaves the bow there
+        return Ids{gun, bow, takeAt(60)};
+    });
+    Me().RandomPowerUp(SpawnIdOf(items::sword.Name()));
+
+    const int late = JoinLate();
+    ExpectAgreement();
+    On(late, [this, ids] {
+        EXPECT_TRUE(NetworkView::Find<Item>(ids.gun)->destroyed);
+        EXPECT_TRUE(IsNear(NetworkView::Find<Item>(ids.bow)->object.Position(), {40, 0.5f, 0}, 0.5f));
+        EXPECT_TRUE(NetworkView::Find<Item>(ids.staff)->myBixel);
+        Stand(Me(), {-30, 0, 8});
+        RunFor(1);
+        EXPECT_NEAR(Me().object.Position().x, -60, 2) << "and is not sent back";
+    });
+}
+
+TEST_F(ItemTest, TreeGrowsAStarAndDarkensWhenItIsTaken) {
+    furnishArena = [this](Scene& scene) { placed = scene.Place(items::starTree); };
+    StartOnline();
+    const int tree = placed->Get<NetworkView>()->Id();
+    const auto isLit = [tree] { return NetworkView::Find<Tree>(tree)->isOn; };
+    EXPECT_GE(placed->Get<Tree>()->starPowerSpawnTime, 15);
+    placed->Get<Tree>()->starPowerSpawnTime = 0;
+    RunFor(2);
+    const int late = JoinLate();
+    AwaitAll(isLit, "the glow");
+    On(late, [this] {
+        Stand(Me(), {0, 0, -25});
+        Take({0, 0, -12.5f});
+        EXPECT_TRUE(Me().HasBuff(BuffZone::Buff::star));
+        Press(Key::E);
+        EXPECT_TRUE(Me().heldItem) << "it cannot be put down early";
+    });
+    AwaitAll([isLit] { return !isLit(); }, "the dark");
+    ExpectAgreement();
+}
+
+TEST_F(ItemTest, MysteryPresentOpensAfterEnoughHitsAndABookCountsOnce) {
+    PlayWith(items::mysteryPresent);
+    const Present& present = *placed->Get<Present>();
+    for (int hit = 0; hit < 3; ++hit) placed->GetInChildren<YellowBook>()->SendHit(1, {}, {}, Me().ViewId());
+    RunFor(1.2f);
+    EXPECT_EQ(present.count, 1);
+
+    AimAt(ahead + Vec3::up * 3);
+    Hold(MouseButton::Left);
+    ASSERT_TRUE(RunUntil([&] { return present.opened; }));
+    Release(MouseButton::Left);
+    RunFor(2);
+    Take();
+    EXPECT_TRUE(Me().heldItem || Me().rbMove->speed > 30);
+}
+
+} // namespace
+
+} // namespace tolvenar
