@@ -34,10 +34,13 @@ Shape Arrow(Color color) {
 template <class Bow>
 void AddBow(SceneObject& root, Color limb, Color trim, const Shape& ornament, Template arrow) {
     constexpr float tip = 1.9f, brace = -0.8f;
-    const Shape half = Tube({{0, 0, 0.1f}, {0, 0.9f, 0}, {0, 1.6f, -0.55f}, {0, tip, brace}, {0, 2.25f, -0.6f}}, {0.22f, 0.2f, 0.15f, 0.1f}, limb) + ornament.At(0, 2.2f, -0.6f);
+    const Shape half = Tube({{0, 0, 0.1f}, {0, 0.9f, 0}, {0, 1.6f, -0.55f}, {0, tip, brace}, {0, 2.25f, -0.6f}},
+                            {0.22f, 0.2f, 0.15f, 0.1f}, limb) +
+                       ornament.At(0, 2.2f, -0.6f);
     const Shape limbs = half.Around(2, Vec3::forward) + Capsule(0.28f, 1, trim).At(0, 0, 0.1f);
     const Shape strung = Capsule({0, -tip, brace}, {0, tip, brace}, 0.04f, cream) + Arrow(trim).At(0, 0, brace);
-    auto [bow, model] = AddItem<Bow>(root, {.shape = limbs, .parts = strung, .sound = &sounds::BowShot, .halo = trim, .tilt = {-25, 0, 0}});
+    auto [bow, model] = AddItem<Bow>(
+        root, {.shape = limbs, .parts = strung, .sound = &sounds::BowShot, .halo = trim, .tilt = {-25, 0, 0}});
     WireDraw(bow, model, {0, 0, 1}, sounds::BowDraw);
     bow.arrow = std::move(arrow);
 
@@ -53,28 +56,43 @@ void AddBow(SceneObject& root, Color limb, Color trim, const Shape& ornament, Te
 }
 
 ForceBixel& AddArrow(SceneObject& root, int damage, Color color) {
-    return AddThrown(root, damage, 0.8f, 0.5f, {.shape = Arrow(color).At(0, 0, -2.4f).Scaled(1.3f), .color = color, .trailWidth = 0.4f, .leavesMark = false});
+    return AddThrown(
+        root, damage, 0.8f, 0.5f,
+        {.shape = Arrow(color).At(0, 0, -2.4f).Scaled(1.3f), .color = color, .trailWidth = 0.4f, .leavesMark = false});
 }
 
 void BuildBow(SceneObject& root) {
-    AddBow<BixelBow>(root, wood, green, Ball(0.2f, red), {"Arrow", [](SceneObject& arrow) { AddArrow(arrow, 8, green); }});
+    AddBow<BixelBow>(root, wood, green, Ball(0.2f, red),
+                     {"Arrow", [](SceneObject& arrow) { AddArrow(arrow, 8, green); }});
 }
 
 void BuildFireBow(SceneObject& root) {
-    AddBow<FireBow>(root, berry, flame, FlameDrop(0.8f), {"FireArrow", [](SceneObject& arrow) { SetAblaze(AddArrow(arrow, 8, flame)); }});
+    AddBow<FireBow>(root, berry, flame, FlameDrop(0.8f),
+                    {"FireArrow", [](SceneObject& arrow) { SetAblaze(AddArrow(arrow, 8, flame)); }});
 }
 
 void BuildSlingshot(SceneObject& root) {
     constexpr Vec3 prong{0.85f, 1.9f, 0};
-    const Shape fork = (Tube({{0, 0.5f, 0}, {0.65f, 1.05f, 0}, prong + Vec3::up * 0.2f}, 0.2f, wood) + Torus(0.2f, 0.08f, red).Detail(0.6f).At(prong)).Mirrored();
+    const Shape fork = (Tube({{0, 0.5f, 0}, {0.65f, 1.05f, 0}, prong + Vec3::up * 0.2f}, 0.2f, wood) +
+                        Torus(0.2f, 0.08f, red).Detail(0.6f).At(prong))
+                           .Mirrored();
     const Shape pebble = Ball(0.36f, stone).Lumpy(0.08f, 0.4f);
     const Shape band = Capsule(prong, prong.WithX(-prong.x), 0.07f, red) + pebble.At(prong.WithX(0));
-    auto [sling, model] = AddItem<Slingshot>(root, {.shape = fork + Capsule(0.25f, 1.6f, wood).Banded(cream, -0.4f, 0.3f), .parts = band, .sound = &sounds::BowShot});
+    auto [sling, model] =
+        AddItem<Slingshot>(root, {.shape = fork + Capsule(0.25f, 1.6f, wood).Banded(cream, -0.4f, 0.3f),
+                                  .parts = band,
+                                  .sound = &sounds::BowShot});
     WireDraw(sling, model, {0, 0.6f, 0.5f}, sounds::BowDraw);
     sling.lines = AddCord(model, {prong, prong.WithX(0), prong.WithX(-prong.x)}, red, 0.16f);
     sling.pouch = AddPart(model, "Pouch", prong.WithX(0), pebble);
     sling.rock = {"Rock", [pebble](SceneObject& rock) {
-                      AddThrown(rock, 6, 0.8f, 1, {.shape = pebble.Scaled(1.5f), .color = cream, .trailWidth = 0.5f, .impact = effects::Crumbs(stone), .sound = &sounds::Bonk, .leavesMark = false});
+                      AddThrown(rock, 6, 0.8f, 1,
+                                {.shape = pebble.Scaled(1.5f),
+                                 .color = cream,
+                                 .trailWidth = 0.5f,
+                                 .impact = effects::Crumbs(stone),
+                                 .sound = &sounds::Bonk,
+                                 .leavesMark = false});
                   }};
 }
 
@@ -83,8 +101,9 @@ Staff& AddStaff(SceneObject& root, const Shape& rod, const Shape& orb, Color glo
     static const SharedMaterial lit = Share({.unlit = true});
     constexpr Vec3 head{0, 2.7f, 0};
     const Quat lean = Quat::Euler(28, 0, 0);
-    auto [staff, model] = AddItem<Staff>(root, {.shape = rod.Turned(lean), .parts = orb.At(lean * head), .sound = &sounds::Magic, .halo = glow});
-    WireDraw(staff, model, {0, 0.8f, 1.6f}, sounds::Charge);
+    auto [staff, model] = AddItem<Staff>(
+        root, {.shape = rod.Turned(lean), .parts = orb.At(lean * head), .sound = &sounds::Magic, .halo = glow});
+    WireDraw(staff, model, {0, 1.2f, 1.6f}, sounds::Charge);
     staff.glowOrb = AddModel(model.AddChild("Orb", lean * head), orb, lit);
     AddPlayingEffect(staff.glowOrb->object, effects::Glitter(glow).Scaled(0.4f).Denser(0.5f));
     staff.fireBall = std::move(fireBall);
@@ -93,19 +112,28 @@ Staff& AddStaff(SceneObject& root, const Shape& rod, const Shape& orb, Color glo
 }
 
 FlyingBixel& AddOrb(SceneObject& root, Color color) {
-    return AddShot(root, 1, 0.7f, 90, 150, {.shape = Ball(0.55f, color).Glowing(), .color = color, .sound = &sounds::Zap, .leavesMark = false});
+    return AddShot(root, 1, 0.35f, 90, 150,
+                   {.shape = Ball(0.55f, color).Glowing(), .color = color, .sound = &sounds::Zap, .leavesMark = false});
 }
 
 void BuildStaff(SceneObject& root) {
-    const Shape crescent = Tube({{0, 1.7f, 0}, {0.7f, 2.2f, 0}, {0.8f, 3, 0}, {0.35f, 3.6f, 0}}, {0.2f, 0.17f, 0.05f}, gold).Mirrored();
+    const Shape crescent =
+        Tube({{0, 1.7f, 0}, {0.7f, 2.2f, 0}, {0.8f, 3, 0}, {0.35f, 3.6f, 0}}, {0.2f, 0.17f, 0.05f}, gold).Mirrored();
     const Shape rod = Tube({{0, -1.7f, 0}, {0, 1.8f, 0}}, 0.17f, purple).Swirled(lilac, 0.4f) + crescent;
-    AddStaff<BixelStaff>(root, rod, Ball(0.55f, ice), lilac, {"MagicBall", [](SceneObject& ball) { AddOrb(ball, sky); }});
+    AddStaff<BixelStaff>(root, rod, Ball(0.55f, ice), lilac,
+                         {"MagicBall", [](SceneObject& ball) { AddOrb(ball, sky); }});
 }
 
 void BuildFireStaff(SceneObject& root) {
-    const Shape claw = Tube({{0, 1.7f, 0}, {0, 2.2f, 0.65f}, {0, 2.9f, 0.72f}, {0, 3.4f, 0.4f}}, {0.2f, 0.15f, 0.04f}, coal).Faded(ember, 2, 3.4f).Detail(0.8f).Around(3);
-    const Shape rod = Tube({{0, -1.7f, 0}, {0.1f, -0.6f, 0}, {-0.1f, 0.7f, 0}, {0, 1.8f, 0}}, 0.18f, darkWood) + claw + Torus(0.24f, 0.1f, gold).At(0, 1.6f, 0);
-    auto& staff = AddStaff<FireStaff>(root, rod, Ball(0.55f, candle), ember, {"FireBall", [](SceneObject& ball) { SetAblaze(AddOrb(ball, flame)); }});
+    const Shape claw =
+        Tube({{0, 1.7f, 0}, {0, 2.2f, 0.65f}, {0, 2.9f, 0.72f}, {0, 3.4f, 0.4f}}, {0.2f, 0.15f, 0.04f}, coal)
+            .Faded(ember, 2, 3.4f)
+            .Detail(0.8f)
+            .Around(3);
+    const Shape rod = Tube({{0, -1.7f, 0}, {0.1f, -0.6f, 0}, {-0.1f, 0.7f, 0}, {0, 1.8f, 0}}, 0.18f, darkWood) + claw +
+                      Torus(0.24f, 0.1f, gold).At(0, 1.6f, 0);
+    auto& staff = AddStaff<FireStaff>(root, rod, Ball(0.55f, candle), ember,
+                                      {"FireBall", [](SceneObject& ball) { SetAblaze(AddOrb(ball, flame)); }});
     staff.darkRed = berry;
     staff.red = ember;
 }

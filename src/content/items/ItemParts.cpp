@@ -16,7 +16,9 @@ Shape Collar(float radius, float thickness, float z, Color color) {
 
 Shape Spun(Outline2D profile, Color color) { return Lathe(std::move(profile), color).Turned(90, 0, 0); }
 
-Shape Profile(Outline2D side, float width, Color color) { return Slab(std::move(side), width, color).Turned(0, -90, 0); }
+Shape Profile(Outline2D side, float width, Color color) {
+    return Slab(std::move(side), width, color).Turned(0, -90, 0);
+}
 
 Shape PistolGrip(Color color) { return Capsule({0, 0.5f, 0.1f}, {0, -0.5f, -0.15f}, 0.28f, color); }
 
@@ -34,7 +36,9 @@ SceneObject& AddMuzzle(Item& item, SceneObject& model, Vec3 at) {
 TriggerBixel& AddJet(SceneObject& muzzle, int damage, float radius, float length) {
     SceneObject& jet = muzzle.AddChild("Jet");
     auto& trigger = jet.Add<TriggerBixel>();
-    WireDamage(trigger, jet.Add<CapsuleCollider>(radius, length, Vec3::forward * (length / 2), CapsuleCollider::Axis::Z), damage);
+    WireDamage(trigger,
+               jet.Add<CapsuleCollider>(radius, length, Vec3::forward * (length / 2), CapsuleCollider::Axis::Z),
+               damage);
     return trigger;
 }
 

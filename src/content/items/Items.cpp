@@ -13,9 +13,11 @@ List<Template> PowerUps() {
 }
 
 List<Template> Found() {
-    return {bow, fireBow, slingshot, staff, fireStaff, fireFlower, speaker, shotgun, flameThrower, grenade, smokeGrenade,
-            snowball, candyCaneSpear, spinner, star, hockeyStick, lightSword, drumSticks, paddle, jackInTheBox, jetpack,
-            hangGlider, portalGun, lightBulb, goldenBoots, goldenGloves, goldenHat, gloves, presentBox, snowballPile, toaster, spring};
+    return {bow,        fireBow,      slingshot,  staff,        fireStaff,    fireFlower,     speaker,
+            shotgun,    flameThrower, grenade,    smokeGrenade, snowball,     candyCaneSpear, spinner,
+            star,       hockeyStick,  lightSword, drumSticks,   paddle,       jackInTheBox,   jetpack,
+            hangGlider, portalGun,    lightBulb,  goldenBoots,  goldenGloves, goldenHat,      gloves,
+            presentBox, snowballPile, toaster,    spring};
 }
 
 List<Template> Treasures() { return {goldenBoots, fireBow, fireStaff, lightSword, flameThrower, jetpack}; }

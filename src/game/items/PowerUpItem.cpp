@@ -12,7 +12,11 @@ void PowerUpItem::OnFrame() {
     powerUpTimer += Time::Delta();
     if (IsHeldByLocalHuman())
         MenuManager::instance->powerUpTime->SetNumber(static_cast<int>(std::lround(lifeTime - powerUpTimer)));
-    if (powerUpTimer >= lifeTime && myBixel && myBixel->IsMine()) netView->Call("Drop", To::All);
+    if (powerUpTimer < lifeTime) return;
+    if (myBixel && myBixel->IsMine())
+        netView->Call("Drop", To::All);
+    else if (!myBixel && resetInstant)
+        Destroy(); // on a joiner that never learnt who held it
 }
 
 void PowerUpItem::Drop() {

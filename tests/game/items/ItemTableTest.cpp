@@ -13,7 +13,7 @@ struct Use {
     int presses;
     float held; // seconds, each press
     int leastDamage, mostDamage;
-    bool spent;          // the hands are empty afterwards
+    bool spent; // the hands are empty afterwards
     bool endsOnDrop = false;
 };
 

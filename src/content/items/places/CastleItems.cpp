@@ -7,7 +7,7 @@ void PlaceCastleItems(Scene& scene) {
     using namespace items;
     using namespace castles;
     PlacePair(scene, healStation, {-124, 0, -24});
-PlacePair(scene, healStation, healSpots[2]);
+    PlacePair(scene, healStation, healSpots[2]);
     PlacePair(scene, presentBox, itemSpots[0]);
     PlacePair(scene, bow, itemSpots[2]);
     PlacePair(scene, presentBox, itemSpots[4]);

@@ -5,7 +5,8 @@ namespace tolvenar {
 
 void PlaceCoveItems(Scene& scene) {
     using namespace items;
-    PlaceItems(scene, presentBox, {{-30, 5, 14}, {28, 5, 18}, {30, 5, -22}, {-52, 5, -24}, {88, 5, 8}, cove::westCliff});
+    PlaceItems(scene, presentBox,
+               {{-30, 5, 14}, {28, 5, 18}, {30, 5, -22}, {-52, 5, -24}, {88, 5, 8}, cove::westCliff});
     PlaceItems(scene, healStation, {{68, 5, -32}, {-62, 5, 12}, {0, 5, 36}});
 
     PlaceItem(scene, shotgun, {-36, 5, -40});

@@ -6,7 +6,8 @@ void PlaceHomeItems(Scene& scene) {
     using namespace items;
     scene.Place(starTree);
     scene.Place(mysteryPresent, {30, 0, -62});
-    PlaceItems(scene, presentBox, {{-38, 0, -8}, {38, 0, 6}, {-100, 0, -66}, {-78, 0, 68}, {58, 0, -76}, {116, 0, 48}, {10, 12, 48}});
+    PlaceItems(scene, presentBox,
+               {{-38, 0, -8}, {38, 0, 6}, {-100, 0, -66}, {-78, 0, 68}, {58, 0, -76}, {116, 0, 48}, {10, 12, 48}});
     PlaceItems(scene, healStation, {{-140, 0, 36}, {14, 0, -76}, {50, 0, 100}, {124, 0, -18}});
     PlaceItem(scene, toaster, {96, 0, 12}, -90);
     PlaceItem(scene, spring, {54, 0, 44}, 90);

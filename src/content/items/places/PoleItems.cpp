@@ -6,7 +6,8 @@ namespace tolvenar {
 void PlacePoleItems(Scene& scene) {
     using namespace items;
     for (const Vec3 spot : pole::snowballPiles) PlaceItem(scene, snowballPile, spot);
-    PlaceItems(scene, presentBox, {{-22, 4, 20}, {24, 4, -18}, {0, 4, 76}, {-84, 0, -8}, {76, 4, -72}, {-40, 4, -104}, {78, 4, 24}});
+    PlaceItems(scene, presentBox,
+               {{-22, 4, 20}, {24, 4, -18}, {0, 4, 76}, {-84, 0, -8}, {76, 4, -72}, {-40, 4, -104}, {78, 4, 24}});
     PlaceItems(scene, healStation, {{104, 4, -10}, {-52, 4, 72}, {-30, 4, -70}, {-136, 4, -34}});
     PlaceItem(scene, spring, {30, 4, 78}, -20);
 

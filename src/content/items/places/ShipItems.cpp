@@ -11,7 +11,7 @@ void PlaceShipItems(Scene& scene) {
     PlaceItem(scene, shotgun, itemSpots[3]);
     PlaceItem(scene, jackInTheBox, itemSpots[5]);
     PlaceItem(scene, hangGlider, itemSpots[6]);
-PlaceItem(scene, bow, {-18, quarterdeck, -72});
+    PlaceItem(scene, bow, {-18, quarterdeck, -72});
     PlaceItem(scene, jetpack, itemSpots[7]);
     PlaceItem(scene, hockeyStick, {-20, 0, 30});
     PlaceItem(scene, grenade, {12, 0, -42});

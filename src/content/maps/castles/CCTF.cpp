@@ -1,7 +1,7 @@
 #include "content/maps/castles/CCTF.h"
 
-#include "content/items/places/ItemPlaces.h"
 #include "content/art/Effects.h"
+#include "content/items/places/ItemPlaces.h"
 #include "content/match/Objectives.h"
 #include "content/sound/Sounds.h"
 #include "content/world/Movers.h"

@@ -1,9 +1,9 @@
 #include "content/maps/cove/BixelCove.h"
 
-#include "content/items/places/ItemPlaces.h"
 #include "content/art/Effects.h"
 #include "content/characters/Cast.h"
 #include "content/characters/Figurine.h"
+#include "content/items/places/ItemPlaces.h"
 #include "content/maps/Props.h"
 #include "content/sound/Sounds.h"
 #include "content/world/Movers.h"

@@ -28,7 +28,7 @@ inline constexpr Vec3 narwhalShrine{-118, 0, -68};    // 16 in radius, with its 
 inline constexpr Vec3 narwhalLanding{-92, 0, -52};    // on the shore
 inline constexpr Vec3 yetiCave{-100, 0, 108};         // 28 wide and 20 high, open to the south-east
 inline constexpr Vec3 yetiPlate{-78, 0, 84}, sealSite{-84, 0.3f, 16};
-inline constexpr Vec3 snowballPiles[] = {{-14, 0, -52}, {8, 0, -84}, {62, 0, 44}, {-44, 0, 42}};
+inline constexpr Vec3 snowballPiles[] = {{-14, 0, -52}, {20, 0, -62}, {62, 0, 44}, {-44, 0, 42}};
 
 float GroundHeight(float x, float z);
 

@@ -1,7 +1,7 @@
 #include "content/maps/ship/SantaShip.h"
 
-#include "content/items/places/ItemPlaces.h"
 #include "content/art/Effects.h"
+#include "content/items/places/ItemPlaces.h"
 #include "content/sound/Sounds.h"
 #include "content/world/Movers.h"
 #include "game/world/motion/Spinners.h"

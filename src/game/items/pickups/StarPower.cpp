@@ -9,7 +9,7 @@
 namespace tolvenar {
 namespace {
 
-constexpr float windUp = 0.35f; // seconds
+constexpr float windUp = 0.35f;     // seconds
 constexpr Vec3 overarm{0, 1.5f, 0}; // or a star aimed at a Bixel would graze the ground first
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
 #include "game/characters/Health.h"
+#include "game/items/triggers/StatusTriggers.h"
 
 namespace tolvenar {
 
@@ -35,6 +36,7 @@ void FlyingBixel::CheckShootCast(const Ray& hop) {
     if (const auto target = GetHealth(hit.collider->object); target && target->team == team) return;
     if (!penetrating) object.SetPosition(hit.point);
     DamageChecker(team, *hit.collider, attackerViewId, mine, damage, hit.point);
+    if (const auto status = object.Get<TriggerEffect>()) status->OnTriggerEnter(*hit.collider); // it ends untouched
     Triggered(*hit.collider);
 }
 

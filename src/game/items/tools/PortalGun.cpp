@@ -47,7 +47,8 @@ void PortalGun::UseItem(Vec3) {
     if (!IsMine()) return;
     // A portal inside a wall would bury whoever came out of it.
     const Vec3 from = myBixel->object.Position(), muzzle = shootPos->Position();
-    const auto wall = Physics::Linecast(from, muzzle + Direction(from, muzzle) * wallClearance, layers::scenery, Triggers::Ignore);
+    const auto wall =
+        Physics::Linecast(from, muzzle + Direction(from, muzzle) * wallClearance, layers::scenery, Triggers::Ignore);
     const Vec3 spot = wall ? from + Direction(from, muzzle) * std::max(0.f, wall.distance - wallClearance) : muzzle;
     netView->Call("InstantiatePortal", To::AllBuffered, spot, shootPos->Rotation());
 }

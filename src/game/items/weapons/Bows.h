@@ -9,7 +9,7 @@ class LineRenderer;
 /// The middle of a bow's string, which creeps back while drawn and forward again afterwards.
 class BowString : public Component {
 public:
-    float factor = 0;                                // of the full draw
+    float factor = 0;                               // of the full draw
     float stretchSpeed = 0.5f, releaseSpeed = 0.5f; // a second
     Vec3 firstPosition, lastPosition;
     Ref<LineRenderer> cord; // its middle point follows

@@ -22,7 +22,8 @@ void SnowballPile::Equip(int id) {
     const bool takenHere = myBixel->IsMine();
     Drop();
     sound->Play();
-    if (takenHere) NetworkSpawner::instance->NetworkSpawnItem(snowballId, object.Position()).netView->Call("Equip", To::All, id);
+    if (takenHere)
+        NetworkSpawner::instance->NetworkSpawnItem(snowballId, object.Position()).netView->Call("Equip", To::All, id);
 }
 
 } // namespace tolvenar

@@ -7,10 +7,10 @@
 namespace tolvenar {
 namespace {
 
-constexpr float spinSpeed = 720;    // degrees a second
-constexpr float longestThrow = 2;   // seconds, after which a blade that has met nothing turns back
-constexpr float returnTime = 2;     // seconds
-constexpr float returnLead = 5;     // ahead of a moving thrower
+constexpr float spinSpeed = 720;  // degrees a second
+constexpr float longestThrow = 2; // seconds, after which a blade that has met nothing turns back
+constexpr float returnTime = 2;   // seconds
+constexpr float returnLead = 5;   // ahead of a moving thrower
 constexpr float rightPeak = 5, leftPeak = 10;
 constexpr float effectLife = 2;
 
@@ -34,8 +34,10 @@ void SpinnerTrigger::OnTriggerEnter(Collider& other) {
 void SpinnerTrigger::TurnBack() {
     inDamage = false;
     const Bixel& thrower = *mySpinner->myBixel;
-    const Vec3 feet = thrower.object.Position() + Vec3::down * (thrower.mainCol->Height() * thrower.object.Scale().y / 2);
-    mySpinner->netView->Call("SpinBack", To::All, feet + thrower.rb->Velocity().Flat().Normalized() * returnLead, right);
+    const Vec3 feet =
+        thrower.object.Position() + Vec3::down * (thrower.mainCol->Height() * thrower.object.Scale().y / 2);
+    mySpinner->netView->Call("SpinBack", To::All, feet + thrower.rb->Velocity().Flat().Normalized() * returnLead,
+                             right);
 }
 
 void Spinner::DeclareCalls(Calls<Spinner>& calls) {
