@@ -1,7 +1,9 @@
 #include "game/vehicles/Vehicle.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "game/characters/bixel/Bixel.h"
+#include "game/items/triggers/TriggerBixel.h"
 #include "game/match/MenuManager.h"
 
 namespace tolvenar {
@@ -9,15 +11,16 @@ namespace tolvenar {
 void Vehicle::DeclareCalls(Calls<Vehicle>& calls) {
     calls.Inherit<Item>();
     calls.Add("Respawn", &Vehicle::Respawn, From::Owner);
+    calls.Add("SpawnMachineGunEffects", &Vehicle::SpawnMachineGunEffects, From::Owner);
 }
 
 void Vehicle::OnCreate() {
-    Item::OnCreate();
+    Ride::OnCreate();
     start = object.WorldPose();
 }
 
 void Vehicle::Equip(int id) {
-    Item::Equip(id);
+    Ride::Equip(id);
     if (!IsHeldByLocalHuman()) return;
     const auto& slots = MenuManager::instance->attackImages;
     slots[Bixel::ATTZERO]->picture = vehicleAttacks[primary].pic;
@@ -27,10 +30,11 @@ void Vehicle::Equip(int id) {
 
 void Vehicle::Drop() {
     if (IsHeldByLocalHuman()) myBixel->SetUpInGameMenu();
-    Item::Drop();
+    Ride::Drop();
 }
 
 void Vehicle::DisableMe() {
+    EndFlip();
     Item::DisableMe();
     // Every machine counts, a joiner's too, because any of them may own the wreck by the end.
     if (!canRespawn || respawnTimer) return;
@@ -49,8 +53,47 @@ void Vehicle::Respawn() {
     HideBar();
     object.MoveTo(start.position, start.rotation);
     rb->SetKinematic(false);
-    rb->SetConstraints(parked);
+    Settle();
     SetEnabled(true);
+}
+
+void Vehicle::LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) {
+    if (!shield) Ride::LoseHealth(amount, position, dir, attacker);
+}
+
+void Vehicle::FireMachineGun(const SceneObject& muzzle, Vec3 dir, int damage) {
+    if (!IsRiderHere()) return;
+    const RaycastHit hit = Shoot(muzzle.Position(), dir);
+    if (!hit) return;
+    TriggerBixel::DamageChecker(myBixel->team, *hit.collider, myBixel->ViewId(), true, damage, hit.point);
+    netView->Call("SpawnMachineGunEffects", To::All, hit.point);
+}
+
+void Vehicle::SpawnMachineGunEffects(Vec3 hitPos) {
+    GeneralPool& impacts = vehicleAttacks[primary].effectPool;
+    if (!impacts.toSpawn) return Network::RefuseCall(); // it has no machine gun
+    PlaySound(primary);
+    impacts.GetPooledObject().MoveTo(hitPos, {});
+}
+
+void Vehicle::PlaySound(int attack) const {
+    if (const auto& source = vehicleAttacks[attack].sound) source->Play();
+}
+
+void Vehicle::Launch(int attack, Vec3 position, Vec3 dir) {
+    if (myBixel) myBixel->GetPooledObject(vehicleAttacks[attack].projectilePool, position, Quat::LookRotation(dir));
+}
+
+Routine Vehicle::ShowEffect(int attack, float seconds) {
+    PlaySound(attack);
+    vehicleAttacks[attack].staticEffect->SetActive(true);
+    co_await Seconds(seconds);
+    vehicleAttacks[attack].staticEffect->SetActive(false);
+}
+
+void Vehicle::RaiseShield(int attack, float seconds) {
+    shield.Stop();
+    shield = Start(ShowEffect(attack, seconds));
 }
 
 } // namespace tolvenar

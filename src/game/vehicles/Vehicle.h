@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/items/Item.h"
 #include "game/items/triggers/TriggerBixelPool.h"
+#include "game/vehicles/Ride.h"
 #include "game/world/pools/GeneralPool.h"
 
 namespace tolvenar {
 
-/// An item that is ridden, has three attacks of its own, and comes back some time after it is destroyed.
-class Vehicle : public Item {
+/// A ride that has three attacks of its own, and comes back some time after it is destroyed.
+class Vehicle : public Ride {
 public:
     struct VehicleAttack {
         float cooldown = 1;
@@ -23,8 +23,8 @@ public:
     bool canRespawn = true;
     float respawnTime = 45; // seconds
     List<VehicleAttack> vehicleAttacks = List<VehicleAttack>(3);
+    Ref<SceneObject> toFlip; // the visible body of one that can flip
 
-    Vehicle() { isVehicle = true; }
     static void DeclareCalls(Calls<Vehicle>& calls);
 
     // The rider's inputs, on a human rider's machine only; they send the vehicle's own calls.
@@ -34,16 +34,39 @@ public:
 
     void Equip(int id) override;
     void UseItem(Vec3) override {}
-    void SetPosition() override {}
     void Drop() override;
     void DisableMe() override;
+    void LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) override;
     virtual void Respawn();
 
     void OnCreate() override;
 
+protected:
+    /// Acts only on the rider's machine.
+    void FireMachineGun(const SceneObject& muzzle, Vec3 dir, int damage);
+    virtual void SpawnMachineGunEffects(Vec3 hitPos);
+    void PlaySound(int attack) const;
+    /// One of the attack's projectiles, in the rider's name.
+    void Launch(int attack, Vec3 position, Vec3 dir);
+    /// Shows the attack's effect, and waits until its time is up.
+    Routine ShowEffect(int attack, float seconds);
+    /// Ignores hits for a while.
+    void RaiseShield(int attack, float seconds);
+
+    // Flips (VehicleFlips.cpp). A class that flips declares "Flip".
+    void SendFlip() const;
+    void Flip(int direction);
+    /// While a roll lasts, drives the body along it and returns true.
+    bool FollowFlip(float speed) const;
+
 private:
+    Routine Roll(Vec3 heading, float degrees);
+    Routine BackwardLoop();
+    void EndFlip();
+
     Pose start;
-    RoutineHandle respawnTimer;
+    RoutineHandle respawnTimer, shield, flip;
+    Vec3 flipDirection; // zero except during a roll
 };
 
 } // namespace tolvenar

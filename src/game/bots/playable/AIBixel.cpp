@@ -10,6 +10,8 @@ namespace tolvenar {
 namespace {
 
 constexpr float drivingSpeed = 5;
+constexpr float headway = 8, patience = 5; // a driver must cover this distance in these seconds
+constexpr float walkingSpell = 20;         // seconds on foot after giving a vehicle up
 
 } // namespace
 
@@ -84,14 +86,29 @@ void AIBixel::SetHeldItem(Ref<Item> item) {
 
 void AIBixel::FoundItem(Item& item) {
     if (travelingOffMesh || !agent->IsEnabled()) return;
+    if (item.isVehicle && Time::Now() < nextBoardingAt) return;
     myBixel->InteractSpecific(item.ViewId());
     ForgetLostItem();
     if (!riding) return;
     DisableAgent();
     item.SetBotVehicle();
+    lastHeadway = object.Position();
+    lastHeadwayAt = Time::Now();
+}
+
+bool AIBixel::LeaveStuckVehicle() {
+    if (Distance(object.Position(), lastHeadway) > headway) {
+        lastHeadway = object.Position();
+        lastHeadwayAt = Time::Now();
+    }
+    if (Time::Now() - lastHeadwayAt < patience || !heldItem->IsMine() || !heldItem->CanDrop()) return false;
+    nextBoardingAt = Time::Now() + walkingSpell;
+    heldItem->netView->Call("Drop", To::All);
+    return true;
 }
 
 void AIBixel::MoveVehicle() {
+    if (LeaveStuckVehicle()) return;
     const Ref<Item> vehicle = heldItem;
     const bool drivable = static_cast<bool>(vehicle->object.Get<RigidbodyMovement>());
     if (!HasLiveEnemy()) {

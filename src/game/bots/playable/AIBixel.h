@@ -34,9 +34,14 @@ protected:
 private:
     void FaceEnemy() const;
     void MoveVehicle();
+    /// Gets out of a vehicle that has stopped getting anywhere. True when it has.
+    bool LeaveStuckVehicle();
     void ForgetLostItem();
 
     bool riding = false;
+    Vec3 lastHeadway;         // where the vehicle was when it last got on
+    float lastHeadwayAt = 0;  // seconds
+    float nextBoardingAt = 0; // seconds
 };
 
 /// A Bixel bot's item finder: the bot may take what enters the volume.

@@ -137,7 +137,10 @@ Vec3 Bixel::GetHitPoint(float range) const { return AimRay(range, std::abs(third
 Vec3 Bixel::AimRay(float range, float missDistance) const {
     const Ray view{CameraPosition(), CameraForward()};
     // From beside the Bixel, so that nothing between it and the camera catches the aim.
-    const auto hit = Physics::Raycast(view.At(std::abs(thirdCamSpot.z)), view.direction, range, ~layers::passedByAim);
+    const Vec3 origin = view.At(std::abs(thirdCamSpot.z) * (IsRiding() ? heldItem->zoomFactor : 1));
+    // A ride's guns are so far from the line of sight that a shot at what is behind a character would miss.
+    const LayerMask seen = IsRiding() ? ~layers::passedByAim | layers::characters : ~layers::passedByAim;
+    const auto hit = Physics::Raycast(origin, view.direction, range, seen);
     return hit ? hit.point : view.At(missDistance);
 }
 
@@ -199,9 +202,10 @@ void Bixel::OnAfterFrame() {
         bodyParts.leftHand->MoveTo(leftHandClimbPos, handClimbRot);
         bodyParts.rightHand->MoveTo(rightHandClimbPos, handClimbRot);
     }
+    if (IsRiding()) return; // the ride poses the body
     if (!IsMine())
         EaseInnerBody();
-    else if (!climbing && !IsRiding())
+    else if (!climbing)
         TurnInnerBody();
 }
 

@@ -15,6 +15,11 @@ void Show(const List<Ref<MeshRenderer>>& renderers, bool shown) {
         if (renderer) renderer->SetEnabled(shown);
 }
 
+/// Over a ride, where its health bar would be.
+Vec3 MarkerSpot(const Item& item) {
+    return item.healthBar ? item.healthBar->object.Parent()->Position() : item.object.Position() + Vec3::up * markerHeight;
+}
+
 } // namespace
 
 Ref<Vehicle> Bixel::RiddenVehicle() const { return heldItem.As<Vehicle>(); }
@@ -61,7 +66,7 @@ void Bixel::UpdatePickupUI() {
     const auto closest = GetClosestItem();
     pickupUI->SetActive(static_cast<bool>(closest));
     pickupUI->SetParent(closest ? Ref<SceneObject>() : object);
-    if (closest) pickupUI->SetPosition(closest->object.Position() + Vec3::up * markerHeight);
+    if (closest) pickupUI->SetPosition(MarkerSpot(*closest));
     if (const auto button = MenuManager::instance->mobilePickup) button->SetAlpha(closest ? 1 : idleButtonAlpha);
 }
 

@@ -10,10 +10,9 @@ public:
     Ref<SceneObject> toRotate;
     float spinSpeed = 1; // degrees per second
     bool rotateWhileMoving = false;
-    Quat targetRot;
 
-    void OnStart() override { targetRot = toRotate->Rotation(); }
     void OnPhysicsStep() override;
+    void OnFrame() override;
 };
 
 } // namespace tolvenar

@@ -59,7 +59,8 @@ Quat MouseLook::Pitched(Quat rotation, float degrees) const {
 void MouseLook::KeepCameraOutOfWalls() {
     SceneObject& view = cam->object;
     const Vec3 origin = cameraPoint->Position() + Vec3::down;
-    if (const auto wall = Physics::Raycast(origin, -view.Forward(), wallRayLength, layers::CamZoom)) {
+    const float reach = std::max(wallRayLength, -camStartPosition.z); // a rider's camera is further back
+    if (const auto wall = Physics::Raycast(origin, -view.Forward(), reach, layers::CamZoom)) {
         const Vec3 clear = wall.point + Vec3::up + cameraPoint->Forward() * wallClearance;
         view.SetPosition(Lerp(view.Position(), clear, Time::Delta() * pullInRate));
     } else {

@@ -1,0 +1,96 @@
+#include "game/vehicles/ground/Cars.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "game/characters/bixel/Bixel.h"
+#include "game/characters/movement/RigidbodySingleMovement.h"
+#include "game/match/input/MouseLook.h"
+#include "game/match/sync/TransformSync.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr Vec3 remoteInHands{0, 0, 2}, remoteOnCar{0, 3, 0};
+
+} // namespace
+
+void WheeledRide::UseItem(Vec3) { sound->Play(); }
+
+void WheeledRide::EquipVehicle() {
+    Ride::EquipVehicle();
+    heading = object.Euler().y;
+    if (IsHeldByLocalHuman() && seated) myBixel->mouseL->Turn(DeltaAngle(myBixel->object.Euler().y, heading));
+}
+
+void WheeledRide::DropVehicle() {
+    Ride::DropVehicle();
+    carSound->Stop();
+}
+
+void WheeledRide::Drive() {
+    if (IsMoving())
+        carSound->PlayUnlessPlaying();
+    else
+        carSound->Stop();
+    const float now = object.Euler().y, turn = DeltaAngle(std::exchange(heading, now), now);
+    if (IsHeldByLocalHuman() && seated) myBixel->mouseL->Turn(turn);
+}
+
+void Car::OnCreate() {
+    WheeledRide::OnCreate();
+    rbMove.As<RigidbodySingleMovement>()->spinSpeed = superTurn;
+}
+
+void Car::DisableMe() {
+    if (turret) turret->FoShoDestroy(); // or the gunner would be parked with the wreck
+    WheeledRide::DisableMe();
+}
+
+CarTurret::CarTurret() {
+    footing = Footing::Fixed;
+    riderStreams = true;
+}
+
+void CarTurret::OnCreate() {
+    Ride::OnCreate();
+    MountOn(*car);
+}
+
+void CarTurret::Drive() {
+    TurnToward(Quat::LookRotation(myBixel->object.Forward().Flat()), lerpSpeed);
+    if (IsRiderHere()) aimer->object.LookAlong(myBixel->CameraForward());
+}
+
+void CarTurret::UseItem(Vec3) {
+    sound->Play();
+    useEffect->Get<ParticleSystem>()->Play();
+    myBixel->InstantiateProjectile(cannonball, shootPos->Position(), shootPos->Rotation());
+}
+
+void RemoteControlCar::SeatRider() {
+    remote->SetParent(myBixel->object);
+    remote->SetLocalPose({remoteInHands});
+    if (!IsHeldByLocalHuman()) return;
+    myBixel->mouseL->stopCharacterRot = true;
+    myBixel->cam->object.SetParent(camPos);
+}
+
+void RemoteControlCar::OnAfterFrame() {
+    WheeledRide::OnAfterFrame();
+    if (IsHeldByLocalHuman()) myBixel->cam->object.SetLocalPose({});
+}
+
+void RemoteControlCar::DropVehicle() {
+    Log::Info("hereeeeee");
+    if (IsHeldByLocalHuman()) {
+        myBixel->mouseL->stopCharacterRot = false;
+        myBixel->cam->object.SetParent(myBixel->cameraPoint);
+        myBixel->cam->object.SetLocalPose({myBixel->thirdCamSpot});
+    }
+    remote->SetParent(object);
+    remote->SetLocalPose({remoteOnCar});
+    WheeledRide::DropVehicle();
+}
+
+} // namespace tolvenar
