@@ -17,8 +17,8 @@ Shape CarShape(Color paint, float tail) {
     const Shape wheel = Torus(0.8f, 0.13f, coal).Turned(-60, 0, 0).At(0, 3.9f, 1.6f);
     const Shape bumper = Capsule({-2, 1, 0}, {2, 1, 0}, 0.35f, silver);
     const Shape tailLamp = Ball(0.4f, ember).Glowing().At(1.5f, 2.3f, -tail + 0.05f);
-    return body.At(0, 2.1f, (5 - tail) / 2) + (wing.At(0, 0, 3) + wing.At(0, 0, 2 - tail) + tailLamp).Mirrored() + cockpit +
-           screen + wheel + bumper.At(0, 0, 5) + bumper.At(0, 0, -tail) + CarFace().At(0, 2.1f, 5);
+    return body.At(0, 2.1f, (5 - tail) / 2) + (wing.At(0, 0, 3) + wing.At(0, 0, 2 - tail) + tailLamp).Mirrored() +
+           cockpit + screen + wheel + bumper.At(0, 0, 5) + bumper.At(0, 0, -tail) + CarFace().At(0, 2.1f, 5);
 }
 
 Car& AddCar(SceneObject& root, Color paint, float tail, float speed) {
@@ -38,16 +38,24 @@ Car& AddCar(SceneObject& root, Color paint, float tail, float speed) {
     return car;
 }
 
-void BuildCar(SceneObject& root) { AddWindUpKey(*AddCar(root, red, 4.6f, 62).object.Find("Model"), {0, 2.4f, -4.5f}, 1.3f); }
+void BuildCar(SceneObject& root) {
+    AddWindUpKey(*AddCar(root, red, 4.6f, 62).object.Find("Model"), {0, 2.4f, -4.5f}, 1.3f);
+}
 
 void BuildTurret(SceneObject& root) {
     const Shape tub = Lathe({{0, 0}, {1.5f, 0}, {2, 1.8f}, {1.7f, 1.8f}, {0, 1}}, steel).Banded(yellow, 1.3f, 2);
-    auto [turret, model] = AddRide<CarTurret>(
-        root, {.shape = tub, .size{3, 2, 3}, .hull = RideLook::Hull::Box, .seat{0, 2.8f, 0}, .zoom = 1.8f, .cameraDrop = 3.5f, .streamsPose = false});
+    auto [turret, model] = AddRide<CarTurret>(root, {.shape = tub,
+                                                     .size{3, 2, 3},
+                                                     .hull = RideLook::Hull::Box,
+                                                     .seat{0, 2.8f, 0},
+                                                     .zoom = 1.8f,
+                                                     .cameraDrop = 3.5f,
+                                                     .streamsPose = false});
     root.Get<Collider>()->SetTrigger(true); // it takes hits, but must not push the car that it is on
     turret.car = root.Parent();
-    turret.aimer = AddAimer(model, "Gun", {0, 3, 1.7f},
-                            Ball(0.8f, yellow) + Pipe(0.5f, 3.2f, coal).At(0, 0, 1.6f) + Pipe(0.7f, 0.6f, red).At(0, 0, 3.1f));
+    turret.aimer =
+        AddAimer(model, "Gun", {0, 3, 1.7f},
+                 Ball(0.8f, yellow) + Pipe(0.5f, 3.2f, coal).At(0, 0, 1.6f) + Pipe(0.7f, 0.6f, red).At(0, 0, 3.1f));
     turret.useEffect = turret.projectilePos = turret.shootPos = turret.aimer->object.AddChild("Muzzle", {0, 0, 3.6f});
     AddEffect(*turret.shootPos, effects::MuzzleFlash().Scaled(1.5f));
     AddGrips(turret, turret.aimer->object, {0.9f, 0, -0.3f});
@@ -79,15 +87,16 @@ void BuildRemoteControlCar(SceneObject& root) {
     const Shape buggy = RoundedBox({2, 0.9f, 3.8f}, lime, 0.4f).At(0, 1, 0) + Eyes(0.3f, 0.5f).At(0, 1.2f, 1.85f) +
                         cracker.At(0.42f, 1.8f, -0.2f).Mirrored() + cracker.At(0, 2.4f, -0.2f).Scaled(1, 0.98f, 1) +
                         RoundedBox({2.6f, 0.15f, 0.7f}, purple).At(0, 2.1f, -1.9f);
-    auto [car, model] = AddRide<RemoteControlCar>(root, {.shape = buggy, .size{2.6f, 2.6f, 4}, .health = 8, .zoom = 1, .cameraDrop = 0});
+    auto [car, model] = AddRide<RemoteControlCar>(
+        root, {.shape = buggy, .size{2.6f, 2.6f, 4}, .health = 8, .zoom = 1, .cameraDrop = 0});
     AddSteering(car, 56, 170, 32);
     AddWheels(car, model, {{1.3f, 0.75f, 1.2f}, {1.3f, 0.75f, -1.2f}}, 0.75f, coal, purple);
     car.remote = AddPart(root, "Remote", {0, 3, 0}, RemoteShape(), finish::satin);
     AddGrips(car, *car.remote, {1, 0, -0.1f});
     car.camPos = root.AddChild("CameraSpot", {0, 4, -8}, Quat::Euler(10, 0, 0));
     car.carSound = AddSound(root, sounds::Motor, {.pitch = 1.8f});
-    car.destroyEffect = AddBurst(root.AddChild("Charge"), 30, 15, effects::Explosion().Scaled(1.5f).With(effects::Confetti()),
-                                 sounds::BigExplosion);
+    car.destroyEffect = AddBurst(root.AddChild("Charge"), 30, 15,
+                                 effects::Explosion().Scaled(1.5f).With(effects::Confetti()), sounds::BigExplosion);
 }
 
 } // namespace

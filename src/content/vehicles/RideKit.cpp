@@ -16,7 +16,7 @@ namespace {
 using namespace palette;
 
 constexpr float mass = 10, weight = 70; // it falls as a Bixel does
-constexpr float reachBeyondHull = 3;
+constexpr float reachBeyondHull = 3, leastReach = 6;
 
 void AddHull(SceneObject& root, const RideLook& look) {
     constexpr PhysicsMaterial slick{.friction = 0};
@@ -30,8 +30,8 @@ void AddHull(SceneObject& root, const RideLook& look) {
     const float radius = std::min(size.x, size.y) / 2;
     root.Add<CapsuleCollider>(radius, size.y).material = slick;
     if (size.z > size.x) // a nose and a tail, high enough to clear a step
-        root.Add<CapsuleCollider>(radius * 0.7f, size.z, Vec3::up * (radius * 0.2f), CapsuleCollider::Axis::Z).material =
-            slick;
+        root.Add<CapsuleCollider>(radius * 0.7f, size.z, Vec3::up * (radius * 0.2f), CapsuleCollider::Axis::Z)
+            .material = slick;
 }
 
 /// Shots that arc have a body of their own.
@@ -54,7 +54,8 @@ SceneObject& WireRide(Ride& ride, const RideLook& look) {
     const float breadth = std::max(look.size.x, look.size.z) / 2;
     SceneObject& model = AddPart(root, "Model", ground, look.shape, look.material);
     root.AddChild("Shadow", ground).Add<BlobShadow>(breadth);
-    ride.mainCol = AddReach(root, breadth + reachBeyondHull, ground + Vec3::up * 2).Get<Collider>();
+    ride.mainCol =
+        AddReach(root, std::max(breadth + reachBeyondHull, leastReach), ground + Vec3::up * 2).Get<Collider>();
     ride.bixelPos = model.AddChild("Seat", look.seat);
 
     ride.SetMaxHealth(look.health);

@@ -3,8 +3,9 @@
 namespace tolvenar {
 
 List<Template> rides::All() {
-    return {tank,           baubleTank, mech,   car,        gunCar, remoteControlCar, teddyBear, dinosaur, nutcracker, squirrel,
-            flyingSquirrel, fighter,    bomber, helicopter, saucer, unicorn,          narwhal,   cannon,   lighthouse, train};
+    return {tank,       baubleTank, mech,           car,     gunCar, remoteControlCar, teddyBear, dinosaur,
+            nutcracker, squirrel,   flyingSquirrel, fighter, bomber, helicopter,       saucer,    unicorn,
+            narwhal,    cannon,     lighthouse,     train};
 }
 
 SceneObject& PlaceRide(Scene& scene, const Template& ride, Vec3 ground, float yaw) {

@@ -10,12 +10,15 @@ constexpr float hover = 6.5f, emitterRing = 3.6f;
 constexpr int emitters = 5;
 
 Shape SaucerShape() {
-    const Shape dish = Lathe(Curved({{0, -1.3f}, {2.6f, -1.1f}, {5.8f, -0.1f}, {5.8f, 0.2f}, {3, 1.1f}, {0, 1.2f}}, 2), silver)
-                           .Wedged(lilac, 8);
+    const Shape dish =
+        Lathe(Curved({{0, -1.3f}, {2.6f, -1.1f}, {5.8f, -0.1f}, {5.8f, 0.2f}, {3, 1.1f}, {0, 1.2f}}, 2), silver)
+            .Wedged(lilac, 8);
     const Shape lamp = Ball(0.45f, yellow).Detail(0.7f).Glowing().At(0, 0.6f, 4.7f);
-    const Shape egg = Dome(2.5f, mint).Scaled(1, 1.25f, 1).Banded(pink, 0.8f, 1.4f).Banded(white, 2, 2.4f).Glowing(0.3f);
-    return dish + Torus(5.8f, 0.3f, purple) + lamp.Around(4) + lamp.Colored(rose).Turned(0, 45, 0).Around(4) + egg.At(0, 1, 0) +
-           Cylinder(0.08f, 1.2f, silver, 0).At(0, 4.6f, 0) + Ball(0.35f, lime).Glowing().At(0, 5.3f, 0);
+    const Shape egg =
+        Dome(2.5f, mint).Scaled(1, 1.25f, 1).Banded(pink, 0.8f, 1.4f).Banded(white, 2, 2.4f).Glowing(0.3f);
+    return dish + Torus(5.8f, 0.3f, purple) + lamp.Around(4) + lamp.Colored(rose).Turned(0, 45, 0).Around(4) +
+           egg.At(0, 1, 0) + Cylinder(0.08f, 1.2f, silver, 0).At(0, 4.6f, 0) +
+           Ball(0.35f, lime).Glowing().At(0, 5.3f, 0);
 }
 
 void AddBeams(UFO& saucer, SceneObject& model) {

@@ -29,7 +29,8 @@ void TankMoves(AnimatorController& moves) {
     for (int layer = 0; const std::string side : {"Left", "Right"}) {
         AnimatorLayer& tread = moves.Layer(layer++);
         for (const float way : {1, -1})
-            tread.While(Equals(side, static_cast<int>(way)), Clip(0.1f).Move(side + "Cleats", {{1, 0, 0, way * treadPitch}}));
+            tread.While(Equals(side, static_cast<int>(way)),
+                        Clip(0.1f).Move(side + "Cleats", {{1, 0, 0, way * treadPitch}}));
     }
     moves.Layer(2).On("Shoot", Clip(0.8f)
                                    .Scale("Gun", {{0.38f, 1.35f, 1.35f, 0.9f}, {0.46f, 0.9f, 0.9f, 1}})
@@ -38,9 +39,11 @@ void TankMoves(AnimatorController& moves) {
 
 template <class Tank>
 Tank& AddTank(SceneObject& root, Color paint, Color trim, const Shape& gun) {
-    auto [tank, model] = AddRide<Tank>(root, {.shape = HullShape(paint, trim), .size{7, 6, 9.4f}, .seat{0, 6, 0}, .health = 70});
+    auto [tank, model] =
+        AddRide<Tank>(root, {.shape = HullShape(paint, trim), .size{7, 6, 9.4f}, .seat{0, 6, 0}, .health = 70});
     AddSteering(tank, 24, 95);
-    AddWheels(tank, model, {{3.5f, 1.25f, -3}, {3.5f, 1.25f, -1}, {3.5f, 1.25f, 1}, {3.5f, 1.25f, 3}}, 0.85f, steel, trim);
+    AddWheels(tank, model, {{3.5f, 1.25f, -3}, {3.5f, 1.25f, -1}, {3.5f, 1.25f, 1}, {3.5f, 1.25f, 3}}, 0.85f, steel,
+              trim);
     AddPartPair(model, "Cleats", {2.8f, 2.5f, -3},
                 RoundedBox({1.8f, 0.25f, 0.4f}, steel, 0).Repeated(5, {0, 0, treadPitch}));
     AddWindUpKey(model, {0, 2.4f, -4}, 1.3f);

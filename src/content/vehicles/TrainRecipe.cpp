@@ -16,7 +16,8 @@ Shape EngineShape() {
                          Pipe(1.6f, 0.5f, cream).At(0, 3.3f, 4.3f);
     const Shape face = Eyes(0.45f, 0.65f, green).At(0, 3.7f, 4.55f) + Smile(1.2f).At(0, 2.75f, 4.58f) +
                        Cheeks(0.35f, 1.05f).At(0, 3, 4.55f);
-    const Shape funnel = Lathe({{0.55f, 0}, {0.6f, 1}, {1.15f, 2}, {0.9f, 2.4f}, {0, 2.2f}}, coal).Banded(gold, 1.8f, 2.2f);
+    const Shape funnel =
+        Lathe({{0.55f, 0}, {0.6f, 1}, {1.15f, 2}, {0.9f, 2.4f}, {0, 2.2f}}, coal).Banded(gold, 1.8f, 2.2f);
     const Shape cab = RoundedBox({4.2f, 3, 3.8f}, green, 0.4f).Banded(gold, 1, 1.6f).At(0, 3.1f, -2.5f) +
                       Disc(1.5f, ink).At(0, 4.65f, -2.5f);
     const Shape catcher = Cone(2.1f, 1.3f, gold, 1.2f).Wedged(red, 10).Scaled(1, 1, 0.7f).At(0, 1, 4.1f);
@@ -25,8 +26,11 @@ Shape EngineShape() {
 }
 
 void BuildEngine(SceneObject& root) {
-    auto [engine, model] = AddRide<BixelTrain>(
-        root, {.shape = EngineShape(), .material = finish::glossy, .size{5, carHeight, 9.4f}, .seat{0, 5.4f, -2.5f}, .health = 50});
+    auto [engine, model] = AddRide<BixelTrain>(root, {.shape = EngineShape(),
+                                                      .material = finish::glossy,
+                                                      .size{5, carHeight, 9.4f},
+                                                      .seat{0, 5.4f, -2.5f},
+                                                      .health = 50});
     engine.tracks = root.Parent();
     AddSteering(engine, 42, 110);
     AddWheels(engine, model, {{2, 1.15f, -2.8f}, {2, 1.15f, -0.2f}, {2, 1.15f, 2.4f}}, 1.15f, gold, red);
@@ -66,13 +70,16 @@ void BuildWagon(SceneObject& root, Color paint) {
     AddGrips(gunner, *gunner.minigun, {0.9f, 0, 1.4f});
     gunner.sound = AddSound(root, sounds::RapidShot);
     SetSoleAttack(gunner, "gun", 0.12f);
-    gunner.bulletPool = BoltOf("Pellet", 2, 1.5f, {.shape = Ellipsoid({0.35f, 0.35f, 1}, candle).Glowing(), .color = gold, .leavesMark = false});
+    gunner.bulletPool =
+        BoltOf("Pellet", 2, 1.5f,
+               {.shape = Ellipsoid({0.35f, 0.35f, 1}, candle).Glowing(), .color = gold, .leavesMark = false});
 }
 
 /// The place of the train's nth car on the rails.
 SceneObject& AddCoupling(SceneObject& tracks, std::string name, int index) {
     const Quat round = Quat::Yaw(-carSpacing * static_cast<float>(index));
-    return tracks.AddChild(std::move(name), round * Vec3{-TrainTrackGenerator::radius, railTop + carHeight / 2, 0}, round);
+    return tracks.AddChild(std::move(name), round * Vec3{-TrainTrackGenerator::radius, railTop + carHeight / 2, 0},
+                           round);
 }
 
 void BuildTrain(SceneObject& tracks) {

@@ -53,7 +53,7 @@ protected:
     /// Ignores hits for a while.
     void RaiseShield(int attack, float seconds);
 
-    // Flips (VehicleFlips.cpp). A class that flips declares "Flip".
+    // Flips (VehicleFlips.cpp). A class that can flip declares the "Flip" call.
     void SendFlip() const;
     void Flip(int direction);
     /// While a roll lasts, drives the body along it and returns true.

@@ -4,6 +4,7 @@
 #include "content/items/places/ItemPlaces.h"
 #include "content/match/Objectives.h"
 #include "content/sound/Sounds.h"
+#include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 
 namespace tolvenar {
@@ -57,6 +58,7 @@ MapEntry CCTF() {
                  .steps = scenery};
     map.steps.Add(AddLife);
     map.steps.Add(PlaceCastleItems);
+    map.steps.Add(PlaceCastleRides);
     AddNavigationSteps(map.steps);
 
     map.spawns = BothSides(

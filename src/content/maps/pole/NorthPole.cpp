@@ -4,6 +4,7 @@
 #include "content/items/places/ItemPlaces.h"
 #include "content/maps/Props.h"
 #include "content/sound/Sounds.h"
+#include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 #include "engine/physics/RigidBody.h"
 #include "game/world/looks/MaterialEffects.h"
@@ -142,6 +143,7 @@ MapEntry NorthPole() {
                  .steps = scenery};
     map.steps.Add(AddLife);
     map.steps.Add(PlacePoleItems);
+    map.steps.Add(PlacePoleRides);
     AddNavigationSteps(map.steps, valleyRadius);
 
     map.spawns.blueSpawns = {{-60, 3, -44}, {-48, 3, 20},  {-76, 3, -60}, {-150, 3, -20}, {-62, 3, 54},

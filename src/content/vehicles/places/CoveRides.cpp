@@ -3,8 +3,6 @@
 
 namespace tolvenar {
 
-void PlaceCoveRides(Scene& scene) {
-    PlaceRide(scene, rides::lighthouse, cove::lighthouseRock, -65);
-}
+void PlaceCoveRides(Scene& scene) { PlaceRide(scene, rides::lighthouse, cove::lighthouseRock, -65); }
 
 } // namespace tolvenar

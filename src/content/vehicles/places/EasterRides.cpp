@@ -3,8 +3,6 @@
 
 namespace tolvenar {
 
-void PlaceEasterRides(Scene& scene) {
-    PlaceRide(scene, rides::saucer, easter::saucerPad);
-}
+void PlaceEasterRides(Scene& scene) { PlaceRide(scene, rides::saucer, easter::saucerPad); }
 
 } // namespace tolvenar

@@ -17,7 +17,8 @@ void Show(const List<Ref<MeshRenderer>>& renderers, bool shown) {
 
 /// Over a ride, where its health bar would be.
 Vec3 MarkerSpot(const Item& item) {
-    return item.healthBar ? item.healthBar->object.Parent()->Position() : item.object.Position() + Vec3::up * markerHeight;
+    return item.healthBar ? item.healthBar->object.Parent()->Position()
+                          : item.object.Position() + Vec3::up * markerHeight;
 }
 
 } // namespace

@@ -42,9 +42,7 @@ void BixelPlane::Drive() {
     Airplane::Drive();
 }
 
-bool BixelPlane::CrashesInto(const SceneObject& other) const {
-    return !IsLiftingOff() && Airplane::CrashesInto(other);
-}
+bool BixelPlane::CrashesInto(const SceneObject& other) const { return !IsLiftingOff() && Airplane::CrashesInto(other); }
 
 void BixelPlane::ShootMissiles(Vec3 dir) {
     for (const auto& rail : {missileOnePos, missileTwoPos}) Launch(secondary, rail->Position(), dir);

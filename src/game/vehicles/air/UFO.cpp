@@ -8,7 +8,7 @@
 namespace tolvenar {
 namespace {
 
-constexpr float spinSpeed = 360;                               // degrees a second
+constexpr float spinSpeed = 360;                                 // degrees a second
 constexpr float beamUpTime = 1, windUpTime = 1, tickTime = 0.2f; // seconds
 constexpr int ticks = 12, gunDamage = 2, beamDamage = 2;
 constexpr float missedBeamLength = 1000;

@@ -102,8 +102,8 @@ Routine Unicorn::ChargeAndFire() {
 
 void Unicorn::AimLaser() {
     if (IsRiderHere()) recentHitPos = recentLaser = myBixel->GetHitPoint();
-    recentHitPos = recentHitPos == Vec3::zero ? recentLaser
-                                              : Lerp(recentHitPos, recentLaser, beamFollowRate * Time::Delta());
+    recentHitPos =
+        recentHitPos == Vec3::zero ? recentLaser : Lerp(recentHitPos, recentLaser, beamFollowRate * Time::Delta());
     laser->SetEnds(laserToScaler->Position(), recentHitPos);
     beamEnd.particles[0]->object.SetPosition(recentLaser);
 }

@@ -57,7 +57,17 @@ void CarTurret::OnCreate() {
     MountOn(*car);
 }
 
+void CarTurret::EnlistCar(int side) const {
+    if (const auto body = car->Get<Car>(); !body->myBixel) body->team = side;
+}
+
+void CarTurret::DropVehicle() {
+    Ride::DropVehicle();
+    EnlistCar(noTeam);
+}
+
 void CarTurret::Drive() {
+    EnlistCar(team);
     TurnToward(Quat::LookRotation(myBixel->object.Forward().Flat()), lerpSpeed);
     if (IsRiderHere()) aimer->object.LookAlong(myBixel->CameraForward());
 }

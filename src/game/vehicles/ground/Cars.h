@@ -45,7 +45,10 @@ public:
     void OnCreate() override;
 
 private:
+    void DropVehicle() override;
     void Drive() override;
+    /// A car without a driver is on the gunner's side, or it would catch the turret's own shots.
+    void EnlistCar(int side) const;
     Vec3 ExitPoint() const override { return object.Position() + object.Right() * exitDistance; }
 };
 

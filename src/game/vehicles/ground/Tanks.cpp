@@ -70,7 +70,8 @@ Routine BixelTank::FireShell(Ref<Bixel> gunner, Vec3 dir) {
     PlaySound(secondary);
     shootEffect.Play();
     if (gunner)
-        gunner->GetPooledObject(vehicleAttacks[secondary].projectilePool, shootPos->Position(), Quat::LookRotation(dir));
+        gunner->GetPooledObject(vehicleAttacks[secondary].projectilePool, shootPos->Position(),
+                                Quat::LookRotation(dir));
 }
 
 void BixelTank::ActivateShield() {
