@@ -59,7 +59,7 @@ void BuildFighter(SceneObject& root) {
                                                      .seat{0, 4.6f, -0.4f},
                                                      .health = 30,
                                                      .zoom = 2.4f,
-                                                     .cameraDrop = 5});
+                                                     .cameraDrop = 3});
     plane.speed = 44;
     plane.propellor = AddPart(model, "Propeller", {0, 2.8f, 4.3f}, PropellerShape(2.4f));
     plane.projectilePos = root.AddChild("Muzzle", {0, 0.6f, 5.2f});
@@ -95,7 +95,7 @@ void BuildBomber(SceneObject& root) {
                                                   .seat{0, 6.1f, 0},
                                                   .health = 45,
                                                   .zoom = 2.8f,
-                                                  .cameraDrop = 7});
+                                                  .cameraDrop = 5});
     bomber.speed = 34;
     AddPartPair(model, "Propeller", {4.2f, 3.1f, 3.4f}, PropellerShape(1.9f));
     Decorate(model,
@@ -127,7 +127,7 @@ void BuildHelicopter(SceneObject& root) {
                                                        .hull = RideLook::Hull::Box,
                                                        .seat{0, 3.2f, 0},
                                                        .zoom = 2.6f,
-                                                       .cameraDrop = 3});
+                                                       .cameraDrop = 1});
     chopper.speed = 34;
     const Shape blade = RoundedBox({0.9f, 0.14f, 6}, cream).Banded(red, 1.8f, 4, Vec3::forward).At(0, 0, 3.2f);
     chopper.propellor = AddPart(model, "Rotor", {0, 6.5f, 0}, blade.Around(4) + Ball(0.6f, gold));

@@ -27,7 +27,7 @@ Car& AddCar(SceneObject& root, Color paint, float tail, float speed) {
                                             .size{5.4f, 5, 10},
                                             .seat{0, 4, 0},
                                             .zoom = 2,
-                                            .cameraDrop = 4});
+                                            .cameraDrop = 2});
     AddSteering(car, speed, 0, 30);
     car.superTurn = 140;
     AddWheels(car, model, {{2.5f, 1.3f, 3}, {2.5f, 1.3f, 2 - tail}}, 1.3f, coal, gold);
@@ -49,7 +49,7 @@ void BuildTurret(SceneObject& root) {
                                                      .hull = RideLook::Hull::Box,
                                                      .seat{0, 2.8f, 0},
                                                      .zoom = 1.8f,
-                                                     .cameraDrop = 3.5f,
+                                                     .cameraDrop = 1.5f,
                                                      .streamsPose = false});
     root.Get<Collider>()->SetTrigger(true); // it takes hits, but must not push the car that it is on
     turret.car = root.Parent();

@@ -43,7 +43,7 @@ void BuildCannon(SceneObject& root) {
                                                   .hull = RideLook::Hull::Box,
                                                   .seat{0, 2.85f, -3.4f},
                                                   .zoom = 1.5f,
-                                                  .cameraDrop = 1,
+                                                  .cameraDrop = 0,
                                                   .streamsPose = false});
     cannon.aimer = AddAimer(model, "Trunnion", {0, 3, 0.3f}, Capsule({-1.8f, 0, 0}, {1.8f, 0, 0}, 0.35f, gold));
     cannon.cannonAim = cannon.aimer->object;
@@ -92,7 +92,7 @@ void BuildLighthouse(SceneObject& root) {
                                                           .seat{0, gallery + 3, 0},
                                                           .health = 80,
                                                           .zoom = 1.7f,
-                                                          .cameraDrop = 2.5f,
+                                                          .cameraDrop = 0.5f,
                                                           .streamsPose = false});
     tower.aimer = AddAimer(model, "Turntable", {0, gallery, 0}, Cylinder(3, 1, steel).Standing());
     tower.laserAim = tower.aimer->object;

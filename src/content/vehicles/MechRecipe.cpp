@@ -52,7 +52,7 @@ void BuildMech(SceneObject& root) {
                                                 .seat{0, 8.7f, 0},
                                                 .health = 60,
                                                 .zoom = 2.6f,
-                                                .cameraDrop = 7});
+                                                .cameraDrop = 5});
     AddWalker(mech, 27, 38);
     SceneObject& torso = AddPart(model, "Torso", {0, 4.2f, 0}, TorsoShape(), finish::glossy);
     AddPartPair(model, "Leg", {1.5f, 3.8f, 0}, LegShape(), finish::glossy);

@@ -96,7 +96,7 @@ Shape JawShape() {
 
 void BuildDinosaur(SceneObject& root) {
     auto [dinosaur, model] = AddRide<Dinosaur>(
-        root, {.shape = DinosaurShape(), .size{4.6f, 6.4f, 9}, .seat{0, 7.4f, -0.8f}, .cameraDrop = 5});
+        root, {.shape = DinosaurShape(), .size{4.6f, 6.4f, 9}, .seat{0, 7.4f, -0.8f}, .cameraDrop = 3});
     AddWalker(dinosaur, 40, 38);
     const Shape claws =
         Cone(0.25f, 0.6f, white).Detail(0.6f).Turned(90, 0, 0).At(-0.5f, 0.3f, 1.8f).Repeated(3, {0.5f, 0, 0});
@@ -141,7 +141,7 @@ void BuildNutcracker(SceneObject& root) {
                                                        .seat{0, 11, 0},
                                                        .health = 50,
                                                        .zoom = 2.7f,
-                                                       .cameraDrop = 8});
+                                                       .cameraDrop = 6});
     AddWalker(soldier, 30, 36);
     AddLegs(soldier, model, {0.9f, 0, 0}, 0.8f,
             Cylinder(0.7f, 3.2f, white).Banded(coal, -2, 0).At(0, 1.6f, 0) +
@@ -180,7 +180,7 @@ Squirrel& AddSquirrel(SceneObject& root, Color fur, const Shape& extras = {}) {
                                                       .seat{0, 5.3f, -0.3f},
                                                       .health = 25,
                                                       .zoom = 1.8f,
-                                                      .cameraDrop = 3});
+                                                      .cameraDrop = 1});
     AddLegs(squirrel, model, {1.25f, 0, -0.6f}, 0.9f,
             Ellipsoid({0.65f, 1, 1.1f}, fur).At(0, 1.3f, 0) + Ellipsoid({0.5f, 0.3f, 1.1f}, cream).At(0, 0.3f, 0.5f));
     squirrel.legSpeed = 8;

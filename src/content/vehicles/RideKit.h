@@ -23,7 +23,7 @@ struct RideLook {
     Hull hull = Hull::Round;
     Vec3 seat; // the rider's middle, which is 2 above the feet
     int health = 40;
-    float zoom = 2.2f, cameraDrop = 4.5f;
+    float zoom = 2.2f, cameraDrop = 2.5f;
     bool streamsPose = true;
 };
 

@@ -41,7 +41,7 @@ void BuildSaucer(SceneObject& root) {
                                                .seat{0, hover + 3, 0},
                                                .health = 60,
                                                .zoom = 2.5f,
-                                               .cameraDrop = 5.5f});
+                                               .cameraDrop = 3.5f});
     // The hull rests on its beam, which is narrow enough to stand beside.
     auto& hull = *root.Get<BoxCollider>();
     hull.SetSize({8, 3.4f, 8});

@@ -60,7 +60,7 @@ void BuildWagon(SceneObject& root, Color paint) {
                                                               .hull = RideLook::Hull::Box,
                                                               .seat{0, 5, 0},
                                                               .zoom = 1.3f,
-                                                              .cameraDrop = 1.5f,
+                                                              .cameraDrop = 0,
                                                               .streamsPose = false});
     gunner.tracks = root.Parent();
     AddWheels(gunner, model, {{2, 1, -2.3f}, {2, 1, 2.3f}}, 1, gold, red);
