@@ -10,7 +10,7 @@ namespace {
 Clip WholeBody(float seconds) {
     Clip clip(seconds);
     for (const char* bone : {"Torso", "RightHand", "LeftHand", "RightFoot", "LeftFoot"}) clip.Keep(bone, {});
-    return clip;
+    return clip.Hide("GunMount");
 }
 
 Clip Idle() {
@@ -36,6 +36,7 @@ Clip Run() {
         .BothSides(0.5f)
         .Keep("Torso", {0, 0.15f, 0.15f}, {11, 0, 0})
         .Bob("Torso", {0, 0.18f, 0}, 2, 0.3f)
+        .Bob("GunMount", {0, 0.1f, 0}, 2, 0.2f)
         .Pulse("Torso", {-0.04f, 0.06f, 0}, 2, 0.38f)
         .Sway("Torso", {0, 10, 0}, 1, 0.25f)
         .Sway("Torso", {0, 0, 5})
@@ -106,6 +107,7 @@ Clip KnockedOut() {
         .BothSides()
         .Keep("Torso", {0, -1.6f, -0.7f}, {-80, 0, 8})
         .Size("Torso", Vec3::one)
+        .Keep("GunMount", {1, -1.1f, 1}, {0, 50, 0})
         .Hide("Eyes")
         .Hide("Brows")
         .Hide("Scowl")

@@ -3,7 +3,7 @@
 #include "engine/animation/AnimatorController.h"
 
 /// How every Bixel moves. The bones are "Hips" (all of it), "Torso", "RightHand", "LeftHand", "RightFoot" and
-/// "LeftFoot", and on the torso "Eyes", "Brows" and "Mouth".
+/// "LeftFoot", and on the torso "Eyes", "Brows" and "Mouth". Guns that both hands hold hang on "GunMount".
 namespace tolvenar::bixelMoves {
 
 enum Layers {

@@ -2,6 +2,7 @@
 #include "content/characters/CharacterRecipes.h"
 #include "content/characters/bixels/ChoccyModel.h"
 #include "engine/render/effects/TrailRenderer.h"
+#include "game/bots/playable/BixelBots.h"
 #include "game/characters/variants/Choccy.h"
 #include "game/characters/variants/ChoccyChip.h"
 #include "game/items/projectiles/FlyingProjectiles.h"
@@ -33,7 +34,7 @@ void BuildChip(SceneObject& root, int skin) {
 
 void BuildChoccy(SceneObject& root) {
     const ChoccyModel model = AddChoccyModel(root);
-    auto& choccy = AddBixel<Choccy>(root, model.rig);
+    auto& choccy = AddBixel<Choccy, AIChoccy>(root, model.rig);
     choccy.images = AttackPictures("chip", "chip-burst", "dash");
     choccy.cooldownTimes[Bixel::ATTZERO] = 0.55f;
     choccy.cooldownTimes[Bixel::ATTONE] = 5;

@@ -10,6 +10,9 @@ class Item;
 /// The Bixel side's bot. It also picks items up, prefers them to its own attacks, and drives what it has boarded.
 class AIBixel : public AIPlayableCharacter {
 public:
+    /// The place in the attack table of a move whose cooldown the character ends itself.
+    static constexpr int heldMove = 2;
+
     Ref<Collider> itemFinder;
     Ref<Bixel> myBixel;
 

@@ -51,6 +51,7 @@ void Bixel::DeclareCalls(Calls<Bixel>& calls) {
     calls.Add("SyncBixel", &Bixel::SyncBixel, From::Owner);
     calls.Add("DieByEaten", &Bixel::DieByEaten, From::Anyone);
     calls.Add("ForceInteract", &Bixel::ForceInteract, From::Anyone);
+    calls.Add("Hooked", &Bixel::Hooked, From::Anyone);
     calls.Add("Unhooked", &Bixel::Unhooked, From::Anyone);
 }
 

@@ -149,8 +149,8 @@ public:
     /// On the Santa's owner: has every machine suck the Bixel in.
     void SantaSuckUp(Santa& santa);
     Routine LerpToSanta(Ref<Santa> santa);
-    /// Hangs the Bixel on `hook` until `Unhooked`, facing `holder`.
-    void HangOn(SceneObject& hook, SceneObject& holder);
+    /// Hangs the Bixel on the thrown shield of that Tank until `Unhooked`.
+    void Hooked(int viewId);
     void Unhooked();
     /// Slides the Bixel to `position`.
     void KnockBack(Vec3 position, float knockTime);
@@ -187,6 +187,21 @@ protected:
     virtual void UseShift();
     /// Sends the call with `argument` to all, and starts the slot's cooldown.
     void SendAttack(int slot, std::string_view call, Vec3 argument);
+    void UseHeldItem();
+
+    // What several variants' attacks are made of (BixelAttacks.cpp)
+
+    /// On the owner: under a player's crosshair, within `basicAttackRange`; for a bot, the given point or its enemy.
+    Vec3 AimPoint(Vec3 botTarget) const;
+    Vec3 AimPoint() const;
+    /// A blow: after `windUp` seconds the weapon hurts for `time`.
+    Routine Strike(Ref<TriggerBixel> weapon, float windUp, float time);
+    /// A throw: the owner sends "ThrowBixelAfterAnim" with the direction as the hand lets go.
+    Routine WindUpAndThrow(Vec3 botTarget);
+    /// Lets the bot use the move of its table that waits for this.
+    void FreeBotsHeldMove(float delay);
+    /// Gives the owner's walker or bot its legs back, or takes them away.
+    void SetSelfMoving(bool moving) const;
 
     /// Halves the speed during an attack.
     virtual void UpdateMoveSpeed();
@@ -205,6 +220,7 @@ private:
     void TurnInnerBody();
     void EaseInnerBody() const;
     Vec3 AimRay(float range, float missDistance) const;
+    void EndCast();
 
     void ComeIntoReach(Collider& volume);
     void LeaveReach(Collider& volume);
@@ -247,8 +263,6 @@ private:
     Routine LookSanta(Ref<SceneObject> santa);
     Routine LookAtTank(Ref<SceneObject> holder);
     Routine KnockMeBack(Vec3 position, float knockTime);
-    /// Gives the owner's walker or bot its legs back, or takes them away.
-    void SetSelfMoving(bool moving) const;
 
     void SyncBixel(int teamId, int skin, int seat, bool makeBot, int heldItemId, int itemSpawnId, Vec3 itemPos,
                    bool parked, int currentHealth);

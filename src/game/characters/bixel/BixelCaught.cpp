@@ -6,6 +6,7 @@
 #include "game/bots/playable/AIBixel.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
+#include "game/characters/variants/Tank.h"
 #include "game/match/input/MouseLook.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/santa/Santa.h"
@@ -92,14 +93,16 @@ Routine Bixel::LerpToSanta(Ref<Santa> santa) {
     });
 }
 
-void Bixel::HangOn(SceneObject& hook, SceneObject& holder) {
-    if (hooked || IsOutOfAction() || IsRiding()) return;
+void Bixel::Hooked(int viewId) {
+    const auto tank = NetworkView::Find<Tank>(viewId);
+    if (!tank || tank == this || tank->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    if (!tank->HasHooked(*this) || hooked || IsOutOfAction() || IsRiding()) return;
     LetGoOfLedge();
     hooked = true;
-    object.SetParent(hook);
+    object.SetParent(tank->Hook());
     rbSync->SetEnabled(false);
     SetSelfMoving(false);
-    Start(LookAtTank(holder));
+    Start(LookAtTank(tank->object));
 }
 
 Routine Bixel::LookAtTank(Ref<SceneObject> holder) {

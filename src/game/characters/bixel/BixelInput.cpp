@@ -18,8 +18,7 @@ bool Bixel::TryLeft() {
         SetCooldown(ATTZERO, vehicle->vehicleAttacks[Vehicle::primary].cooldown);
         vehicle->AttackZero(GetHitPoint() - vehicle->projectilePos->Position());
     } else if (heldItem) {
-        SetCooldown(ATTZERO, heldItem->cooldown);
-        heldItem->netView->Call("UseItem", To::All, Direction(heldItem->projectilePos->Position(), GetHitPoint()));
+        UseHeldItem();
     } else {
         UseLeft();
     }
@@ -59,6 +58,11 @@ bool Bixel::TryPickUp() {
     if (!myInput->pickUp || casting) return false;
     Interact();
     return true;
+}
+
+void Bixel::UseHeldItem() {
+        SetCooldown(ATTZERO, heldItem->cooldown);
+        heldItem->netView->Call("UseItem", To::All, Direction(heldItem->projectilePos->Position(), GetHitPoint()));
 }
 
 void Bixel::UseLeft() { SendAttack(ATTZERO, "AttackZero", CameraForward()); }

@@ -6,7 +6,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/characters/variants/ChoccyChip.h"
-#include "game/items/Item.h"
 #include "game/items/triggers/TriggerBixel.h"
 
 namespace tolvenar {
@@ -33,21 +32,11 @@ void Choccy::Initialize(int teamId, int skin) {
 
 Routine Choccy::ThrowBixel(Vec3 target) {
     throwSound->Play();
-    casting = true;
     anim->SetTrigger(attackRight ? StaticStrings::AttackRight : StaticStrings::AttackLeft);
     attackRight = !attackRight;
     const int hand = ThrowingHand();
-    co_await Seconds(0.2f);
+    co_await WindUpAndThrow(target);
 
-    if (IsMine() && !IsOutOfAction()) {
-        const Vec3 dir = isBot ? Direction((hand == 0 ? bodyParts.leftHand : bodyParts.rightHand)->Position(), target)
-                               : Direction(projectilePos->Position(), GetHitPoint(basicAttackRange));
-        netView->Call("ThrowBixelAfterAnim", To::All, dir);
-    }
-    co_await Seconds(0.32f);
-
-    casting = false;
-    if (heldItem) heldItem->SetPosition();
     anim->SetTrigger(hand == 0 ? "RechargeChipLeft" : "RechargeChipRight");
     co_await Seconds(0.15f);
     chipAmmo[hand]->SetActive(true);
