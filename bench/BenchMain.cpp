@@ -20,6 +20,7 @@ void DeclareMatch(CLI::App& app) {
         ->check(CLI::Range(1.f, 86400.f))
         ->capture_default_str();
     command.add_option("--seed", options.seed, "Of the game's random numbers")->capture_default_str();
+    command.add_option("--bixels", options.bixels, "Let the bots play the first N Bixels")->type_name("N");
     command.add_flag("--render", options.render, "Draw every frame at 1280 x 720, following a bot");
     command.add_option("--effects", options.effects, "Shadows and bloom; off unless asked for")->type_name("on|off");
     command.add_option("--shot", options.shot, "Save the last frame as a PNG")->type_name("FILE");

@@ -12,6 +12,7 @@ struct MatchOptions {
     std::string map;
     float seconds = 600; // simulated
     std::uint64_t seed = 1;
+    int bixels = 0; // how many variants the bots draw from; 0 for as many as in a real match
     bool render = false;
     bool effects = false; // shadows and bloom
     std::string shot;

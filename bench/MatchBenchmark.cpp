@@ -1,5 +1,6 @@
 #include "Benchmarks.h"
 #include "StuckBotWatch.h"
+#include "VariantTally.h"
 #include "app/Game.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -87,6 +88,7 @@ void StartBotsOnly(const MatchOptions& options) {
     lobby.bots.resize(GameManager::SEATS);
     lobby.AssignBotTeams(mode);
     GameManager::instance->watching = true;
+    if (options.bixels > 0) GameManager::instance->botAmount = options.bixels;
     GameManager::instance->StartGameMode(mode, **map, lobby);
 }
 
@@ -152,6 +154,7 @@ nlohmann::json RunMatch(const MatchOptions& options) {
     int winner = -1, frames = 0;
     const Subscription ended = GameManager::instance->gameEnded.Connect([&](int team) { winner = team; });
     StuckBotWatch stuck;
+    VariantTally variants;
     FrameLog drawn;
     const Clock::time_point playStart = Clock::now();
     for (; winner == -1 && frames < std::lround(options.seconds / frameTime); ++frames) {
@@ -159,6 +162,7 @@ nlohmann::json RunMatch(const MatchOptions& options) {
         game.Step(frameTime);
         if (options.render) drawn.Note(frameStart);
         stuck.Look();
+        variants.Look();
     }
     const double wallSeconds = SecondsSince(playStart), simSeconds = frames * static_cast<double>(frameTime);
     if (shoots && !Renderer::SaveScreenshot(options.shot)) Log::Error("Could not write {}", options.shot);
@@ -167,6 +171,7 @@ nlohmann::json RunMatch(const MatchOptions& options) {
                               {"load_seconds", loadSeconds}, {"peak_mib", PeakMebibytes()},
                               {"kills", KillsSoFar()},       {"winner", winner},
                               {"stuck_bots", stuck.Count()}, {"errors", Log::ErrorCount()}};
+    figures["variants"] = variants.Figures();
     drawn.AddTo(figures, wallSeconds);
     return figures;
 }

@@ -31,7 +31,7 @@ Shape Swirl(const Flavor& flavor) {
 
 /// Lying flat.
 Shape Wafer(const Flavor& flavor) {
-    return Cylinder(1.15f, 0.2f, flavor.wafer).Checkered(flavor.wafer * 0.8f, 0.33f) + Torus(1.15f, 0.15f, flavor.shell);
+    return Cylinder(1.15f, 0.2f, flavor.wafer).Checkered(flavor.wafer * 0.8f, 0.33f) + Torus(1.15f, 0.15f, flavor.shell).Detail(1.5f);
 }
 
 void Moves(AnimatorController& moves) {

@@ -39,8 +39,8 @@ Shape Hammer(int skin) {
     if (skin == 1)
         return Lathe(Curved({{0, -0.3f}, {0.25f, -0.2f}, {0.68f, 0.6f}, {0.6f, 1.15f}, {0, 1.3f}}), brick).Banded(pink, 1.05f, 2) +
                Capsule({0, -1.3f, 0}, {0, 0, 0}, 0.13f, cream) + Ball(0.18f, cream).At(0.12f, -1.4f, 0).Mirrored();
-    const Shape head = Cylinder(0.62f, 1.5f, white, 0.26f).Faded(caramel, 0.25f, 0.9f).Faded(dough, -0.3f, -0.9f);
-    return head.Turned(90, 0, 0).At(0, 0.7f, 0) + Capsule({0, -1.35f, 0}, {0, 1.45f, 0}, 0.1f, wood);
+    const Shape head = Cylinder(0.62f, 1.5f, white, 0.22f).Detail(1.6f).Faded(biscuit, 0.45f, 1);
+    return head.Turned(90, 25, 0).At(0, 0.7f, 0) + Capsule({0, -1.35f, 0}, {0, 1.45f, 0}, 0.1f, wood);
 }
 
 void Moves(AnimatorController& moves) {
@@ -134,7 +134,7 @@ void BuildGraham(SceneObject& root) {
     graham.flip = AddSound(root, sounds::Boing);
 
     graham.bot->kiteChance = 0.3f;
-    graham.bot->extraAttacks = {{.name = "AttackZero", .attackRange = 9, .cooldownTime = 1.6f},
+    graham.bot->extraAttacks = {{.name = "AttackZero", .attackRange = 9, .cooldownTime = 1.9f},
                                 {.name = "AttackOne", .attackRange = 40, .cooldownTime = 5},
                                 {.name = "ShiftMove", .attackRange = 12, .cooldownTime = 10}};
 }

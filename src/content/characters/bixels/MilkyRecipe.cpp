@@ -92,8 +92,9 @@ void BuildMilky(SceneObject& root) {
     milky.bombThrowSound = AddSound(root, sounds::Throw);
     milky.audioSources = {milky.gun.sound, AddSound(root, sounds::Jet)};
 
+    milky.bot->easiness = 3;
     milky.bot->extraAttacks = {
-        {.name = "ShootGun", .attackRange = 70, .cooldownTime = 0.55f},
+        {.name = "ShootGun", .attackRange = 70, .cooldownTime = 0.4f},
         {.name = "AttackOne", .attackRange = 45, .cooldownTime = 7},
         {.name = "ShiftMove", .attackRange = 120, .cooldownTime = 12, .isMovement = true, .disableTime = 1}};
 }

@@ -125,7 +125,7 @@ void BuildMrNut(SceneObject& root) {
     nut.boost.boostTrail = AddTrail(root.AddChild("Trail", {0, -1, 0}), effects::Streak(gold, 2), 0.4f);
     nut.boost.boostTrail->emitting = false;
 
-    nut.bot->extraAttacks = {{.name = "AttackZero", .attackRange = 70, .cooldownTime = 0.75f},
+    nut.bot->extraAttacks = {{.name = "AttackZero", .attackRange = 70, .cooldownTime = 0.95f},
                              {.name = "ShiftMove", .attackRange = 30, .cooldownTime = 14},
                              {.name = "AttackOne", .attackRange = 80, .cooldownTime = Character::untilFreed}};
 }

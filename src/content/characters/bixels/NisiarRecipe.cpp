@@ -149,6 +149,7 @@ void BuildNisiar(SceneObject& root) {
     nisiar.shieldSound = AddSound(root, sounds::Shield);
     nisiar.bombThrowSound = AddSound(root, sounds::Throw);
 
+    nisiar.bot->easiness = 3; // a whole volley goes to one point
     nisiar.bot->extraAttacks = {{.name = "AttackZero", .attackRange = 70, .cooldownTime = 4},
                                 {.name = "AttackOne", .attackRange = 48, .cooldownTime = 6},
                                 {.name = "ShiftMove", .attackRange = 14, .cooldownTime = 18}};

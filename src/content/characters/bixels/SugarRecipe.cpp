@@ -139,6 +139,7 @@ void BuildSugar(SceneObject& root) {
         sugar.snipeSprinkles.Add(SprinkleShot(skin, true));
     }
 
+    sugar.bot->easiness = 2.5f; // the gun scatters by itself
     sugar.bot->extraAttacks = {
         {.name = "AttackOne", .attackRange = 90, .cooldownTime = 10},
         {.name = "AttackZero", .attackRange = 55, .cooldownTime = 4},

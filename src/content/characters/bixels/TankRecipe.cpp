@@ -34,7 +34,7 @@ Shape Jelly() {
 
 /// A peppermint that faces +z.
 Shape Shield(int skin) {
-    return (Ellipsoid({1.1f, 0.26f, 1.1f}, white).Wedged(stripes[skin], 6) + Torus(1.1f, 0.13f, silver) + Ellipsoid({0.28f, 0.38f, 0.28f}, gold)).Turned(90, 0, 0);
+    return (Ellipsoid({1.1f, 0.26f, 1.1f}, white).Wedged(stripes[skin], 6) + Torus(1.1f, 0.13f, silver) + Ellipsoid({0.28f, 0.38f, 0.28f}, gold)).Detail(1.5f).Turned(90, 0, 0);
 }
 
 Shape RollingPin(Color color) {

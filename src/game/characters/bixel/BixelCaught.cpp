@@ -95,7 +95,7 @@ Routine Bixel::LerpToSanta(Ref<Santa> santa) {
 
 void Bixel::Hooked(int viewId) {
     const auto tank = NetworkView::Find<Tank>(viewId);
-    if (!tank || tank == this || tank->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    if (!tank || viewId == ViewId() || tank->netView->Controller() != Network::Sender()) return Network::RefuseCall();
     if (!tank->HasHooked(*this) || hooked || IsOutOfAction() || IsRiding()) return;
     LetGoOfLedge();
     hooked = true;

@@ -1,0 +1,338 @@
+// Every ability of every Bixel, played with the mouse and the keyboard while the victim's machine looks on.
+#include "content/characters/Roster.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/characters/movement/RigidbodyMovement.h"
+#include "game/characters/variants/Graham.h"
+#include "game/characters/variants/MarshHammer.h"
+#include "game/characters/variants/Sugar.h"
+#include "support/OnlineTest.h"
+
+namespace tolvenar {
+namespace {
+
+enum Variant { choccy, sugar, graham, mrNut, nisiar, ninjabread, creameo, tank, milky, chiccy, fortune, variantCount };
+enum Control { left, right, shift, jumpTwice };
+
+struct Range {
+    float low, high;
+    Range(Number auto exactly) : Range(exactly, exactly) {}
+    Range(Number auto low, Number auto high) : low(static_cast<float>(low)), high(static_cast<float>(high)) {}
+    bool Holds(float value) const { return value >= low && value <= high; }
+};
+const Range any{-1000, 1000};
+
+struct Ability {
+    Variant variant;
+    const char* what;
+    Control control;
+    float held;     // seconds
+    float distance; // to the enemy
+    Range damage;
+    Range rise = any, travel = any; // of the player, at the most
+    Range pace = 1;                 // the player's top speed, as a share of the usual
+};
+
+const Ability abilities[] = {
+    {choccy, "chip", left, 0, 25, 3},
+    {choccy, "burst", right, 0, 8, 8},
+    {choccy, "dash", shift, 0, 60, 0, any, {8, 20}},
+    {sugar, "half a second of sprinkles", left, 0.5f, 20, {4, 10}},
+    {sugar, "sprinkles until it overheats", left, 3.5f, 20, {15, 34}},
+    {sugar, "a part charge", right, 0.35f, 20, 6},
+    {sugar, "a full charge", right, 1.3f, 20, 12},
+    {sugar, "a full charge point-blank", right, 1.3f, 6.5f, 12},
+    {sugar, "jet leap", shift, 0, 60, 0, {19, 25}},
+    {graham, "swing", left, 0, 6, 6},
+    {graham, "swing out of reach", left, 0, 12, 0},
+    {graham, "slam", shift, 0, 7, 8},
+    {graham, "double jump", jumpTwice, 0, 60, 0, {9, 12}},
+    {graham, "first throw", right, 0, 25, 7, any, any, 1.3f},
+    {graham, "second throw", right, 0, 20, 7, any, any, 1.6f},
+    {graham, "swing without a hammer", left, 0, 6, 0, any, any, 1.6f},
+    {mrNut, "both guns", left, 0.5f, 25, 4},
+    {mrNut, "a nut below its charge", right, 1, 5, 0},
+    {mrNut, "a grown nut", right, 2.5f, 5, 7},
+    {mrNut, "a nut that fires itself", right, 4.8f, 5, 14},
+    {mrNut, "sprint", shift, 0, 60, 0, any, any, 1.5f},
+    {nisiar, "let go too soon", left, 0.2f, 25, 0},
+    {nisiar, "no more than five raisins", left, 2.6f, 25, 15},
+    {nisiar, "bomb", right, 0, 30, {5, 6}},
+    {nisiar, "ward", shift, 0, 60, 0, any, any, 2},
+    {ninjabread, "star", left, 0, 25, 4},
+    {ninjabread, "slice", right, 0, 6, 7},
+    {ninjabread, "double jump", jumpTwice, 0, 60, 0, {11, 14}},
+    {ninjabread, "smoke bomb", shift, 0, 60, 0, any, any, 1.5f},
+    {creameo, "spew", left, 0, 12, 6},
+    {creameo, "wafer, out and back", right, 0, 15, 4 + 5},
+    {creameo, "roll", shift, 0, -20, 0, any, {80, 200}, 2},
+    {tank, "club", left, 0, 6, 6},
+    {tank, "hook", right, 0, 30, 3, any, {0, 3}},
+    {milky, "squirt", left, 0, 25, 2},
+    {milky, "grenade", right, 0, 38, 9},
+    {milky, "a tap of the dash", shift, 0, -60, 0, any, {0, 15}},
+    {milky, "the whole dash", shift, 1.5f, -60, 0, any, {50, 75}},
+    {chiccy, "two eggs", left, 0.7f, 25, 6},
+    {chiccy, "peck", right, 0, 6, 6},
+    {chiccy, "egg bomb", shift, 0, 8, 8, {4, 6}},
+    {chiccy, "flap", jumpTwice, 0, 60, 0, {13, 17}},
+    {fortune, "no first attack", left, 1, 5, 0},
+    {fortune, "no second attack", right, 1, 5, 0},
+    {fortune, "no move", shift, 0, 5, 0, {0, 0.5f}, {0, 0.5f}},
+};
+
+std::string NameOf(const testing::TestParamInfo<int>& variant) { return BixelRoster()[variant.param].name; }
+
+class BixelAbilityTest : public OnlineTest, public testing::WithParamInterface<int> {
+protected:
+    void StepOnce() override {
+        OnlineTest::StepOnce();
+        if (!me) return;
+        const Vec3 moved = me->object.Position() - start;
+        rise = std::max(rise, moved.y);
+        travel = std::max(travel, moved.Flat().Length());
+        topSpeed = std::max(topSpeed, me->rbMove->speed * me->rbMove->tempSpeedFactor);
+    }
+
+    /// Puts the enemy `distance` ahead and aims at its eyes; below 0, it stands behind and the aim is level.
+    void FaceEnemy(float distance) {
+        Stand(*me, {});
+        On(1, [distance] { Stand(*Human(), {0, 0, distance}); });
+        Await([this] { return std::ranges::none_of(me->cooldowns, std::identity()); }, "the cooldowns", 15);
+        RunFor(0.7f);
+        AimAt(distance > 0 ? Vec3{0, 3.2f, distance} : Vec3{0, 6, 100});
+        start = me->object.Position();
+        rise = travel = topSpeed = 0;
+    }
+
+    void HoldFor(auto button, float seconds) {
+        Hold(button);
+        RunFor(seconds);
+        Release(button);
+    }
+
+    void Use(const Ability& ability) {
+        if (ability.control == shift) return HoldFor(Key::LeftShift, ability.held);
+        if (ability.control != jumpTwice)
+            return HoldFor(ability.control == left ? MouseButton::Left : MouseButton::Right, ability.held);
+        for (int jump = 0; jump < 3; ++jump) { // the third must do nothing
+            Press(Key::Space);
+            RunFor(0.35f);
+        }
+    }
+
+    Ref<Bixel> me;
+    Vec3 start;
+    float rise = 0, travel = 0, topSpeed = 0;
+};
+
+TEST_P(BixelAbilityTest, EachDoesWhatItShouldOnBothMachines) {
+    Preferences::SetInt(fmt::format("BixelSkin{}", GetParam()), GetParam() % 2);
+    StartOnline({.seats = {{.team = 0, .variant = GetParam()}, {.team = 1}}});
+    OnAll([enemy = IdOf(1)] { NetworkView::Find<Bixel>(enemy)->SetMaxHealth(500); });
+    me = Human().As<Bixel>();
+    const Ref<Character> enemy = CharacterOf(1);
+    const float usualSpeed = me->rbMove->speed;
+
+    for (const Ability& ability : abilities) {
+        if (ability.variant != GetParam()) continue;
+        SCOPED_TRACE(ability.what);
+        FaceEnemy(ability.distance);
+        const int before = enemy->health;
+        Use(ability);
+        RunFor(2.2f);
+
+        const int damage = before - enemy->health;
+        EXPECT_TRUE(ability.damage.Holds(static_cast<float>(damage))) << "damage " << damage;
+        EXPECT_TRUE(ability.rise.Holds(rise)) << "rise " << rise;
+        EXPECT_TRUE(ability.travel.Holds(travel)) << "travel " << travel;
+        EXPECT_NEAR(topSpeed / usualSpeed, ability.pace.low, 0.01f);
+        EXPECT_EQ(me->health, me->maxHealth);
+        EXPECT_FALSE(me->casting || me->disabled);
+        EXPECT_EQ(On(1, [] { return Human()->health; }), enemy->health);
+    }
+    if (GetParam() == creameo) Press(Key::LeftShift);
+    ExpectAgreement();
+}
+
+INSTANTIATE_TEST_SUITE_P(, BixelAbilityTest, testing::Range<int>(0, variantCount), NameOf);
+
+using BixelDuelTest = OnlineTest;
+
+TEST_F(BixelDuelTest, TanksHookReelsTheEnemyInAndLetsGoEvenWhenHeDies) {
+    StartOnline({.seats = {{.team = 0, .variant = tank}, {.team = 1}}});
+    GiveEndlessLives();
+    const auto isHooked = [id = IdOf(1)] { return NetworkView::Find<Bixel>(id)->hooked; };
+    const auto isFree = [isHooked] { return !isHooked(); };
+    const auto hook = [&] {
+        Stand(*Human(), {});
+        On(1, [] { Stand(*Human(), {0, 0, 40}); });
+        RunFor(2.1f); // after a catch, half of the cooldown is enough
+        AimAt({0, 3.2f, 40});
+        Press(MouseButton::Right);
+        AwaitAll(isHooked, "the catch", 1.5f);
+    };
+    hook();
+    AwaitAll(isFree, "the release", 1);
+    EXPECT_LT(On(1, [] { return Human()->object.Position().Flat().Length(); }), 9);
+
+    hook();
+    Kill(*Human());
+    AwaitAll(isFree, "the release", 0.2f);
+    EXPECT_TRUE(On(1, [] { return !Human()->object.Parent() && Human()->rbMove->IsEnabled(); }));
+}
+
+TEST_F(BixelDuelTest, TankBlocksFromTheFrontAndGrapplesToScenery) {
+    StartOnline({.seats = {{.team = 0, .variant = tank}, {.team = 1}}});
+    const Bixel& me = *Human().As<Bixel>();
+    Stand(*Human(), {});
+    AimAt({0, 0, 40});
+    const auto shootFrom = [&](float z) {
+        On(1, [this, z] {
+            Stand(*Human(), {0, 0, z});
+            AimAt({0, 3.2f, 0});
+            Press(MouseButton::Left);
+            RunFor(0.8f);
+        });
+    };
+    Hold(Key::LeftShift);
+    shootFrom(25);
+    EXPECT_EQ(me.health, me.maxHealth);
+    shootFrom(-25);
+    EXPECT_EQ(me.health, me.maxHealth - 3);
+    Release(Key::LeftShift);
+
+    Press(MouseButton::Right);
+    RunFor(2.2f);
+    EXPECT_TRUE(IsNear(me.object.Position(), {0, 2, 38}, 4));
+    EXPECT_TRUE(me.rbMove->IsEnabled() && me.rbMove->grounded);
+    ExpectAgreement();
+}
+
+using BixelVariantTest = PlayTest;
+
+TEST_F(BixelVariantTest, GrahamFetchesAHammerOrGetsItBackWithHisNextLife) {
+    auto& me = dynamic_cast<Graham&>(PlayBixel(graham));
+    const Ref<MarshHammer> hammer = me.hammers[1];
+    AimAt({0, 0, 25});
+    Press(MouseButton::Right);
+    ASSERT_TRUE(RunUntil([&] { return hammer->landed; }, 2));
+    Stand(*Bot(0), hammer->object.Position().Flat() + Vec3::right * 3);
+    RunFor(0.2f);
+    EXPECT_EQ(me.hammers.Count(), 1) << "it is nobody else's";
+    ASSERT_TRUE(WalkTo(hammer->object.Position(), 3));
+    EXPECT_EQ(me.hammers.Count(), 2);
+
+    AimAt({0, 100, 60});
+    Press(MouseButton::Right);
+    RunFor(0.5f);
+    Kill(me);
+    Manager().RespawnCharacter();
+    RunFor(1);
+    ASSERT_FALSE(me.dead);
+    EXPECT_TRUE(hammer->object.Parent() == me.bodyParts.leftHand && hammer->object.Get<RigidBody>()->IsKinematic());
+    EXPECT_LT(Distance(hammer->object.Position(), me.object.Position()), 4);
+}
+
+TEST_F(BixelVariantTest, GrahamsSlamGrowsWithTheFall) {
+    Bixel& me = PlayBixel(graham);
+    Stand(*Bot(0), {0, 0, 14});
+    for (const auto [height, damage] : {std::pair{3, 0}, {40, 8}}) {
+        Stand(me, {0, height, 0});
+        Press(Key::LeftShift);
+        ASSERT_TRUE(RunUntil([&] { return me.IsFree(Bixel::SHIFT); }));
+        EXPECT_EQ(Bot(0)->maxHealth - Bot(0)->health, damage) << "from " << height;
+    }
+}
+
+TEST_F(BixelVariantTest, NisiarCountsHisRaisinsAndHisWardStopsHitsAndHeals) {
+    Bixel& me = PlayBixel(nisiar);
+    const Text& stock = *Menu().attackTexts[Bixel::ATTZERO];
+    Hold(MouseButton::Left);
+    RunFor(2);
+    Release(MouseButton::Left);
+    EXPECT_EQ(stock.text, "3");
+    RunFor(1.1f);
+    EXPECT_EQ(stock.text, "5");
+
+    me.SendHit(5, {}, {}, Health::noAttacker);
+    Press(Key::LeftShift);
+    for (const int amount : {7, -3}) me.SendHit(amount, {}, {}, Health::noAttacker);
+    EXPECT_EQ(me.health, me.maxHealth - 5);
+    RunFor(3.1f);
+    me.SendHit(-3, {}, {}, Health::noAttacker);
+    EXPECT_EQ(me.health, me.maxHealth - 2);
+}
+
+TEST_F(BixelVariantTest, NinjabreadsSpeedNeverStacksAndHisSmokeReturnsFiveSecondsAfterHeIsSeen) {
+    Bixel& me = PlayBixel(ninjabread);
+    Press(Key::LeftShift);
+    me.netView->Call("ShiftMove", To::All, Vec3::zero);
+    RunFor(8);
+    EXPECT_FLOAT_EQ(me.rbMove->tempSpeedFactor, 1.5f);
+    me.SendHit(0, {}, {}, Health::noAttacker);
+    me.netView->Call("SetUninvisible", To::All);
+    EXPECT_FLOAT_EQ(me.rbMove->tempSpeedFactor, 1);
+    RunFor(4.9f);
+    EXPECT_FALSE(me.IsFree(Bixel::SHIFT));
+    RunFor(0.2f);
+    EXPECT_TRUE(me.IsFree(Bixel::SHIFT));
+}
+
+TEST_F(BixelVariantTest, SugarHoversOnWhatTheLeapLeavesOfHerFuel) {
+    auto& me = dynamic_cast<Sugar&>(PlayBixel(sugar));
+    Press(Key::LeftShift);
+    RunFor(0.75f);
+    EXPECT_FLOAT_EQ(me.fuel, 0.25f);
+    Hold(Key::Space);
+    RunFor(1);
+    EXPECT_GT(me.object.Position().y, 21);
+    ASSERT_TRUE(RunUntil([&] { return me.rbMove->grounded; }, 3)) << "the fuel has run out";
+    Press(Key::LeftShift);
+    EXPECT_LT(me.rb->Velocity().y, 1);
+}
+
+class EachBixelTest : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EachBixelTest, DeathEndsItsMoveAndTheNextLifeIsLikeTheFirst) {
+    Bixel& me = PlayBixel(GetParam());
+    const float speed = me.rbMove->speed, jump = me.rbMove->jumpHeight;
+    Hold(Key::LeftShift);
+    RunFor(0.15f);
+    me.netView->Call("Die", To::All, Health::environment);
+    EXPECT_FLOAT_EQ(me.rbMove->speed * me.rbMove->tempSpeedFactor, speed);
+    Release(Key::LeftShift);
+    RunFor(1.5f);
+    EXPECT_FALSE(me.rbMove->IsEnabled());
+
+    Manager().RespawnCharacter();
+    RunFor(1);
+    ASSERT_EQ(Human(), &me);
+    EXPECT_FLOAT_EQ(me.rbMove->jumpHeight, jump);
+    Stand(me, {});
+    EXPECT_TRUE(WalkTo({0, 0, 20}, 2, 1.5f));
+    me.SendHit(1, {}, {}, Health::noAttacker);
+    EXPECT_EQ(me.health, me.maxHealth - 1);
+}
+
+TEST_P(EachBixelTest, ItsBotsKillEachOtherWithoutWalkingByTheHostsKeys) {
+    if (GetParam() == fortune) return; // he has nothing to do it with
+    OpenBotLobby(ModeId::FreeForAll, 4);
+    Manager().botMin = GetParam();
+    Manager().botAmount = GetParam() + 1;
+    StartFromLobby();
+    bool walkerOn = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (const auto& each : Manager().LivingCharacters()) walkerOn |= each->isBot && each->rbMove->IsEnabled();
+            return std::ranges::count_if(*Manager().curBots, [](const auto& bot) { return bot.kills > 0; }) >= 2;
+        },
+        120));
+    EXPECT_FALSE(walkerOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachBixelTest, testing::Range<int>(0, variantCount), NameOf);
+
+} // namespace
+} // namespace tolvenar
