@@ -7,7 +7,7 @@
 
 namespace tolvenar {
 
-// What the Bixels' recipes share.
+// What the Bixels' recipes share. A tall Bixel raises `thirdCamPointSpot`, to keep its hat out of the crosshair.
 
 inline constexpr int bothSkins[] = {0, 1};
 

@@ -93,6 +93,7 @@ void BuildChiccy(SceneObject& root) {
     const BixelRig rig = AddBixelRig(root, Look());
     AddPart(rig.armatureBody, "Beak", {0, 0.1f, face}, Beak(), finish::satin);
     auto& chiccy = AddBixel<Chiccy, AIChiccy>(root, rig);
+    chiccy.thirdCamPointSpot.y = 4.5f;
     chiccy.images = AttackPictures("egg", "peck", "egg-bomb");
     chiccy.SetMaxHealth(18);
     chiccy.jumpHeight = 38;

@@ -94,6 +94,7 @@ void BuildSplat(SceneObject& root, Color filling) {
 void BuildCreameo(SceneObject& root) {
     const BixelRig rig = AddBixelRig(root, Look());
     auto& creameo = AddBixel<Creameo, AICreameo>(root, rig);
+    creameo.thirdCamPointSpot.y = 5.2f;
     creameo.images = AttackPictures("cream", "wafer", "roll");
     creameo.SetMaxHealth(22);
     creameo.rbMove->speed = 27;

@@ -42,6 +42,7 @@ const BixelLook& Look() {
 
 void BuildFortune(SceneObject& root) {
     auto& fortune = AddBixel<Fortune>(root, AddBixelRig(root, Look()));
+    fortune.thirdCamPointSpot.y = 4.5f;
     fortune.images = AttackPictures("fortune", "clover", "horseshoe");
     // Unarmed, so he is the hardest to catch and to crack.
     fortune.SetMaxHealth(32);

@@ -21,7 +21,7 @@ Shape Smore() {
     const Shape cracker = RoundedBox({2.6f, 3.2f, 0.38f}, caramel, 0.14f).Diced(0.5f).Blushed(dough, {0, 0, 0.2f}, 2.6f) + holes;
     const Shape backHoles = hole.At(-0.9f, 0.45f, -face).Repeated(4, {0.6f, 0, 0}).Repeated(2, {0, -0.9f, 0}) +
                             RoundedBox({2.4f, 0.06f, 0.05f}, ginger).At(0, 0, -face);
-    const Shape mallow = RoundedBox({3.15f, 3.65f, 0.72f}, white, 0.35f).Diced(0.45f).Lumpy(0.14f, 0.8f).Faded(dough, 1.2f, 2.1f);
+    const Shape mallow = RoundedBox({3.15f, 3.65f, 0.72f}, white, 0.35f).Diced(0.6f).Lumpy(0.14f, 0.8f).Faded(dough, 1.2f, 2.1f);
     const Shape bar = RoundedBox({2.7f, 3.2f, 0.2f}, chocolate, 0.06f).Turned(0, 0, 11).At(0, 0.1f, -0.4f);
     return BothSlices(cracker) + backHoles + mallow.At(0, 0, 0.06f) + bar + Rosy({0.95f, -0.25f, face});
 }

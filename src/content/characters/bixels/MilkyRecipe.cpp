@@ -71,6 +71,7 @@ void BuildBomb(SceneObject& root) {
 void BuildMilky(SceneObject& root) {
     const BixelRig rig = AddBixelRig(root, Look());
     auto& milky = AddBixel<Milky, AIMilky>(root, rig);
+    milky.thirdCamPointSpot.y = 4.7f;
     milky.images = AttackPictures("milk", "timed-bomb", "milk-rocket");
     milky.cooldownTimes[Bixel::ATTZERO] = 0.34f;
     milky.cooldownTimes[Bixel::SHIFT] = 6;

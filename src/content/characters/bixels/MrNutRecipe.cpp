@@ -103,6 +103,7 @@ void BuildLanding(SceneObject& root) {
 void BuildMrNut(SceneObject& root) {
     const BixelRig rig = AddBixelRig(root, Look());
     auto& nut = AddBixel<MrNut, AIMrNut>(root, rig);
+    nut.thirdCamPointSpot.y = 4.9f;
     nut.images = AttackPictures("nut-guns", "great-nut", "nut-sprint");
     nut.cooldownTimes[Bixel::ATTZERO] = 0.38f;
     nut.cooldownTimes[Bixel::SHIFT] = 11;

@@ -127,6 +127,7 @@ SceneObject& AddShield(SceneObject& root, int skin) {
 void BuildNisiar(SceneObject& root) {
     const BixelRig rig = AddBixelRig(root, Look());
     auto& nisiar = AddBixel<Nisiar, AINisiar>(root, rig);
+    nisiar.thirdCamPointSpot.y = 5.4f;
     nisiar.images = AttackPictures("raisins", "raisin-bomb", "raisin-shield");
     nisiar.rbMove->speed = 27;
     nisiar.cooldownTimes[Bixel::ATTZERO] = 0.3f;

@@ -125,6 +125,7 @@ void AddJetPack(Sugar& sugar, SceneObject& torso) {
 void BuildSugar(SceneObject& root) {
     const BixelRig rig = AddBixelRig(root, Look());
     auto& sugar = AddBixel<Sugar, AISugar>(root, rig);
+    sugar.thirdCamPointSpot.y = 4.7f;
     sugar.images = AttackPictures("sprinkles", "big-sprinkle", "jet-pack");
     sugar.cooldownTimes[Bixel::SPACE] = 0; // so that a hover can follow a jump at once
     sugar.spread = 2;

@@ -87,6 +87,7 @@ TankThrownShield& AddThrownShield(Tank& tank, int skin) {
 void BuildTank(SceneObject& root) {
     const BixelRig rig = AddBixelRig(root, Look());
     auto& tank = AddBixel<Tank, AITank>(root, rig);
+    tank.thirdCamPointSpot.y = 4.5f;
     tank.images = AttackPictures("rolling-pin", "shield-throw", "block");
     tank.SetMaxHealth(28);
     tank.rbMove->speed = 26;
