@@ -29,7 +29,9 @@ SceneObject& AddBombModel(TriggerBixel& bomb, const Shape& shape) {
 
 void Spin(SceneObject& object, float degreesPerSecond) { object.Add<RotateLocalY>().amountPerSec = degreesPerSecond; }
 
-Shape Rosy(Vec3 spot, float curve, Color color) { return Cheeks(0.22f, 0, color).Turned(0, curve, 0).At(spot).Mirrored(); }
+Shape Rosy(Vec3 spot, float curve, Color color) {
+    return Cheeks(0.22f, 0, color).Turned(0, curve, 0).At(spot).Mirrored();
+}
 
 float Drips(Vec3 point, float height, float depth, int count) {
     return point.y - height + depth * std::cos(std::atan2(point.x, -point.z) * static_cast<float>(count));

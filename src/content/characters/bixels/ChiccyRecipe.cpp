@@ -16,18 +16,22 @@ Shape Egg(Color color) { return Ellipsoid({0.4f, 0.52f, 0.4f}, color).Tapered(0.
 
 /// A marzipan chick that still sits in the lower half of its chocolate egg.
 Shape Body(Color down, Color shell, Color foil) {
-    const Shape cup = Ellipsoid({1.58f, 1.3f, 1.58f}, shell).Cut(-2, 0).Banded(foil, -0.6f, -0.35f) + Cone(0.5f, 0.55f, shell).Scaled(1, 1, 0.25f).At(0, 0.26f, -1.5f).Around(9);
-    const Shape comb = Capsule({0, 1.4f, 0}, {0, 2.25f, 0.05f}, 0.26f, red) + Capsule({0, 1.4f, 0}, {0.45f, 2.05f, 0}, 0.2f, red).Mirrored();
+    const Shape cup = Ellipsoid({1.58f, 1.3f, 1.58f}, shell).Cut(-2, 0).Banded(foil, -0.6f, -0.35f) +
+                      Cone(0.5f, 0.55f, shell).Scaled(1, 1, 0.25f).At(0, 0.26f, -1.5f).Around(9);
+    const Shape comb = Capsule({0, 1.4f, 0}, {0, 2.25f, 0.05f}, 0.26f, red) +
+                       Capsule({0, 1.4f, 0}, {0.45f, 2.05f, 0}, 0.2f, red).Mirrored();
     const Shape plume = Ellipsoid({0.24f, 0.8f, 0.16f}, down).At(0, 0.6f, 0);
     const Shape tail = (plume + plume.Turned(0, 0, 35).Mirrored()).Turned(-45, 0, 0).At(0, -0.3f, -1.4f);
-    return Ellipsoid({1.45f, 1.6f, 1.42f}, down).Faded(Lerp(down, white, 0.4f), 0.6f, 1.8f).At(0, 0.15f, 0) + cup.At(0, -0.65f, 0) + comb + tail + Rosy({0.92f, 0.1f, 1.1f}, 40);
+    return Ellipsoid({1.45f, 1.6f, 1.42f}, down).Faded(Lerp(down, white, 0.4f), 0.6f, 1.8f).At(0, 0.15f, 0) +
+           cup.At(0, -0.65f, 0) + comb + tail + Rosy({0.92f, 0.1f, 1.1f}, 40);
 }
 
 Shape Beak() { return Cone(0.4f, 0.8f, orange, 0.04f).Scaled(1, 1, 0.65f).Turned(95, 0, 0).At(0, 0, 0.35f); }
 
 Shape Wing(Color down) {
     const Shape feather = Ellipsoid({0.62f, 0.22f, 0.14f}, down).At(0.3f, 0, 0);
-    return (feather + feather.Turned(0, 0, -30) + feather.Scaled(0.85f).Turned(0, 0, -60) + Ball(0.3f, down)).Turned(0, 15, 0);
+    return (feather + feather.Turned(0, 0, -30) + feather.Scaled(0.85f).Turned(0, 0, -60) + Ball(0.3f, down))
+        .Turned(0, 15, 0);
 }
 
 Shape Claw() {
@@ -37,17 +41,32 @@ Shape Claw() {
 
 void Moves(AnimatorController& moves) {
     using namespace bixelMoves;
-    const Clip flap = Clip(0.5f).Keep("RightHand", {0.2f, 0.6f, 0}).Bob("RightHand", {0, 0.6f, 0}, 3).Sway("RightHand", {0, 0, 55}, 3).BothSides();
-    const Clip peck = Clip(0.8f).Keep("Torso", {0, 0, 0.7f}, {22, 0, 0}).Bob("Torso", {0, 0, 0.7f}, 4).Sway("Torso", {22, 0, 0}, 4).Size("Beak", {1.5f, 1.5f, 2.2f});
+    const Clip flap = Clip(0.5f)
+                          .Keep("RightHand", {0.2f, 0.6f, 0})
+                          .Bob("RightHand", {0, 0.6f, 0}, 3)
+                          .Sway("RightHand", {0, 0, 55}, 3)
+                          .BothSides();
+    const Clip peck = Clip(0.8f)
+                          .Keep("Torso", {0, 0, 0.7f}, {22, 0, 0})
+                          .Bob("Torso", {0, 0, 0.7f}, 4)
+                          .Sway("Torso", {22, 0, 0}, 4)
+                          .Size("Beak", {1.5f, 1.5f, 2.2f});
     moves.Layer(handling).On("Flap", flap).Fade(0.04f);
-    moves.Layer(handling).On("Squack", Clip(flap).Scale("Torso", {{0.12f, 1.25f, 0.7f, 1.25f}, {0.4f, 0.88f, 1.2f, 0.88f}}).With(Gasping()));
+    moves.Layer(handling).On(
+        "Squack", Clip(flap).Scale("Torso", {{0.12f, 1.25f, 0.7f, 1.25f}, {0.4f, 0.88f, 1.2f, 0.88f}}).With(Gasping()));
     moves.Layer(attacking).On("BeakAttack", Clip(peck).With(flap).With(Scowling())).Fade(0.05f);
 }
 
 const BixelLook& Look() {
     static const BixelLook look{
-        .skins = {{.body = Body(yellow, cocoa, sky), .hand = Wing(yellow), .foot = Claw(), .iris = teal, .brows = orange},
-                  {.name = "Bluebell", .body = Body(sky, cream, pink), .hand = Wing(sky), .foot = Claw(), .iris = purple, .brows = navy}},
+        .skins =
+            {{.body = Body(yellow, cocoa, sky), .hand = Wing(yellow), .foot = Claw(), .iris = teal, .brows = orange},
+             {.name = "Bluebell",
+              .body = Body(sky, cream, pink),
+              .hand = Wing(sky),
+              .foot = Claw(),
+              .iris = purple,
+              .brows = navy}},
         .torso = {0, 0.55f, 0},
         .hand = {1.85f, 0.45f, 0.15f},
         .face = {0, 0.58f, face - 0.02f},
@@ -73,7 +92,8 @@ void BuildEgg(SceneObject& root) {
                                          .trailWidth = paint == pink ? 0.7f : 0, // one trail serves both looks
                                          .impact = effects::Shards(paint).With(effects::Splash(yellow)).Scaled(0.6f),
                                          .sound = &sounds::Splat});
-        looks.chips.Add({model, egg.effect.gameObject, egg.effect.particles[0], egg.sound, egg.myTrail, egg.decalPool.toPool});
+        looks.chips.Add(
+            {model, egg.effect.gameObject, egg.effect.particles[0], egg.sound, egg.myTrail, egg.decalPool.toPool});
     }
     egg.objToDisable.resize(1); // the look in use
 }
@@ -83,7 +103,8 @@ void BuildEggBomb(SceneObject& root) {
     bomb.time = 1.1f;
     SceneObject& model = AddBombModel(bomb, Egg(gold).Banded(red, -0.1f, 0.1f).Scaled(2.2f));
     AddPlayingEffect(model.AddChild("Fuse", {0, 1.2f, 0}), effects::Sparks().Scaled(0.6f));
-    bomb.explosion = AddBurst(root.AddChild("Burst"), 8, 11, effects::Explosion(yellow).With(effects::Feathers(yellow).Scaled(2)));
+    bomb.explosion =
+        AddBurst(root.AddChild("Burst"), 8, 11, effects::Explosion(yellow).With(effects::Feathers(yellow).Scaled(2)));
     bomb.explosion->neutral = false;
 }
 
@@ -109,7 +130,7 @@ void BuildChiccy(SceneObject& root) {
     chiccy.eggLaySound = AddSound(root, sounds::Cluck);
     chiccy.flip = AddSound(root, sounds::Flap);
 
-    chiccy.bot->extraAttacks = {{.name = "AttackZero", .attackRange = 65, .cooldownTime = 1.1f},
+    chiccy.bot->extraAttacks = {{.name = "AttackZero", .attackRange = 65, .cooldownTime = 1.25f},
                                 {.name = "AttackOne", .attackRange = 8, .cooldownTime = 4},
                                 {.name = "ShiftMove", .attackRange = 12, .cooldownTime = 8}};
 }

@@ -57,7 +57,7 @@ void BuildChoccy(SceneObject& root) {
     choccy.audioSources = {AddSound(root, sounds::Shotgun)};
 
     choccy.bot->extraAttacks = {
-        {.name = "AttackZero", .attackRange = 70, .cooldownTime = 1.1f},
+        {.name = "AttackZero", .attackRange = 70, .cooldownTime = 0.95f},
         {.name = "AttackOne", .attackRange = 12, .cooldownTime = 6},
         {.name = "ShiftMove", .attackRange = 40, .cooldownTime = 6, .isMovement = true, .disableTime = 0.25f}};
 }

@@ -23,39 +23,58 @@ Vec3 Wrinkle(Vec3 p) {
 }
 
 Shape Fruit(Color color, int sides = 48) {
-    return Lathe(Curved({{0, -1.55f}, {0.95f, -1.35f}, {1.35f, -0.6f}, {1.22f, 0.4f}, {0.85f, 1.15f}, {0, 1.45f}}, sides > 20 ? 3 : 1), color, sides).Warped(Wrinkle);
+    return Lathe(Curved({{0, -1.55f}, {0.95f, -1.35f}, {1.35f, -0.6f}, {1.22f, 0.4f}, {0.85f, 1.15f}, {0, 1.45f}},
+                        sides > 20 ? 3 : 1),
+                 color, sides)
+        .Warped(Wrinkle);
 }
 
 Shape Raisin() { return Fruit(grape, 9).Mottled(plum, 0.8f).Scaled(0.24f, 0.28f, 0.24f); }
 
 Shape Wisp() {
-    return (Ball(0.3f, mint) + Cone(0.24f, 0.5f, mint).At(0, 0.38f, 0)).Detail(0.7f).Glowing(0.8f) + Ball(0.07f, night).Detail(0.5f).At(0.11f, 0.02f, 0.26f).Mirrored();
+    return (Ball(0.3f, mint) + Cone(0.24f, 0.5f, mint).At(0, 0.38f, 0)).Detail(0.7f).Glowing(0.8f) +
+           Ball(0.07f, night).Detail(0.5f).At(0.11f, 0.02f, 0.26f).Mirrored();
 }
 
 Shape Sorcerer() {
-    const Shape hat = Cone(0.95f, 2.3f, navy).At(0, 1.15f, 0).Diced(0.35f).Banded(gold, 0.12f, 0.42f).Bent(-16) + Cylinder(1.55f, 0.14f, navy) +
+    const Shape hat = Cone(0.95f, 2.3f, navy).At(0, 1.15f, 0).Diced(0.35f).Banded(gold, 0.12f, 0.42f).Bent(-16) +
+                      Cylinder(1.55f, 0.14f, navy) +
                       Slab(StarOutline(0.3f), 0.1f, yellow).Glowing(0.6f).Turned(-25, 0, 0).At(0, 0.85f, 0.52f);
-    const Shape beard = Tube({{0, -0.85f, 0.95f}, {0, -1.3f, 1.2f}, {0.12f, -1.85f, 1.45f}}, {0.52f, 0.38f, 0.06f}, white).Scaled(1.3f, 1, 1);
-    return Fruit(grape).Mottled(plum, 0.7f).Blushed(purple, {0, 0, 1.4f}, 1.3f) + hat.Turned(-12, 0, -8).At(0.05f, 1.12f, -0.1f) + beard;
+    const Shape beard =
+        Tube({{0, -0.85f, 0.95f}, {0, -1.3f, 1.2f}, {0.12f, -1.85f, 1.45f}}, {0.52f, 0.38f, 0.06f}, white)
+            .Scaled(1.3f, 1, 1);
+    return Fruit(grape).Mottled(plum, 0.7f).Blushed(purple, {0, 0, 1.4f}, 1.3f) +
+           hat.Turned(-12, 0, -8).At(0.05f, 1.12f, -0.1f) + beard;
 }
 
 Shape Reaper() {
     const Shape hood = Fruit(coal).Scaled(1.12f, 1.08f, 0.9f).At(0, 0, -0.2f) +
                        Tube({{0, 0.9f, -0.2f}, {0, 1.8f, -0.45f}, {0, 2.2f, -1.2f}}, {0.9f, 0.45f, 0.05f}, coal) +
                        Torus(1.02f, 0.2f, coal).Scaled(1, 1, 1.12f).Turned(90, 0, 0).At(0, 0.05f, 0.98f);
-    const Shape rags = Cone(0.36f, 0.9f, coal).Turned(180, 0, 14).At(1.1f, -1.45f, 0).Around(9).Scaled(1, 1, 0.85f).At(0, 0, -0.2f);
+    const Shape rags =
+        Cone(0.36f, 0.9f, coal).Turned(180, 0, 14).At(1.1f, -1.45f, 0).Around(9).Scaled(1, 1, 0.85f).At(0, 0, -0.2f);
     return hood + rags + Ellipsoid({1, 1.1f, 0.4f}, cream).At(0, 0.05f, face - 0.36f);
 }
 
 void Moves(AnimatorController& moves) {
-    const Clip conjure = Clip(0.6f).Keep("RightHand", {0, 1.7f, 0.3f}, {-80, 0, 0}).Bob("RightHand", {0.15f, 0.15f, 0}).BothSides(0.5f);
+    const Clip conjure =
+        Clip(0.6f).Keep("RightHand", {0, 1.7f, 0.3f}, {-80, 0, 0}).Bob("RightHand", {0.15f, 0.15f, 0}).BothSides(0.5f);
     moves.Layer(bixelMoves::handling).While("Charging", Clip(conjure).With(bixelMoves::Scowling()));
 }
 
 const BixelLook& Look() {
     static const BixelLook look{
-        .skins = {{.body = Sorcerer(), .hand = BixelMitt(lilac, gold), .foot = BixelShoe(navy, gold), .iris = gold, .brows = white},
-                  {.name = "Reaper", .body = Reaper(), .hand = BixelMitt(cream, coal), .foot = BixelShoe(coal, mint), .iris = mint, .brows = coal}},
+        .skins = {{.body = Sorcerer(),
+                   .hand = BixelMitt(lilac, gold),
+                   .foot = BixelShoe(navy, gold),
+                   .iris = gold,
+                   .brows = white},
+                  {.name = "Reaper",
+                   .body = Reaper(),
+                   .hand = BixelMitt(cream, coal),
+                   .foot = BixelShoe(coal, mint),
+                   .iris = mint,
+                   .brows = coal}},
         .material = finish::satin,
         .torso = {0, 0.3f, 0},
         .hand = {1.95f, 0.1f, 0.4f},
@@ -93,7 +112,8 @@ void AddRaisins(Nisiar& nisiar, const BixelRig& rig) {
         display.rasins.Add(raisin.Get<MeshRenderer>());
     }
 
-    static const SharedMaterial drifting = Share({.emission = teal * 0.06f, .pattern = Pattern::Speckle, .patternSize = 3});
+    static const SharedMaterial drifting =
+        Share({.emission = teal * 0.06f, .pattern = Pattern::Speckle, .patternSize = 3});
     display.defaultMat = finish::satin;
     display.reaperMat = drifting;
     display.reaperSmoke = rig.armatureBody.AddChild("Smoke", {0, -1.4f, -0.6f});
@@ -108,13 +128,16 @@ void BuildBomb(SceneObject& root, int skin) {
     auto& bomb = AddDamage<WarBomb>(root, 1, 0.8f);
     bomb.type = WarBomb::Type::None;
     root.Add<RigidBody>().SetConstantForce(Vec3::down * 130);
-    const Shape bunch = skin == 0 ? Raisin().Aimed({1, 0.4f, 0}).At(0.45f, 0, 0).Around(5) + Raisin().Scaled(1.5f) : Wisp().Scaled(2.6f);
+    const Shape bunch = skin == 0 ? Raisin().Aimed({1, 0.4f, 0}).At(0.45f, 0, 0).Around(5) + Raisin().Scaled(1.5f)
+                                  : Wisp().Scaled(2.6f);
     AddPlayingEffect(AddBombModel(bomb, bunch.Scaled(1.2f)), effects::Glitter(magic[skin]));
-    bomb.explosion2 = AddBurst<BixelBasicTrigger>(root.AddChild("Burst"), 5, 9, effects::Explosion(magic[skin]).Scaled(0.9f));
+    bomb.explosion2 =
+        AddBurst<BixelBasicTrigger>(root.AddChild("Burst"), 5, 9, effects::Explosion(magic[skin]).Scaled(0.9f));
 }
 
 SceneObject& AddShield(SceneObject& root, int skin) {
-    static const SharedMaterial film = Share({.color = {1, 1, 1, 0.3f}, .emission = plum * 0.5f, .blend = Blend::Transparent, .gloss = 1, .rim = 3});
+    static const SharedMaterial film =
+        Share({.color = {1, 1, 1, 0.3f}, .emission = plum * 0.5f, .blend = Blend::Transparent, .gloss = 1, .rim = 3});
     SceneObject& shield = AddPart(root, "Shield", {0, 0.6f, 0}, Ball(3.3f, magic[skin]), film);
     AddPart(shield, "Runes", {}, (skin == 0 ? Raisin() : Wisp()).At(3.3f, 0, 0).Around(9).Turned(0, 0, 35).Mirrored());
     Spin(shield, 300);
@@ -138,9 +161,14 @@ void BuildNisiar(SceneObject& root) {
     nisiar.objectPools.resize(2);
     for (const int skin : bothSkins) {
         nisiar.raisinSkins.Add({"Raisin", [skin](SceneObject& shot) {
-                                    AddStraightShot(shot, 3, 0.7f, 150, 120,
-                                                    {.shape = (skin == 0 ? Raisin() : Wisp()).Scaled(1.5f).Turned(-90, 0, 0), .material = finish::glossy,
-                                                     .color = magic[skin], .trailWidth = 0.8f, .impact = effects::Sparkle(magic[skin]), .sound = &sounds::Splat});
+                                    AddStraightShot(
+                                        shot, 3, 0.7f, 150, 120,
+                                        {.shape = (skin == 0 ? Raisin() : Wisp()).Scaled(1.5f).Turned(-90, 0, 0),
+                                         .material = finish::glossy,
+                                         .color = magic[skin],
+                                         .trailWidth = 0.8f,
+                                         .impact = effects::Sparkle(magic[skin]),
+                                         .sound = &sounds::Splat});
                                 }});
         nisiar.bombSkins.Add({"RaisinBomb", [skin](SceneObject& bomb) { BuildBomb(bomb, skin); }});
         nisiar.shieldSkins.Add(AddShield(root, skin));

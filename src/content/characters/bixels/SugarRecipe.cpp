@@ -24,10 +24,12 @@ Shape Body(const Flavor& flavor) {
                  Slab(Smoothed(StarOutline(2.4f, 5, 0.52f), 2), 2 * face, flavor.icing, 0.25f);
     for (int i = 0; i < 15; ++i) {
         const float across[] = {0, -0.2f, 0.22f}, along[] = {1.68f, 1.3f, 1.22f};
-        const Shape one = Sprinkle(flavor.sprinkles[i % 4]).Turned(0, 0, 67.f * i).At(across[i % 3], along[i % 3], face);
+        const Shape one =
+            Sprinkle(flavor.sprinkles[i % 4]).Turned(0, 0, 67.f * i).At(across[i % 3], along[i % 3], face);
         star += one.Repeated(2, {0, 0, -2 * face}).Turned(0, 0, 72.f * static_cast<float>(i / 3));
     }
-    const Shape jet = Capsule(0.36f, 1.5f, silver).Banded(flavor.trim, 0.3f, 1) + Cone(0.34f, 0.45f, steel, 0.18f).At(0, -0.85f, 0);
+    const Shape jet =
+        Capsule(0.36f, 1.5f, silver).Banded(flavor.trim, 0.3f, 1) + Cone(0.34f, 0.45f, steel, 0.18f).At(0, -0.85f, 0);
     return star + jet.At(0.62f, -0.05f, -1).Mirrored() + RoundedBox({0.55f, 1.3f, 0.3f}, coal).At(0, 0, -0.8f) +
            Rosy({0.88f, -0.25f, face}, 0, flavor.trim);
 }
@@ -45,33 +47,41 @@ Shape Barrels() {
 }
 
 const BixelLook& Look() {
-    static const BixelLook look{
-        .skins = {{.body = Body(flavors[0]), .hand = BixelMitt(white, rose), .foot = BixelShoe(rose), .iris = teal, .brows = berry},
-                  {.name = "Snowflake", .body = Body(flavors[1]), .hand = BixelMitt(white, blue), .foot = BixelShoe(blue), .iris = purple, .brows = navy}},
-        .material = finish::satin,
-        .torso = {0, 0.55f, 0},
-        .hand = {1.9f, -0.55f, 0.7f},
-        .face = {0, 0.2f, face},
-        .eyeSize = 0.42f,
-        .eyeSpacing = 0.47f,
-        .mouth = {0, -0.45f, face},
-        .mouthWidth = 0.75f,
-        .crown = {0, 2, 0}};
+    static const BixelLook look{.skins = {{.body = Body(flavors[0]),
+                                           .hand = BixelMitt(white, rose),
+                                           .foot = BixelShoe(rose),
+                                           .iris = teal,
+                                           .brows = berry},
+                                          {.name = "Snowflake",
+                                           .body = Body(flavors[1]),
+                                           .hand = BixelMitt(white, blue),
+                                           .foot = BixelShoe(blue),
+                                           .iris = purple,
+                                           .brows = navy}},
+                                .material = finish::satin,
+                                .torso = {0, 0.55f, 0},
+                                .hand = {1.9f, -0.55f, 0.7f},
+                                .face = {0, 0.2f, face},
+                                .eyeSize = 0.42f,
+                                .eyeSpacing = 0.47f,
+                                .mouth = {0, -0.45f, face},
+                                .mouthWidth = 0.75f,
+                                .crown = {0, 2, 0}};
     return look;
 }
 
 Template SprinkleShot(int skin, bool charged) {
     return {"Sprinkle", [=](SceneObject& root) {
                 const Flavor& flavor = flavors[skin];
-                SceneObject& model =
-                    AddStraightShot(root, 1, 0.4f, 150, charged ? 250 : 90,
-                                    {.shape = Ball(0.1f, white),
-                                     .color = flavor.icing,
-                                     .trailWidth = charged ? 1.6f : 0.35f,
-                                     .impact = charged ? effects::Confetti().With(effects::HitSparks(flavor.trim).Scaled(2))
-                                                       : effects::HitSparks(flavor.icing).Scaled(0.6f),
-                                     .sound = charged ? &sounds::HeavyHit : &sounds::Pop,
-                                     .leavesMark = charged});
+                SceneObject& model = AddStraightShot(
+                    root, 1, 0.4f, 150, charged ? 250 : 90,
+                    {.shape = Ball(0.1f, white),
+                     .color = flavor.icing,
+                     .trailWidth = charged ? 1.6f : 0.35f,
+                     .impact = charged ? effects::Confetti().With(effects::HitSparks(flavor.trim).Scaled(2))
+                                       : effects::HitSparks(flavor.icing).Scaled(0.6f),
+                     .sound = charged ? &sounds::HeavyHit : &sounds::Pop,
+                     .leavesMark = charged});
                 auto& looks = root.Add<SprinkleBullet>();
                 for (const Color color : flavor.sprinkles)
                     looks.sprinkles.Add(AddPart(model, "Sprinkle", {}, Sprinkle(color).Scaled(3.2f).Turned(90, 0, 0)));
@@ -79,7 +89,8 @@ Template SprinkleShot(int skin, bool charged) {
 }
 
 void AddMinigun(Sugar& sugar, const BixelRig& rig) {
-    MeshRenderer& body = rig.AddProp(AddGunMount(rig), "Minigun", gunSpot, {GunBody(flavors[0]), GunBody(flavors[1])}, finish::glossy);
+    MeshRenderer& body =
+        rig.AddProp(AddGunMount(rig), "Minigun", gunSpot, {GunBody(flavors[0]), GunBody(flavors[1])}, finish::glossy);
     SceneObject& gun = body.object;
     sugar.miniGun = gun;
     sugar.barrel = gun.AddChild("Barrel", {0, 0, 0.6f});
@@ -129,7 +140,8 @@ void BuildSugar(SceneObject& root) {
     sugar.images = AttackPictures("sprinkles", "big-sprinkle", "jet-pack");
     sugar.cooldownTimes[Bixel::SPACE] = 0; // so that a hover can follow a jump at once
     sugar.spread = 2;
-    sugar.snipeInfo = {.minSpeed = 20, .maxSpeed = 48, .minScale = 1.3f, .maxScale = 2.6f, .minDamage = 3, .maxDamge = 12};
+    sugar.snipeInfo = {
+        .minSpeed = 20, .maxSpeed = 48, .minScale = 1.3f, .maxScale = 2.6f, .minDamage = 3, .maxDamge = 12};
     AddMinigun(sugar, rig);
     AddJetPack(sugar, rig.armatureBody);
 

@@ -61,8 +61,8 @@ bool Bixel::TryPickUp() {
 }
 
 void Bixel::UseHeldItem() {
-        SetCooldown(ATTZERO, heldItem->cooldown);
-        heldItem->netView->Call("UseItem", To::All, Direction(heldItem->projectilePos->Position(), GetHitPoint()));
+    SetCooldown(ATTZERO, heldItem->cooldown);
+    heldItem->netView->Call("UseItem", To::All, Direction(heldItem->projectilePos->Position(), GetHitPoint()));
 }
 
 void Bixel::UseLeft() { SendAttack(ATTZERO, "AttackZero", CameraForward()); }

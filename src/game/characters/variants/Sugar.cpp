@@ -16,7 +16,7 @@ namespace {
 
 constexpr float spinUpTime = 0.05f;
 constexpr float overheatAt = 1.5f, overheated = 2, overheatCooldown = 2.5f;
-constexpr float coolingRate = 0.25f;                  // heat per second
+constexpr float coolingRate = 0.25f;                   // heat per second
 constexpr float firingSpin = 900, chargingSpin = 1500; // degrees per second
 constexpr float shortestBotCharge = 0.1f;
 constexpr float flyCost = 0.75f;
@@ -134,14 +134,12 @@ void Sugar::ShowHeat(float share) const { barrelMesh->OwnMaterial() = Lerp(origM
 
 void Sugar::ShootBullet(Vec3 lookDir) {
     const auto stray = [this] { return Random::Range(-spread, spread); };
-    FireSprinkle(basicBulletPool, lookDir + Vec3{stray(), stray(), stray()});
+    FireSprinkle(basicBulletPool, lookDir + Vec3{stray(), stray(), stray()}, IsMine());
 }
 
-SceneObject& Sugar::FireSprinkle(int pool, Vec3 dir) {
-    // Not armed until it is launched, or a point-blank shot would hit before the caller has set its damage.
+SceneObject& Sugar::FireSprinkle(int pool, Vec3 dir, bool armed) {
     SceneObject& shot =
-        objectPools[pool].GetTCObject(team, ViewId(), false, minigunShootPos->Position(), Quat::LookRotation(dir));
-    shot.Get<TriggerBixel>()->mine = IsMine();
+        objectPools[pool].GetTCObject(team, ViewId(), armed, minigunShootPos->Position(), Quat::LookRotation(dir));
     const SprinkleBullet& looks = *shot.Get<SprinkleBullet>();
     looks.SetSprinkleColor(curColor);
     looks.sprinkles[curColor]->Get<MeshRenderer>()->SetMaterial(Random::Pick(bulletMats));
@@ -190,10 +188,14 @@ void Sugar::StopCharge() {
 void Sugar::ShootBomb(Vec3 dir, float speed, float scale, int damage) {
     chargeEffect.Stop();
     multiShotEffects.Play();
-    FlyingBixel& shot = *FireSprinkle(snipeBulletPool, dir).Get<FlyingBixel>();
+    // Launched harmless and then again, because a point-blank shot hits in the instant of its launch.
+    FlyingBixel& shot = *FireSprinkle(snipeBulletPool, dir, false).Get<FlyingBixel>();
     shot.speed = Clamp(speed, snipeInfo.minSpeed, snipeInfo.maxSpeed);
     shot.damage = damage;
     shot.object.SetLocalScale(Clamp(scale, snipeInfo.minScale, snipeInfo.maxScale));
+    shot.mine = IsMine();
+    shot.StopAllRoutines();
+    shot.EnableMe();
 }
 
 // The jet pack

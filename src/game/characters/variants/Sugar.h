@@ -74,7 +74,7 @@ private:
     void StopCharge();
     void ShootBullet(Vec3 lookDir);
     void ShootBomb(Vec3 dir, float speed, float scale, int damage);
-    SceneObject& FireSprinkle(int pool, Vec3 dir);
+    SceneObject& FireSprinkle(int pool, Vec3 dir, bool armed);
     void ShowHeat(float share) const;
 
     Routine Hover();

@@ -24,9 +24,8 @@ Routine TankThrownShield::Thrown(Vec3 dir) {
 Routine TankThrownShield::Return() {
     constexpr float time = 0.45f, share = 0.9f;
     const Vec3 start = object.Position();
-    co_await Over(time, [&](float t) {
-        object.SetPosition(Lerp(start, myBixel->bodyParts.leftHand->Position(), t * share));
-    });
+    co_await Over(
+        time, [&](float t) { object.SetPosition(Lerp(start, myBixel->bodyParts.leftHand->Position(), t * share)); });
 }
 
 void TankThrownShield::OnAfterFrame() { chain->SetEnds(myBixel->bodyParts.leftHand->Position(), object.Position()); }
