@@ -94,7 +94,7 @@ SceneObject& AddPickUpMarker(SceneObject& bixel) {
     const Shape arrow =
         Cone(0.8f, 1.1f, palette::yellow).Turned(180, 0, 0) + Cylinder(0.35f, 0.9f, palette::yellow).At(0, 0.9f, 0);
     SceneObject& marker = bixel.AddChild("PickUpMarker");
-    SceneObject& bobbing = AddPart(marker, "Arrow", {}, arrow.Glowing(0.8f));
+    SceneObject& bobbing = AddPart(marker, "Arrow", Vec3::up * 3.2f, arrow.Glowing(0.8f));
     bobbing.Add<RotateLocalY>().amountPerSec = 180;
     marker.SetActive(false);
     return marker;

@@ -11,10 +11,11 @@
 namespace tolvenar {
 namespace {
 
-constexpr float bodySize = 1;      // of the cube that a hand item rests on
-constexpr float closeUp = 1.3f;    // more segments, as it is held before the camera
-constexpr float hover = 1.1f;      // between the ground and the model
-constexpr float smallestShown = 3; // a smaller item is enlarged where it lies, to be seen from afar
+constexpr float bodySize = 1;         // of the cube that a hand item rests on
+constexpr float closeUp = 1.3f;       // more segments, as it is held before the camera
+constexpr float hover = 0.9f;         // between the ground and the model
+constexpr float smallestShown = 4.4f; // a smaller item is enlarged where it lies, to be seen from afar
+constexpr float mostEnlarged = 2;
 
 void AddBody(Item& item, const ItemLook& look, const Bounds& bounds) {
     SceneObject& root = item.object;
@@ -31,12 +32,12 @@ void AddLure(Item& item, SceneObject& model, const ItemLook& look, const Bounds&
     SceneObject& stand = item.object.AddChild("Lure", Vec3::down * (look.prop ? 0 : bodySize / 2));
     const Vec3 size = bounds.Size();
     AddReach(stand, look.reach, Vec3::up * 2);
-    AddHalo(stand, {}, look.halo, look.prop ? std::max(size.x, size.z) * 0.75f + 0.5f : 2);
+    AddHalo(stand, {}, look.halo, look.prop ? std::max(size.x, size.z) * 0.75f + 0.5f : 2.5f);
     item.lure = stand.Add<ItemLure>();
     item.lure->model = model;
     if (look.prop) return;
 
-    const float scale = std::max(1.f, smallestShown / std::max({size.x, size.y, size.z}));
+    const float scale = std::clamp(smallestShown / std::max({size.x, size.y, size.z}), 1.f, mostEnlarged);
     item.lure->turntable = AddTurntable(stand, Vec3::up * (hover + size.y * scale / 2));
     item.lure->shown = {-bounds.Center() * scale, Quat::Euler(look.tilt), Vec3::one * scale};
     item.lure->Show(true);
@@ -71,7 +72,9 @@ SceneObject& AddReach(SceneObject& item, float radius, Vec3 centre) {
 SceneObject& AddHalo(SceneObject& parent, Vec3 at, Color color, float radius) {
     static const SharedMaterial light = Share({.color = {1, 1, 1, 0.8f}, .blend = Blend::Transparent, .unlit = true});
     const Shape ring = Lathe({{radius, 0}, {radius - 0.12f, 0.14f}, {radius - 0.3f, 0.05f}}, color, 20);
-    SceneObject& halo = AddPart(parent, "Halo", at + Vec3::up * 0.1f, ring, light);
+    const Shape glow =
+        Lathe({{radius, 0}, {radius, 1}, {radius, 3}}, color.WithAlpha(0.55f), 20).Faded(color.WithAlpha(0), -0.5f, 3);
+    SceneObject& halo = AddPart(parent, "Halo", at + Vec3::up * 0.1f, ring + glow + glow.InsideOut(), light);
     halo.Add<BlobShadow>(radius * 0.7f);
     AddPlayingEffect(halo.AddChild("Glitter", {0, 2, 0}), effects::Glitter(color).Denser(0.25f).Filling({3, 3, 3}));
     return halo;

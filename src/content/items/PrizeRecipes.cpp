@@ -106,9 +106,10 @@ void BuildMysteryPresent(SceneObject& root) {
     lid.Add<BoxCollider>(Vec3{8.8f, 1.2f, 8.8f});
     present.topBox = lid.Add<RigidBody>();
     present.topBox->SetKinematic(true);
+    present.topBox->SetConstantForce(Vec3::down * 15);
     present.anim =
         Decorate(lid, [](AnimatorController& moves) { moves.On("Open", Clip(0.33f).Sway("Cover", {0, 0, 8}, 3)); });
-    for (int i = 0; i < 4; ++i) AddYellowBook(present, {15, 0.75f + 1.5f * static_cast<float>(i), 0});
+    for (int i = 0; i < 4; ++i) AddYellowBook(present, {-13, 0.75f + 1.5f * static_cast<float>(i), 0});
 }
 
 } // namespace

@@ -98,7 +98,7 @@ void BuildFlameThrower(SceneObject& root) {
 }
 
 Portal& AddPortal(SceneObject& gun, Color color) {
-    const Shape wreath = Collar(2.7f, 0.3f, 0, color).Detail(1.4f).Glowing(0.7f) +
+    const Shape wreath = Collar(2.7f, 0.3f, 0, color).Glowing(0.7f) +
                          Ball(0.4f, white).Detail(0.6f).Glowing().At(0, 2.7f, 0).Around(8, Vec3::forward);
     SceneObject& ring = AddPart(gun, "Portal", {}, wreath);
     ring.SetLayer(layers::PickUpTrigger); // which meets vehicles too

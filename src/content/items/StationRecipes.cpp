@@ -13,6 +13,7 @@ using namespace palette;
 using namespace itemParts;
 
 void BuildPresentBox(SceneObject& root) {
+    constexpr float size = 1.25f;
     const Shape query =
         Tube({{-0.4f, 0.35f, 0}, {-0.1f, 0.7f, 0}, {0.4f, 0.45f, 0}, {0, 0, 0}, {0, -0.2f, 0}}, 0.12f, white) +
         Ball(0.15f, white).At(0, -0.6f, 0);
@@ -20,8 +21,8 @@ void BuildPresentBox(SceneObject& root) {
     const Shape box =
         WrappedPresent({2.6f, 2.6f, 2.6f}, red, gold) + badge.Detail(0.8f).Scaled(0.85f).At(0, -0.25f, 1.36f).Around(4);
     auto [present, model] = AddItem<PresentPowerUp>(
-        root, {.parts = box.At(0, 1.3f, 0), .sound = &sounds::Unwrap, .prop = true, .reach = 2.2f});
-    AddModel(AddTurntable(model, Vec3::up * 2), box, finish::satin);
+        root, {.parts = box.Scaled(size).Standing(), .sound = &sounds::Unwrap, .prop = true, .reach = 2.8f});
+    AddModel(AddTurntable(model, Vec3::up * 2.5f), box.Scaled(size), finish::satin);
     present.thingsToDisable = {model};
     present.popEffects.particles = {
         AddEffect(root.AddChild("Pop", Vec3::up * 2), effects::Confetti().With(effects::Stars()))};
@@ -35,7 +36,7 @@ void BuildHealStation(SceneObject& root) {
     AddModel(root, Lathe({{2.1f, 0}, {2.2f, 0.35f}, {1.7f, 0.2f}, {0, 0.15f}}, white, 20).Wedged(mint, 10),
              finish::glossy);
     SceneObject& offer = root.AddChild("Offer");
-    AddModel(AddTurntable(offer, Vec3::up * 2.4f), heart, finish::glossy);
+    AddModel(AddTurntable(offer, Vec3::up * 3), heart.Scaled(1.45f), finish::glossy);
     AddHalo(offer, Vec3::up * 0.2f, green, 2.5f);
 
     root.SetLayer(layers::HitCharacterOnly);

@@ -22,7 +22,7 @@ void ExpectWithinReach(const SceneObject& thing, Vec3 spawn) {
     EXPECT_TRUE(Physics::OverlapSphere(at + Vec3::up * 2.2f, 1.3f, layers::scenery, Triggers::Ignore).empty());
     EXPECT_TRUE(IsPerched(thing) || Navigation::CanReach(spawn, at));
     for (const auto& other : World::FindAll<Item>())
-        EXPECT_TRUE(&other->object == &thing || Distance(other->object.Position(), at) > 6) << other->object.name;
+        EXPECT_TRUE(&other->object == &thing || Distance(other->object.Position(), at) > 9) << other->object.name;
 }
 
 using ItemPlacesTest = GameTest;

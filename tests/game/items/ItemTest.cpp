@@ -1,12 +1,14 @@
 #include "content/items/places/ItemPlaces.h"
 #include "content/match/SpawnLists.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/Layers.h"
 #include "game/bots/playable/AIBixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/PowerUpItem.h"
 #include "game/items/sources/Present.h"
+#include "game/items/sources/PresentPowerUp.h"
 #include "game/items/sources/Tree.h"
 #include "game/items/tools/LightBulbShield.h"
 #include "game/items/triggers/TriggerBixel.h"
@@ -211,7 +213,7 @@ TEST_F(ItemTest, BotsOpenPresentsAndFightWithEveryPowerUp) {
 TEST_F(ItemTest, LateJoinerSeesHeldDroppedAndSpentItemsAndUsesThePortals) {
     furnishArena = [](Scene& scene) {
         int x = 0;
-        for (const Template& item : {items::portalGun, items::bow, items::goldenHat, items::staff})
+        for (const Template& item : {items::portalGun, items::bow, items::goldenHat, items::staff, items::presentBox})
             PlaceItem(scene, item, {20 * x++, 0, 2});
     };
     StartOnline();
@@ -236,12 +238,15 @@ TEST_F(ItemTest, LateJoinerSeesHeldDroppedAndSpentItemsAndUsesThePortals) {
         takeAt(40); // which leaves the bow there
         return Ids{gun, bow, takeAt(60)};
     });
-    Me().RandomPowerUp(SpawnIdOf(items::sword.Name()));
+    Stand(Me(), {80, 0, 0});
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Me().heldItem); }));
+    Stand(Me(), {80, 0, 30});
 
     const int late = JoinLate();
     ExpectAgreement();
     On(late, [this, ids] {
         EXPECT_TRUE(NetworkView::Find<Item>(ids.gun)->destroyed);
+        EXPECT_FALSE(World::FindAll<PresentPowerUp>()[0]->CanBeTakenBy(Me()));
         EXPECT_TRUE(IsNear(NetworkView::Find<Item>(ids.bow)->object.Position(), {40, 0.5f, 0}, 0.5f));
         EXPECT_TRUE(NetworkView::Find<Item>(ids.staff)->myBixel);
         Stand(Me(), {-30, 0, 8});

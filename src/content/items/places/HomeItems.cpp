@@ -7,27 +7,27 @@ void PlaceHomeItems(Scene& scene) {
     scene.Place(starTree);
     scene.Place(mysteryPresent, {30, 0, -62});
     PlaceItems(scene, presentBox,
-               {{-38, 0, -8}, {38, 0, 6}, {-100, 0, -66}, {-78, 0, 68}, {58, 0, -76}, {116, 0, 48}, {10, 12, 48}});
-    PlaceItems(scene, healStation, {{-140, 0, 36}, {14, 0, -76}, {50, 0, 100}, {124, 0, -18}});
+               {{-38, 0, -8}, {38, 0, 6}, {-102, 0, -68}, {-72, 0, 44}, {58, 0, -76}, {116, 0, 48}, {10, 12, 48}});
+    PlaceItems(scene, healStation, {{-138, 0, 26}, {14, 0, -76}, {50, 0, 100}, {124, 0, -18}});
     PlaceItem(scene, toaster, {96, 0, 12}, -90);
-    PlaceItem(scene, spring, {54, 0, 44}, 90);
+    PlaceItem(scene, spring, {56, 0, 68}, 90);
 
-    PlaceItem(scene, bow, {-62, 0, -68});
+    PlaceItem(scene, bow, {-82, 0, -68});
     PlaceItem(scene, slingshot, {-116, 0, -12});
     PlaceItem(scene, fireStaff, {-30, 0, 88});
     PlaceItem(scene, fireFlower, {-112, 0, 42});
-    PlaceItem(scene, drumSticks, {-48, 0, -100});
+    PlaceItem(scene, drumSticks, {-54, 0, -84});
     PlaceItem(scene, speaker, {-84, 0, -92});
     PlaceItem(scene, jackInTheBox, {-22, 0, -70});
-    PlaceItem(scene, paddle, {-26, 0, 56});
+    PlaceItem(scene, paddle, {-44, 0, 48});
     PlaceItem(scene, lightSword, {60, 0, -30});
     PlaceItem(scene, shotgun, {112, 0, -58});
     PlaceItem(scene, flameThrower, {124, 0, 84});
-    PlaceItem(scene, lightBulb, {-44, 0, -36});
+    PlaceItem(scene, lightBulb, {-54, 0, 8});
     PlaceItem(scene, jetpack, {22, 24, 94});
     PlaceItem(scene, goldenHat, {-88, 10, 14});
     PlaceItems(scene, grenade, {{26, 0, 32}, {-26, 0, -30}});
-    PlaceItems(scene, candyCaneSpear, {{-58, 0, 36}, {86, 0, -22}});
+    PlaceItems(scene, candyCaneSpear, {{-58, 0, 36}, {72, 0, -40}});
 }
 
 } // namespace tolvenar

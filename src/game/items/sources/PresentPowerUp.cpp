@@ -5,6 +5,11 @@
 
 namespace tolvenar {
 
+void PresentPowerUp::DeclareCalls(Calls<PresentPowerUp>& calls) {
+    calls.Inherit<Item>();
+    calls.Add("HideFor", &PresentPowerUp::HideFor, From::Owner);
+}
+
 void PresentPowerUp::Equip(int id) {
     Item::Equip(id);
     const Ref<Bixel> picker = myBixel;
@@ -17,9 +22,20 @@ void PresentPowerUp::Drop() {
     rb->SetKinematic(true);
     popEffects.Play();
     sound->Play();
+    HideFor(disableTime);
+}
+
+void PresentPowerUp::ConnectedPlayerLoaded(Player joiner) {
+    Item::ConnectedPlayerLoaded(joiner);
+    if (comeBack) netView->Call("HideFor", joiner, backAt - Time::Now());
+}
+
+void PresentPowerUp::HideFor(float seconds) {
+    seconds = std::clamp(seconds, 0.f, disableTime);
+    backAt = Time::Now() + seconds;
     SetStanding(false);
     comeBack.Stop();
-    comeBack = After(disableTime, [this] {
+    comeBack = After(seconds, [this] {
         beenUsed = false;
         SetStanding(true);
     });

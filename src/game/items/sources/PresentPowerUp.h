@@ -13,16 +13,21 @@ public:
     BixelExtensions::ParticleArray popEffects;
     List<Ref<SceneObject>> thingsToDisable;
 
+    static void DeclareCalls(Calls<PresentPowerUp>& calls);
+
     void Equip(int id) override;
     void UseItem(Vec3) override {}
     void SetPosition() override {}
     void Drop() override;
+    void ConnectedPlayerLoaded(Player joiner) override;
 
 private:
+    void HideFor(float seconds);
     void SetStanding(bool standing);
 
     bool beenUsed = false;
     RoutineHandle comeBack;
+    float backAt = 0; // on the game's clock
 };
 
 } // namespace tolvenar

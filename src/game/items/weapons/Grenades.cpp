@@ -24,6 +24,11 @@ void CappedGrenade::UseItem(Vec3 dir) {
     Opened();
 }
 
+void CappedGrenade::ConnectedPlayerLoaded(Player joiner) {
+    Item::ConnectedPlayerLoaded(joiner);
+    if (opened && !myBixel && !destroyed) netView->Call("DisableMe", joiner); // or it would lie there as new
+}
+
 void CappedGrenade::OnFrame() {
     if (opened && (timer += Time::Delta()) > fuseTime) BurnOut();
 }

@@ -13,6 +13,7 @@ public:
     float throwAmount;
 
     void UseItem(Vec3 dir) final;
+    void ConnectedPlayerLoaded(Player joiner) override;
 
     void OnFrame() override;
 
