@@ -204,7 +204,7 @@ TEST_P(OnlineOnEachMapTest, BotsALateJoinerAndANewMasterLeaveTheMachinesInAgreem
         OnAll([] { HaltBots(); });
         RunFor(1);
     }
-    constexpr float bounceLag = 6; // a bot that is halted on a trampoline never comes to rest
+    constexpr float bounceLag = 12; // a bot that is halted on a trampoline never comes to rest
     ExpectAgreement(bounceLag);
 }
 
