@@ -47,7 +47,7 @@ protected:
     Ref<Character> CharacterOf(int machine);
 
     /// Gives the machines in the match a few seconds to agree on every living `Health` (team and health; of a character
-    /// also skin, held item and position), and on lives and scores. Halt the bots first, or allow for their lag.
+    /// also skin, held item and position), and on lives and scores. Halt the bots first, on their master only.
     void ExpectAgreement(float tolerance = 1);
     /// The same for any value.
     void ExpectSame(const auto& read) {

@@ -79,7 +79,7 @@ TEST_F(OnlineMatchTest, AJoinerMissesNeitherADeathNorTheMasterLeavingWhileItLoad
     RunFrames(1);
     PullPlug(0);
     RunFor(2);
-    OnAll([] { HaltBots(); });
+    On(1, [] { HaltBots(); });
     ExpectAgreement();
 }
 
@@ -201,11 +201,10 @@ TEST_P(OnlineOnEachMapTest, BotsALateJoinerAndANewMasterLeaveTheMachinesInAgreem
     RunFor(10);
     // Again and again, as the dead come back running.
     for (int second = 0; second < 7; ++second) {
-        OnAll([] { HaltBots(); });
+        On(1, [] { HaltBots(); });
         RunFor(1);
     }
-    constexpr float bounceLag = 12; // a bot that is halted on a trampoline never comes to rest
-    ExpectAgreement(bounceLag);
+    ExpectAgreement();
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, OnlineOnEachMapTest, testing::Range(0, mapCount));
