@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/ui/WorldLabels.h"
 #include "game/Layers.h"
+#include "game/items/projectiles/FlyingProjectiles.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 
 namespace tolvenar {
@@ -82,6 +83,15 @@ SceneObject& AddCreatureFigure(AIBot& creature) {
 
 TriggerBixel& AddStrike(SceneObject& limb, Vec3 offset, int damage, float radius) {
     return AddDamage(limb.AddChild("Strike", offset), damage, radius);
+}
+
+SceneObject& BuildBullet(SceneObject& root, int damage, float speed, const AudioClip& shot, const ProjectileLook& look,
+                         float radius) {
+    auto& bullet = AddDamage<FlyingBixelTrigger>(root, damage, radius);
+    bullet.speed = speed;
+    SceneObject& model = Dress(bullet, look);
+    AddSound(model, shot, {.playOnEnable = true});
+    return model;
 }
 
 void AddFlinch(AnimatorLayer& layer, const char* part) {

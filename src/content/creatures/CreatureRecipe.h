@@ -38,6 +38,10 @@ SceneObject& AddCreatureFigure(AIBot& creature);
 /// A round damage volume on a limb, for `Attack::damageToActivate`.
 TriggerBixel& AddStrike(SceneObject& limb, Vec3 offset, int damage, float radius);
 
+/// A shot that flies straight, and is heard as it leaves. Returns what shows in flight.
+SceneObject& BuildBullet(SceneObject& root, int damage, float speed, const AudioClip& shot, const ProjectileLook& look,
+                         float radius = 0.7f);
+
 /// Adds a shudder at "Hit" on top of a figure's other moves.
 void AddFlinch(AnimatorLayer& layer, const char* part);
 

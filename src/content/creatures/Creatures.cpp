@@ -12,13 +12,22 @@ struct Kind {
 
 // A creature's place here is its number on the network.
 constexpr Kind kinds[] = {
-    {"KillerElf", BuildKillerElf}, //
-    {"RangerElf", BuildRangerElf}, //
-    {"RobinElf", BuildRobinElf},   //
-    {"WizardElf", BuildWizardElf}, //
-    {"Chicken", BuildChicken},     //
-    {"Unicrab", BuildUnicrab},     //
-    {"MilkMan", BuildMilkMan},     //
+    {"KillerElf", BuildKillerElf},           //
+    {"RangerElf", BuildRangerElf},           //
+    {"RobinElf", BuildRobinElf},             //
+    {"WizardElf", BuildWizardElf},           //
+    {"Chicken", BuildChicken},               //
+    {"Unicrab", BuildUnicrab},               //
+    {"MilkMan", BuildMilkMan},               //
+    {"KillerSnowMan", BuildKillerSnowMan},   //
+    {"Yeti", BuildYeti},                     //
+    {"ElectricEskimo", BuildElectricEskimo}, //
+    {"MechaMouse", BuildMechaMouse},         //
+    {"MagicalMermaid", BuildMagicalMermaid}, //
+    {"GingerbreadMan", BuildGingerbreadMan}, //
+    {"Ghost", BuildGhost},                   //
+    {"GhostCaptain", BuildGhostCaptain},     //
+    {"GhostShip", BuildGhostShip},           //
 };
 
 } // namespace

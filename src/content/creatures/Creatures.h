@@ -20,4 +20,19 @@ void BuildChicken(SceneObject& root);
 void BuildUnicrab(SceneObject& root);
 void BuildMilkMan(SceneObject& root);
 
+// Those that secrets wake.
+
+/// It grows threefold and slides 20 forward as it wakes.
+void BuildKillerSnowMan(SceneObject& root);
+/// It is placed active, in its ice.
+void BuildYeti(SceneObject& root);
+void BuildElectricEskimo(SceneObject& root);
+void BuildMechaMouse(SceneObject& root);
+void BuildMagicalMermaid(SceneObject& root);
+/// It is placed active, and stays unseen until its house wakes it or its component is enabled.
+void BuildGingerbreadMan(SceneObject& root);
+void BuildGhost(SceneObject& root);
+void BuildGhostCaptain(SceneObject& root);
+void BuildGhostShip(SceneObject& root);
+
 } // namespace tolvenar

@@ -2,7 +2,6 @@
 #include "content/creatures/Creatures.h"
 #include "content/creatures/ElfModel.h"
 #include "game/bots/creatures/RangedElves.h"
-#include "game/items/projectiles/FlyingProjectiles.h"
 
 namespace tolvenar {
 namespace {
@@ -28,12 +27,6 @@ Elf& AddRangedElf(SceneObject& root, float range, float cooldown, const AudioCli
     elf.basicAttack = {
         .name = "attack", .attackRange = range, .cooldownTime = cooldown, .sound = AddSound(root, windUp)};
     return elf;
-}
-
-void BuildBullet(SceneObject& root, int damage, float speed, const AudioClip& shot, const ProjectileLook& look) {
-    auto& bullet = AddDamage<FlyingBixelTrigger>(root, damage, 0.7f);
-    bullet.speed = speed;
-    AddSound(Dress(bullet, look), shot, {.playOnEnable = true});
 }
 
 /// Lies along +z, from its nock.

@@ -85,7 +85,7 @@ protected:
 
     virtual void Die();
     /// Brings a dead creature back, with full health and no attack under way.
-    void EnableMe();
+    virtual void EnableMe();
     /// Shows `dieEffect`.
     void PlayDeath() const;
     /// Deactivates the object after a while.
@@ -108,6 +108,8 @@ protected:
     /// Does nothing on a dead creature or another machine's.
     void EnableAgent() const;
     bool IsGrounded() const;
+    /// One physics step's extra weight, which stops growing the speed of a fall at a limit.
+    void PressDown(float force) const;
 
     // Attacks (AIBotAttacks.cpp)
 
@@ -134,6 +136,9 @@ protected:
     Routine SetAttackCooldown();
     Routine LookAtFollower(float time);
     void FaceEnemy() const;
+    void HoldFacing(Vec3 toLook);
+    /// Runs straight at the enemy, at twice `walkingSpeed`.
+    void Charge(float walkingSpeed);
     float DistanceToEnemy() const;
 
     // Each stamps the trigger with this creature's team and id; only the owner's copy reports hits.

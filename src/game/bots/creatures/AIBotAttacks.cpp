@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavAgent.h"
 #include "game/bots/creatures/AIBot.h"
 #include "game/items/triggers/TriggerBixel.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
@@ -93,6 +94,16 @@ float AIBot::DistanceToEnemy() const { return Distance(object.Position(), curren
 
 void AIBot::FaceEnemy() const {
     if (currentEnemy) object.LookAlong((currentEnemy->object.Position() - object.Position()).Flat());
+}
+
+void AIBot::HoldFacing(Vec3 toLook) {
+    object.LookAlong(toLook);
+    interactingWithFollower = true;
+}
+
+void AIBot::Charge(float walkingSpeed) {
+    agent->speed = walkingSpeed * 2;
+    kite = false;
 }
 
 Routine AIBot::LookAtFollower(float time) {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float groundMargin = 0.5f;
 constexpr float longestFall = 3; // seconds
+constexpr float fastestFall = 60;
 
 } // namespace
 
@@ -116,6 +117,10 @@ void AIBot::PossiblySwitchTarget(Ref<Health> other) {
 bool AIBot::IsGrounded() const {
     return static_cast<bool>(
         Physics::Raycast(object.Position(), Vec3::down, groundDistance + groundMargin, layers::ground));
+}
+
+void AIBot::PressDown(float force) const {
+    if (!rb->IsKinematic() && rb->Velocity().y > -fastestFall) rb->AddForce(Vec3::down * force);
 }
 
 bool AIBot::FallIfOffMesh() {

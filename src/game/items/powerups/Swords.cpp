@@ -2,8 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "game/bots/creatures/guardians/Ghosts.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/triggers/TriggerBixel.h"
+#include "game/world/secrets/Secret.h"
 
 namespace tolvenar {
 namespace {
@@ -29,6 +31,14 @@ void Sword::Slice() {
 void Sword::Drop() {
     trigger->Disarm();
     PowerUpItem::Drop();
+}
+
+void GhostSword::OnTriggerEnter(Collider& other) {
+    Sword::OnTriggerEnter(other);
+    const auto ghost = other.object.Get<GhostBixel>();
+    if (!ghost || !ghost->shipwreck || ghost->dead || !myBixel || !myBixel->IsMine()) return;
+    if (myBixel->IsLocalHuman()) Secret::Reward(Network::LocalPlayer(), "GhostShip");
+    ghost->netView->Call("SetSworded", To::All, myBixel->team);
 }
 
 } // namespace tolvenar

@@ -24,6 +24,9 @@ private:
 class FireSword : public Sword {};
 
 /// The one blade that the ghost ship's captain fears.
-class GhostSword : public Sword {};
+class GhostSword : public Sword {
+public:
+    void OnTriggerEnter(Collider& other) override;
+};
 
 } // namespace tolvenar

@@ -61,6 +61,28 @@ void NetworkSpawner::DeclareCalls(Calls<NetworkSpawner>& calls) {
 
 void NetworkSpawner::OnCreate() { ClaimInstance(*this); }
 
+List<Ref<NetworkView>> NetworkSpawner::Pool::Views() const {
+    List<Ref<NetworkView>> views;
+    for (const Entry& entry : parked)
+        if (entry.view) views.Add(entry.view);
+    return views;
+}
+
+void NetworkSpawner::OnPlayerJoinedRoom(Player joiner) {
+    GameManager::instance->WaitForPlayerToLoad(joiner, this, 0, [this, joiner, parked = aiBotPool.Views()] {
+        if (!Network::IsMaster()) return;
+        for (const auto& view : parked) {
+            const Ref<AIBot> bot = view ? view->object.Get<AIBot>() : nullptr;
+            if (!bot) continue;
+            netView->Call("NetworkSpawnAIBotRPC", joiner, bot->aiSpawnId, view->Id(), bot->object.Position());
+            if (bot->dead)
+                view->Call("SetDead", joiner);
+            else // it was used again while the joiner loaded
+                bot->ConnectedPlayerLoaded(joiner);
+        }
+    });
+}
+
 void NetworkSpawner::ClearPools() {
     for (Pool* pool : {&bixelPool, &bixelBotPool, &powerUpPool, &aiBotPool, &itemPool}) pool->Clear();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "game/match/network/ViewIdLists.h"
 #include "net/client/Calls.h"
+#include "net/client/NetworkListener.h"
 
 namespace tolvenar {
 
@@ -14,7 +15,7 @@ class NetworkView;
 class Santa;
 
 /// Creates characters, creatures and items on every machine with the same view ids, and reuses parked ones.
-class NetworkSpawner : public Component {
+class NetworkSpawner : public Component, public NetworkListener {
 public:
     static inline Ref<NetworkSpawner> instance;
 
@@ -26,6 +27,7 @@ public:
         void Remove(Ref<NetworkView> view);
         /// Takes out the oldest of that template; absent when there is none.
         Ref<NetworkView> Take(int index);
+        List<Ref<NetworkView>> Views() const;
         void Clear() { parked.clear(); }
 
     private:
@@ -72,6 +74,8 @@ public:
     void NetworkSpawnItemRPC(int selectedItem, List<int> viewIds, Vec3 position);
 
     void OnCreate() override;
+    /// Parked creatures are inactive and cannot answer a joiner, who must have them before they are used again.
+    void OnPlayerJoinedRoom(Player joiner) override;
 
 private:
     Bixel& SpawnBixelFrom(Pool& pool, int selectedBixel, Vec3 position, bool isBot, int team);

@@ -1,0 +1,108 @@
+#include "game/bots/creatures/guardians/Ghosts.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "game/match/GameManager.h"
+#include "game/match/modes/Map.h"
+#include "game/match/network/NetworkSpawner.h"
+#include "game/world/secrets/ShipAnimation.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr float fadeTime = 0.5f, lingerTime = 5;
+constexpr float launchPeriod = 5;
+
+} // namespace
+
+void GhostBixel::DeclareCalls(Calls<GhostBixel>& calls) {
+    calls.Inherit<AIBot>();
+    calls.Add("SetDead", &GhostBixel::SetDead, From::Owner);
+    calls.Add("SetSworded", &GhostBixel::SetSworded, From::Anyone);
+}
+
+void GhostBixel::OnCreate() {
+    AIBot::OnCreate();
+    if (isTheMainGhost) SetTeam(noTeam);
+}
+
+void GhostBixel::Die() {
+    SetDead();
+    AIBot::Die();
+}
+
+void GhostBixel::SetDead() {
+    if (std::exchange(dead, true)) return;
+    fading = Start(Fade());
+    SetSolid(false);
+    DisableAgent();
+    // On every machine, so that a later master goes on using the same crew.
+    if (WasSpawned()) NetworkSpawner::instance->AddToAIBotPool(netView, aiSpawnId);
+}
+
+void GhostBixel::EnableMe() {
+    NetworkSpawner::instance->RemoveFromBotPool(netView);
+    fading.Stop();
+    anim->SetLayerWeight(fadeLayer, 0);
+    for (const auto& trigger : basicAttack.damageToActivate) DeactivateTrigger(*trigger);
+    SetSolid(true);
+    AIBot::EnableMe();
+}
+
+void GhostBixel::SetSolid(bool solid) {
+    SetEnabled(solid);
+    ui->SetActive(solid);
+    for (const auto& collider : cols) collider->SetEnabled(solid);
+}
+
+Routine GhostBixel::Fade() {
+    co_await Over(fadeTime, [this](float t) { anim->SetLayerWeight(fadeLayer, t); });
+    co_await WaitDestroy(lingerTime);
+}
+
+void GhostBixel::SetSworded(int strikersTeam) {
+    if (!shipwreck) return Network::RefuseCall();
+    if (std::exchange(sworded, true)) return;
+    PlayDeath();
+    SetDead();
+    shipwreck->Activate(strikersTeam);
+}
+
+void GhostBixel::ConnectedPlayerLoaded(Player joiner) {
+    if (!isTheMainGhost) return AIBot::ConnectedPlayerLoaded(joiner);
+    if (!dead) Health::ConnectedPlayerLoaded(joiner);
+}
+
+void GhostShipBot::OnCreate() {
+    AIBot::OnCreate();
+    Start(LaunchGhosts());
+}
+
+Routine GhostShipBot::LaunchGhosts() {
+    while (!dead) {
+        co_await Seconds(launchPeriod);
+        if (IsMine() && GameManager::instance->IsPlaying()) SpawnBixel();
+    }
+}
+
+List<Ref<GhostBixel>> GhostShipBot::SpawnedGhostBixels() {
+    List<Ref<GhostBixel>> crew;
+    for (const auto& view : Network::Views())
+        if (const auto ghost = view->object.Get<GhostBixel>(); ghost && ghost->WasSpawned() && !ghost->dead)
+            crew.Add(ghost);
+    return crew;
+}
+
+void GhostShipBot::SpawnBixel() const {
+    if (SpawnedGhostBixels().Count() >= maxGhosts) return;
+    const Vec3 spot = GameManager::instance->GetMap()->GetRandomSpawn();
+    NetworkSpawner::instance->NetworkSpawnAIBot(ghostId, spot).netView->Call("SetTeam", To::All, team);
+}
+
+void GhostShipBot::NewWanderPoint() {
+    if (wanderPoints.empty()) return AIBot::NewWanderPoint();
+    curWanderPoint = (curWanderPoint + 1) % wanderPoints.Count();
+    WanderTo(wanderPoints[curWanderPoint]->Position());
+}
+
+} // namespace tolvenar
