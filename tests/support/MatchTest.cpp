@@ -6,6 +6,7 @@
 #include "engine/ui/Dropdown.h"
 #include "game/bots/playable/AIPlayableCharacter.h"
 #include "game/match/network/BixelNetworkManager.h"
+#include "game/match/sync/RigidbodyMovementSync.h"
 
 namespace tolvenar {
 namespace {
@@ -89,7 +90,11 @@ void MatchTest::Await(const std::function<bool()>& done, std::string_view what, 
 }
 
 void MatchTest::HaltBots() {
-    for (const Ref<AIPlayableCharacter>& driver : World::FindAll<AIPlayableCharacter>()) driver->Stop();
+    for (const Ref<AIPlayableCharacter>& driver : World::FindAll<AIPlayableCharacter>()) {
+        driver->Stop();
+        // A leap pauses the pose stream, and one that is cut short here would never resume it.
+        if (!driver->myChar->IsOutOfAction()) driver->myChar->rbSync->SetEnabled(true);
+    }
 }
 
 void MatchTest::Kill(Character& victim, int attacker) {

@@ -316,8 +316,9 @@ TEST_P(EachBixelTest, DeathEndsItsMoveAndTheNextLifeIsLikeTheFirst) {
     EXPECT_EQ(me.health, me.maxHealth - 1);
 }
 
-TEST_P(EachBixelTest, ItsBotsKillEachOtherWithoutWalkingByTheHostsKeys) {
-    if (GetParam() == fortune) return; // he has nothing to do it with
+using EachArmedBixelTest = EachBixelTest;
+
+TEST_P(EachArmedBixelTest, ItsBotsKillEachOtherWithoutWalkingByTheHostsKeys) {
     OpenBotLobby(ModeId::FreeForAll, 4);
     Manager().botMin = GetParam();
     Manager().botAmount = GetParam() + 1;
@@ -333,6 +334,7 @@ TEST_P(EachBixelTest, ItsBotsKillEachOtherWithoutWalkingByTheHostsKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EachBixelTest, testing::Range<int>(0, variantCount), NameOf);
+INSTANTIATE_TEST_SUITE_P(, EachArmedBixelTest, testing::Range<int>(0, fortune), NameOf);
 
 } // namespace
 } // namespace tolvenar
