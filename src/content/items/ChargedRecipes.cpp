@@ -41,7 +41,7 @@ void AddBow(SceneObject& root, Color limb, Color trim, const Shape& ornament, Te
     const Shape strung = Capsule({0, -tip, brace}, {0, tip, brace}, 0.04f, cream) + Arrow(trim).At(0, 0, brace);
     auto [bow, model] = AddItem<Bow>(
         root, {.shape = limbs, .parts = strung, .sound = &sounds::BowShot, .halo = trim, .tilt = {-25, 0, 0}});
-    WireDraw(bow, model, {0, 0, 1}, sounds::BowDraw);
+    WireDraw(bow, model, {-0.5f, 1.3f, 1}, sounds::BowDraw);
     bow.arrow = std::move(arrow);
 
     SceneObject& nock = AddPart(model, "Nock", {0, 0, brace}, Arrow(trim).At(0, 0.1f, 0));
@@ -57,7 +57,7 @@ void AddBow(SceneObject& root, Color limb, Color trim, const Shape& ornament, Te
 
 ForceBixel& AddArrow(SceneObject& root, int damage, Color color) {
     return AddThrown(
-        root, damage, 0.8f, 0.5f,
+        root, damage, 0.45f, 0.5f,
         {.shape = Arrow(color).At(0, 0, -2.4f).Scaled(1.3f), .color = color, .trailWidth = 0.4f, .leavesMark = false});
 }
 
@@ -82,11 +82,11 @@ void BuildSlingshot(SceneObject& root) {
         AddItem<Slingshot>(root, {.shape = fork + Capsule(0.25f, 1.6f, wood).Banded(cream, -0.4f, 0.3f),
                                   .parts = band,
                                   .sound = &sounds::BowShot});
-    WireDraw(sling, model, {0, 0.6f, 0.5f}, sounds::BowDraw);
+    WireDraw(sling, model, {0, 1.9f, 0.5f}, sounds::BowDraw);
     sling.lines = AddCord(model, {prong, prong.WithX(0), prong.WithX(-prong.x)}, red, 0.16f);
     sling.pouch = AddPart(model, "Pouch", prong.WithX(0), pebble);
     sling.rock = {"Rock", [pebble](SceneObject& rock) {
-                      AddThrown(rock, 6, 0.8f, 1,
+                      AddThrown(rock, 6, 0.5f, 1,
                                 {.shape = pebble.Scaled(1.5f),
                                  .color = cream,
                                  .trailWidth = 0.5f,

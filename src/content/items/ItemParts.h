@@ -26,7 +26,8 @@ Shape FlameDrop(float size);
 SceneObject& AddMuzzle(Item& item, SceneObject& model, Vec3 at);
 /// A damage volume that reaches out along z.
 TriggerBixel& AddJet(SceneObject& muzzle, int damage, float radius, float length);
-/// A straight shot. `look.color` also tints its impact.
+/// A straight shot; `look.color` also tints its impact. The crosshair finds the ground behind a Bixel, so a shot at one
+/// flies low: keep the radius small and the muzzle high, or it grazes the ground first.
 FlyingBixel& AddShot(SceneObject& root, int damage, float radius, float speed, float range, ProjectileLook look);
 /// A projectile that falls as it flies.
 ForceBixel& AddThrown(SceneObject& root, int damage, float radius, float mass, const ProjectileLook& look);

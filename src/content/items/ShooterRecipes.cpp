@@ -22,7 +22,7 @@ void BuildFireFlower(SceneObject& root) {
     flower.shootPos = AddMuzzle(flower, model, {0, 1.6f, 1});
     flower.fireBall = {"Ember", [](SceneObject& ball) {
                            SetAblaze(
-                               AddShot(ball, 3, 1, 100, 120,
+                               AddShot(ball, 3, 0.8f, 100, 120,
                                        {.shape = Ball(0.6f, flame).Glowing(), .color = ember, .leavesMark = false}));
                        }};
     flower.cooldown = 0.5f;
@@ -65,7 +65,7 @@ void BuildShotgun(SceneObject& root) {
     gun.shootPos = AddMuzzle(gun, model, {0, 0.7f, 3.1f});
     gun.effect = AddEffect(*gun.shootPos, effects::MuzzleFlash().Scaled(1.5f));
     gun.bullet = {"Cork", [cork](SceneObject& shot) {
-                      AddShot(shot, 9, 1.2f, 150, 55,
+                      AddShot(shot, 9, 0.7f, 150, 55,
                               {.shape = cork.Scaled(3),
                                .color = dough,
                                .trailWidth = 1.4f,

@@ -98,10 +98,10 @@ void BuildSpear(SceneObject& root) {
                                                          .sound = &sounds::HeavyWhoosh,
                                                          .halo = red,
                                                          .tilt = {-50, 0, 0}});
-    AddMuzzle(spear, model, {0, 0.5f, 2});
+    AddMuzzle(spear, model, {0, 1.6f, 2});
     spear.botUsable = true;
     spear.inFlight = {"FlyingSpear", [](SceneObject& thrown) {
-                          AddThrown(thrown, 5, 1, 0.4f,
+                          AddThrown(thrown, 5, 0.5f, 0.4f,
                                     {.shape = SpearShape().At(0, 0, -2.5f),
                                      .color = red,
                                      .trailWidth = 0.5f,

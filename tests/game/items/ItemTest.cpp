@@ -185,6 +185,23 @@ TEST_F(ItemTest, FireWeaponsSetSantaAlight) {
     EXPECT_GT(Bot(0)->maxHealth - Bot(0)->health, 3);
 }
 
+struct AnyBixel : ItemTest, testing::WithParamInterface<int> {};
+
+TEST_P(AnyBixel, TakesAndShootsABowInPlaceOfItsOwnAttack) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::bow, ahead); };
+    PlayBixel(GetParam());
+    Take();
+    Stand(*Bot(0), {0, 0, 35});
+    AimAt(Bot(0)->object.Position());
+    Hold(MouseButton::Left);
+    RunFor(1.2f);
+    Release(MouseButton::Left);
+    RunFor(1);
+    EXPECT_EQ(Bot(0)->maxHealth - Bot(0)->health, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, AnyBixel, testing::Range(0, 11));
+
 TEST_F(ItemTest, BotsOpenPresentsAndFightWithEveryPowerUp) {
     PlayWith(items::presentBox);
     Bixel& bot = *Bot(0).As<Bixel>();

@@ -10,7 +10,7 @@ void PlaceHomeItems(Scene& scene) {
                {{-38, 0, -8}, {38, 0, 6}, {-102, 0, -68}, {-72, 0, 44}, {58, 0, -76}, {116, 0, 48}, {10, 12, 48}});
     PlaceItems(scene, healStation, {{-138, 0, 26}, {14, 0, -76}, {50, 0, 100}, {124, 0, -18}});
     PlaceItem(scene, toaster, {96, 0, 12}, -90);
-    PlaceItem(scene, spring, {56, 0, 68}, 90);
+    PlaceItem(scene, spring, {50, 0, 28}, 90);
 
     PlaceItem(scene, bow, {-82, 0, -68});
     PlaceItem(scene, slingshot, {-116, 0, -12});
@@ -23,7 +23,7 @@ void PlaceHomeItems(Scene& scene) {
     PlaceItem(scene, lightSword, {60, 0, -30});
     PlaceItem(scene, shotgun, {112, 0, -58});
     PlaceItem(scene, flameThrower, {124, 0, 84});
-    PlaceItem(scene, lightBulb, {-54, 0, 8});
+    PlaceItem(scene, lightBulb, {-40, 0, 8});
     PlaceItem(scene, jetpack, {22, 24, 94});
     PlaceItem(scene, goldenHat, {-88, 10, 14});
     PlaceItems(scene, grenade, {{26, 0, 32}, {-26, 0, -30}});
