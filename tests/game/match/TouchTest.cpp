@@ -51,6 +51,24 @@ TEST_F(TouchTest, TheStickComesToTheThumbHasASquareRangeAndNeverSticks) {
     EXPECT_FALSE(Pad("Jump")->IsActiveInScene());
 }
 
+TEST_F(TouchTest, AFixedStickWithAShortReachIsKeptAcrossRestarts) {
+    LaunchToTitle();
+    for (const char* label : {"Single Player", "Settings", "Phone Controls", "Raise Stick"}) Tap(label);
+    for (int presses = 0; presses < 6; ++presses) Tap("Lower Stick reach"); // it stops at 25
+    LaunchWithArena();
+    PlayBixel();
+    Screen::SetSize(1920, 1080);
+    TapAt({300, 700});
+    const Vec2 knob = UiRect::FrameOf(*Menu().Panel(MenuManager::INGAME)->Find("Knob")).Center();
+    for (const Vec2 landing : {knob + Vec2{300, 0}, knob}) {
+        TouchDown(landing);
+        TouchMove(landing + Vec2{0, 26});
+        RunFrames(1);
+        EXPECT_EQ(InputManager::instance->myInput->forward, landing == knob ? 1 : 0);
+        TouchUp(landing);
+    }
+}
+
 TEST_F(TouchTest, AMatchIsWonByTouchAlone) {
     LaunchWithArena();
     for (const char* label : {"Single Player", "Bot Game", "Bixel Battle", "Add Bot", "Map", arena}) Tap(label);

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/match/input/InputManager.h"
 #include "game/match/modes/Map.h"
+#include "game/world/pools/DecalPool.h"
 #include "game/world/sound/MusicManager.h"
 #include "support/PlayTest.h"
 
@@ -63,6 +65,18 @@ TEST_F(SettingsTest, EachGraphicsSwitchChangesThePicture) {
         EXPECT_TRUE(Scenery().rgba != before.rgba) << label;
         EventSystem::FindControl(label)->Submit();
         EXPECT_TRUE(Scenery().rgba == before.rgba) << label;
+    }
+}
+
+TEST_F(SettingsTest, ShotsLeaveMarksOnlyWithDecalsOn) {
+    PlayBixel();
+    AimAt({0, 0, 20});
+    for (const bool on : {false, true}) {
+        Press(MouseButton::Left);
+        RunFor(1);
+        EXPECT_EQ(!World::FindAll<DecalHelper>().empty(), on);
+        Press(Key::Escape);
+        Open({"Settings", "Decals", "Back", "Resume"});
     }
 }
 

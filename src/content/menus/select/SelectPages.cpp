@@ -30,7 +30,7 @@ Picture AbilityPicture(const Template& character, int slot) {
     });
 }
 
-CharacterSelectScreen::Info InfoOf(const RosterEntry& entry) {
+CharacterSelectScreen::BixelInfo InfoOf(const RosterEntry& entry) {
     constexpr int leftSlot = 0, rightSlot = 1, shiftSlot = 3;
     const auto tell = [](const AbilityText& text) { return fmt::format("{}\n{}", text.name, text.description); };
     const auto show = [&](int slot) { return AbilityPicture(entry.character, slot); };
@@ -56,7 +56,7 @@ void AddTile(SceneObject& grid, const Party& party, int variant, Vec2 size) {
 
     const auto trigger = button.object.Get<EventTrigger>();
     for (UiEvent<>* arrives : {&trigger->onEnter, &trigger->onSelect})
-        arrives->Add([&screen, variant] { screen.EnableInfo(variant); });
+        arrives->Add([&screen, variant] { screen.EnableBixelInfo(variant); });
     for (UiEvent<>* leaves : {&trigger->onExit, &trigger->onDeselect})
         leaves->Add([&screen] { screen.DisableBixelInfo(); });
     screen.buttons.Add(button);

@@ -188,7 +188,7 @@ Wardrobe& Wardrobe::Add(const MenuBuilder& menus, const List<RosterEntry>& bixel
     auto& bixel = AddHeading(card, &BixelSelector::bixelName);
     auto& santa = AddHeading(card, &SantaSelector::santaName);
     bixel.bixelModels = AddMannequins(*wardrobe.casts[0], bixels, 1.05f);
-    santa.santaModels = AddMannequins(*wardrobe.casts[1], santas, 0.33f);
+    santa.santaModels = AddMannequins(*wardrobe.casts[1], santas, 0.31f);
     wardrobe.headings = {bixel.object, santa.object};
 
     auto& strip = card.Add<CharacterSkinIcons>();
@@ -213,6 +213,8 @@ void Wardrobe::Show(SceneObject& spot, Side side) {
     object.SetActive(true);
     CharacterDisplay& display = *GameManager::instance->charDisplay;
     side == Side::Bixel ? display.UpdateDisplay() : display.UpdateSantaDisplay();
+    // A body keeps its first skin for the whole match, so none is offered during one.
+    display.skinIcons->content->object.SetActive(!GameManager::instance->inGame);
 }
 
 void Wardrobe::OnEnable() {

@@ -32,11 +32,11 @@ void CharacterSelectScreen::OnEnable() {
 
 void CharacterSelectScreen::EnableButtons() {
     for (int i = 0; i < buttons.Count(); ++i) buttons[i]->SetInteractable(i != Picked());
-    EnableInfo(Picked());
+    EnableBixelInfo(Picked());
 }
 
-void CharacterSelectScreen::EnableInfo(int variant) {
-    const Info& shown = infos[variant];
+void CharacterSelectScreen::EnableBixelInfo(int variant) {
+    const BixelInfo& shown = infos[variant];
     name->text = shown.name;
     name->color = shown.myColor;
     if (quote) quote->text = fmt::format("\"{}\"\n - {}", shown.quote, shown.name);

@@ -13,14 +13,14 @@ class Image;
 class Text;
 
 /// An overlay with a button for each variant of one side, and what there is to know of one of them. The pick itself is
-/// the match manager's.
+/// the match manager's. What is named after Bixels here serves the Santas too.
 class CharacterSelectScreen : public Component {
 public:
     /// The shift move, the left attack and the right attack, in that order.
     template <class T>
     using ByAbility = std::array<T, 3>;
 
-    struct Info {
+    struct BixelInfo {
         std::string name;
         ByAbility<Picture> myImages;
         /// The ability's name on the first line, then what it does.
@@ -38,7 +38,7 @@ public:
     List<Ref<Text>> selectedTexts;
     /// By variant.
     List<Ref<Button>> buttons;
-    List<Info> infos;
+    List<BixelInfo> infos;
 
     Ref<Text> name, quote; // only the Bixels are quoted
     ByAbility<AbilityWidgets> abilities;
@@ -52,8 +52,8 @@ public:
     /// Makes every button but the picked one's pressable.
     void EnableButtons();
     /// Goes back from the hovered variant's information to the picked one's.
-    void DisableBixelInfo() { EnableInfo(Picked()); }
-    void EnableInfo(int variant);
+    void DisableBixelInfo() { EnableBixelInfo(Picked()); }
+    void EnableBixelInfo(int variant);
 
     void OnEnable() override;
 

@@ -28,7 +28,7 @@ float StickSensitivity() {
 
 void ControlPage::OnCreate() {
     for (InputMapper& mapper : mappers) {
-        mapper.refuseModifiedKeys = true;
+        mapper.refuseModifiedKeys = true; // and it replaces any other binding that is not protected
         mapper.onInputMapped = [this](const Binding&) { UpdateButtons(); };
         mapper.onGaveUp = [this] { UpdateButtons(); };
     }
@@ -54,7 +54,7 @@ void ControlPage::ShowBindings() const {
     }
 }
 
-void ControlPage::ShowSensitivity(float shown, bool atLeast, bool atMost) const {
+void ControlPage::UpdateSensitivity(float shown, bool atLeast, bool atMost) const {
     sensitivityText->SetNumber(static_cast<int>(std::lrint(shown)));
     sensButtons[0]->SetInteractable(!atLeast);
     sensButtons[1]->SetInteractable(!atMost);
@@ -79,7 +79,7 @@ List<Device> ChangeInputControl::Devices() const {
 void ChangeInputControl::UpdateButtons() {
     ShowBindings();
     const float value = isMobile ? InputActions::TouchSensitivity() - mobileMin : InputActions::MouseSensitivity();
-    ShowSensitivity(value * 10, value<0.15f, value>(isMobile ? 2.65f : 0.95f));
+    UpdateSensitivity(value * 10, value<0.15f, value>(isMobile ? 2.65f : 0.95f));
     invertY->SetOn(isMobile ? Preferences::GetInt(Controls::touchInvertKey) != 0
                             : InputActions::Inverted(Device::Mouse, lookVertical));
 }
@@ -131,7 +131,7 @@ void ChangeGamepadControl::UpdateButtons() {
     if (!Input::GamepadConnected()) return Log::Info("Listening for controller");
     ShowBindings();
     const float value = StickSensitivity();
-    ShowSensitivity(value * 2, value<leastLowerable, value> contMax);
+    UpdateSensitivity(value * 2, value<leastLowerable, value> contMax);
     invertY->SetOn(Preferences::GetInt(Controls::controllerInvertKey) == 1);
 }
 

@@ -39,7 +39,7 @@ protected:
     /// In the order in which a row looks for its binding; two at most.
     virtual List<Device> Devices() const = 0;
     void ShowBindings() const;
-    void ShowSensitivity(float shown, bool atLeast, bool atMost) const;
+    void UpdateSensitivity(float shown, bool atLeast, bool atMost) const;
     /// Brings back the default bindings of the page's devices, and saves.
     void RestoreMaps();
     static void StoreInversion(const char* key, bool invert);

@@ -1,0 +1,116 @@
+#include "engine/platform/Preferences.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
+#include "game/characters/CharacterSkinDisplay.h"
+#include "game/screens/select/CharacterDisplay.h"
+#include "game/screens/select/CharacterSkinIcons.h"
+#include "game/screens/select/SelectScreens.h"
+#include "support/OnlineTest.h"
+
+namespace tolvenar {
+namespace {
+
+CharacterDisplay& Display() { return *GameManager::instance->charDisplay; }
+
+List<Ref<SkinButton>> Strip() { return Display().skinIcons->content->object.GetAllInChildren<SkinButton>(); }
+
+Vec2 SkinSpot(int skin) { return Strip()[skin]->myRect->Frame().Center(); }
+
+/// The skin that the Bixel in the menu's scene wears, by its meshes; -1 when it is not that variant alone.
+int SkinInScene(int variant) {
+    const auto& models = Display().displays[0].bixels;
+    for (int i = 0; i < models.Count(); ++i)
+        if (models[i]->object.IsActiveInScene() != (i == variant)) return -1;
+    const CharacterSkinDisplay& worn = *models[variant]->object.Child(0).GetInChildren<CharacterSkinDisplay>();
+    for (int skin = 0; skin < worn.skins.Count(); ++skin)
+        if (worn.skins[skin].meshes[0] == worn.skinnedRenderers[0]->mesh) return skin;
+    return -1;
+}
+
+using SelectTest = PlayTest;
+using OnlineSelectTest = OnlineTest;
+
+TEST_F(SelectTest, EveryCharacterCanBePickedAndTheLastPicksAndSkinSurviveARestart) {
+    LaunchToTitle();
+    const List<std::string> bixels = Manager().bixelNames, santas = Manager().santaNames;
+    for (const char* label : {"Single Player", "Characters"}) Click(label);
+    for (int santa = 1; santa < santas.Count(); ++santa) {
+        for (const std::string& label : {std::string("Change Santa"), santas[santa]}) Click(label);
+        EXPECT_FALSE(Menu().IsShown(MenuManager::SANTASELECT));
+    }
+    for (int bixel = 1; bixel < bixels.Count(); ++bixel) {
+        Click("Change Bixel");
+        MoveMouseTo(Locate(bixels[bixel]));
+        EXPECT_TRUE(Shows("\"\n - " + bixels[bixel]));
+        MoveMouseTo({});
+        EXPECT_TRUE(Shows("\"\n - " + bixels[bixel - 1]));
+        Click(bixels[bixel]);
+        RunFor(0.3f);
+        EXPECT_EQ(SkinInScene(bixel), 0);
+        ClickAt(SkinSpot(1));
+        EXPECT_EQ(SkinInScene(bixel), 1);
+    }
+
+    LaunchToTitle();
+    EXPECT_EQ(Manager().GetSelectedSanta(), santas.Count() - 1);
+    EXPECT_TRUE(Display().displays[0].santas.back()->IsActiveInScene());
+    EXPECT_EQ(SkinInScene(bixels.Count() - 1), 1);
+    EXPECT_FALSE(Strip()[1]->button->IsInteractable());
+}
+
+TEST_F(SelectTest, NonsenseInTheStoreReadsAsZeroAndTheSantaStripLeavesTheBixelAlone) {
+    for (const char* key : {"SelectedBixel", "SelectedSanta", "BixelSkin0", "SantaSkin0"}) Preferences::SetInt(key, 99);
+    LaunchToTitle();
+    EXPECT_EQ(SkinInScene(0), 0);
+    EXPECT_FALSE(Strip()[0]->button->IsInteractable());
+
+    Display().skinIcons->santaSkins = [](int) { return CharacterSkinIcons::Icons{{{}, {}, {}}, {"A", "B", "C"}}; };
+    for (const char* label : {"Single Player", "Characters", "Change Santa"}) Click(label);
+    RunFor(0.3f);
+    ClickAt(SkinSpot(2));
+    EXPECT_EQ(Preferences::GetInt("SantaSkin0"), 2);
+    EXPECT_EQ(Preferences::GetInt("BixelSkin0"), 99);
+    EXPECT_EQ(Strip().Count(), 3);
+    Display().UpdateDisplay();
+    EXPECT_EQ(Strip().Count(), 2);
+}
+
+TEST_F(SelectTest, APickSpawnsOnlyWhileThePlayerAwaitsRespawn) {
+    PlayBixel();
+    Manager().bixelScreen->ChangeToSelected();
+    RunFrames(3);
+    EXPECT_EQ(Manager().LivingCharacters().Count(), 2);
+
+    Kill(*Human());
+    RunFor(3.5f);
+    Click("Change Bixel");
+    Click(Manager().bixelNames[1]);
+    RunFrames(3);
+    ASSERT_TRUE(Human());
+    EXPECT_EQ(Human().As<Bixel>()->bixelId, 1);
+
+    Kill(*Human());
+    RunFor(3.5f);
+    Click("Change Bixel");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Human()); }, 15));
+    EXPECT_FALSE(Menu().IsShown(MenuManager::BIXELSELECT)) << "it goes when the wait is over";
+}
+
+TEST_F(OnlineSelectTest, APickAndASkinChosenInTheLobbyShowOnTheOtherMachine) {
+    GatherInLobby({});
+    On(1, [this] {
+        for (const std::string& label : {std::string("Change Bixel"), Manager().bixelNames[1]}) Click(label);
+        Click("Change Bixel");
+        RunFor(0.3f);
+        ClickAt(SkinSpot(1));
+    });
+    StartTogether();
+    const Bixel& seen = *CharacterOf(1).As<Bixel>();
+    EXPECT_EQ(seen.bixelId, 1);
+    EXPECT_EQ(seen.skins->skinnedRenderers[0]->mesh, seen.skins->skins[1].meshes[0]);
+    On(1, [] { EXPECT_FALSE(Menu().IsShown(MenuManager::BIXELSELECT)); });
+}
+
+} // namespace
+} // namespace tolvenar
