@@ -47,7 +47,7 @@ void BuildFighter(SceneObject& root) {
         (body.Banded(white, 2.6f, 3.3f, Vec3::forward) + Wings(14, 3.4f, cream, red).At(0, -0.7f, 0.9f) +
          Wings(5.6f, 1.9f, cream, red).At(0, 0.2f, -5) + Fin(2.5f, red).At(0, 0.2f, -4.7f) +
          Torus(1.2f, 0.25f, cocoa).At(0, 1.5f, -0.4f) + Dome(0.8f, ice).At(0, 1.5f, 1.4f) +
-         (RocketShape(green).Scaled(0.7f).At(3.6f, -1.3f, 1) +
+         (RocketShape(green).Scaled(0.7f).At(2.6f, -1.3f, 1) +
           Slab(StarOutline(0.9f), 0.1f, green, 0).Turned(90, 0, 0).At(3.8f, -0.5f, 0.9f))
              .Mirrored())
             .At(0, 2.8f, 0) +
@@ -63,8 +63,8 @@ void BuildFighter(SceneObject& root) {
     plane.speed = 44;
     plane.propellor = AddPart(model, "Propeller", {0, 2.8f, 4.3f}, PropellerShape(2.4f));
     plane.projectilePos = root.AddChild("Muzzle", {0, 0.6f, 5.2f});
-    plane.missileOnePos = root.AddChild("Rail", {-3.6f, -0.7f, 3});
-    plane.missileTwoPos = root.AddChild("Rail", {3.6f, -0.7f, 3});
+    plane.missileOnePos = root.AddChild("Rail", {-2.2f, -0.7f, 3});
+    plane.missileTwoPos = root.AddChild("Rail", {2.2f, -0.7f, 3});
     plane.pickUp = AddTrigger<BoxCollider>(plane.mainCol->object, Vec3{16, 6, 14});
     plane.engine = AddSound(root, sounds::Propeller);
     AddContrails(model, {6.8f, 2.1f, 0});

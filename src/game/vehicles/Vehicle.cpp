@@ -1,12 +1,18 @@
 #include "game/vehicles/Vehicle.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/Image.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/triggers/TriggerBixel.h"
 #include "game/match/MenuManager.h"
 
 namespace tolvenar {
+namespace {
+
+constexpr float walkingReach = 6;
+
+} // namespace
 
 void Vehicle::DeclareCalls(Calls<Vehicle>& calls) {
     calls.Inherit<Item>();
@@ -31,6 +37,13 @@ void Vehicle::Equip(int id) {
 void Vehicle::Drop() {
     if (IsHeldByLocalHuman()) myBixel->SetUpInGameMenu();
     Ride::Drop();
+    strandedCheck.Stop();
+    if (footing == Footing::Air) strandedCheck = After(respawnTime, [this] { ReturnIfStranded(); });
+}
+
+void Vehicle::ReturnIfStranded() {
+    if (IsMine() && used && !occupied && !destroyed && !Navigation::Sample(mainCol->object.Position(), walkingReach))
+        netView->Call("Respawn", To::All);
 }
 
 void Vehicle::DisableMe() {
@@ -53,6 +66,7 @@ void Vehicle::Respawn() {
     HideBar();
     object.MoveTo(start.position, start.rotation);
     rb->SetKinematic(false);
+    rb->SetVelocity({});
     Settle();
     SetEnabled(true);
 }

@@ -60,12 +60,14 @@ protected:
     bool FollowFlip(float speed) const;
 
 private:
+    /// A flyer can be left where nobody can walk to it, such as in deep water.
+    void ReturnIfStranded();
     Routine Roll(Vec3 heading, float degrees);
     Routine BackwardLoop();
     void EndFlip();
 
     Pose start;
-    RoutineHandle respawnTimer, shield, flip;
+    RoutineHandle respawnTimer, strandedCheck, shield, flip;
     Vec3 flipDirection; // zero except during a roll
 };
 

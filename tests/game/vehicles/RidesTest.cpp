@@ -1,6 +1,8 @@
 #include "content/vehicles/Rides.h"
 
+#include "engine/navigation/NavAgent.h"
 #include "game/Layers.h"
+#include "game/bots/playable/AIBixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/vehicles/Vehicle.h"
 #include "support/OnlineTest.h"
@@ -42,7 +44,7 @@ const RideCase cases[] = {
     {&rides::flyingSquirrel, "FlyingSquirrel"},
     {&rides::train, "Engine"},
     {&rides::train, "Wagon", {{Button::Primary, Vec3{0, 2, -14}}}, false},
-    {&rides::fighter, "Fighter", {primary, secondary}, true, true},
+    {&rides::fighter, "Fighter", {primary, {Button::Secondary, Vec3{0, 0, 20}}}, true, true},
     {&rides::bomber, "Bomber", {primary, {Button::Secondary, Vec3{0, -8, -5}}}, true, true},
     {&rides::helicopter, "Helicopter", {primary, secondary}, true, true},
     {&rides::saucer, "Saucer", {primary, secondary, {Button::Shift, Vec3{0, -2.5f, 3.6f}}}},
@@ -137,7 +139,8 @@ TEST_P(EveryRideTest, IsBoardedDrivenFoughtWithLeftAndWrecked) {
     ExpectRiderEverywhere(IdOf(0));
     RunFor(startUpTime);
 
-    for (int index = 0; const Attack& attack : tested.attacks) EXPECT_TRUE(Lands(attack)) << "attack " << index++;
+    for (const Attack& attack : tested.attacks)
+        EXPECT_TRUE(Lands(attack)) << "button " << static_cast<int>(attack.button);
 
     const Vec3 from = ride->object.LocalPosition();
     Hold(Key::W);
@@ -185,6 +188,51 @@ TEST_P(EveryRideTest, IsShownToAJoinerAndFreedByALeaver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRideTest, testing::ValuesIn(cases), testing::PrintToStringParamName());
+
+TEST_F(RidesTest, ABotDrivesWithoutThePlayersKeysAndWalksOnOnceItIsStuck) {
+    furnishArena = [this](Scene& scene) {
+        ride = PlaceRide(scene, rides::tank, {0, 0, 60}).Get<Ride>();
+        scene.Add("Wall", {0, 10, 30}).Add<BoxCollider>(Vec3{60, 20, 2});
+    };
+    PlayBixel().SetMaxHealth(toughness);
+    Bixel& bot = *Bot(0).As<Bixel>();
+    Stand(bot, {12, 0, 60});
+    bot.bot->Restart();
+    RunFor(0.1f);
+    bot.bot->FoundItem(*ride);
+    ASSERT_EQ(ride->myBixel, &bot);
+    Hold(MouseButton::Left);
+    Hold(Key::S);
+    RunFor(3);
+    Release(Key::S);
+    Release(MouseButton::Left);
+    EXPECT_NEAR(ride->object.Position().z, 45, 3);
+    ASSERT_TRUE(RunUntil([&] { return !ride->myBixel; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return bot.object.Position().z < 20; }, 10));
+}
+
+TEST_F(RidesTest, AWinnerLeavesTheSeatForThePodium) {
+    Begin(rides::tank, "Tank");
+    Board();
+    Manager().netView->Call("GameOver", To::All, Human()->team);
+    const Ref<Character> winner = Human();
+    AwaitAll([] { return Manager().inEndGameScreen; }, "the end");
+    RunFor(1);
+    EXPECT_FALSE(ride->myBixel);
+    EXPECT_NEAR(std::abs(winner->object.Position().x), 5, 0.1f);
+}
+
+TEST_F(RidesTest, AFlyerThatIsLeftOutOfReachComesBack) {
+    Begin(rides::saucer, "Saucer");
+    const Vec3 pad = ride->object.Position();
+    Board();
+    RunFor(1.2f);
+    Hold(Key::S);
+    RunFor(1.5f); // over the edge of the world
+    Press(Key::E);
+    Release(Key::S);
+    AwaitAll([this, pad] { return Distance(ride->object.Position(), pad) < 1; }, "its return");
+}
 
 TEST_F(RidesTest, AShieldTakesEveryHitUntilItsTimeIsUp) {
     Begin(rides::tank, "Tank");

@@ -102,6 +102,7 @@ public:
     virtual void ChangeStateOnInteractVehicle(bool state);
     Ref<Vehicle> RiddenVehicle() const;
     bool IsRiding() const;
+    void FreezeForEndScreen() override;
     Routine VehicleCamZoomOut(float zoomFactor);
     Routine VehicleCamZoomIn() { return VehicleCamZoomOut(1); }
     void GoInvis() const { SetModelShown(false); }

@@ -27,6 +27,11 @@ Ref<Vehicle> Bixel::RiddenVehicle() const { return heldItem.As<Vehicle>(); }
 
 bool Bixel::IsRiding() const { return heldItem && heldItem->isVehicle; }
 
+void Bixel::FreezeForEndScreen() {
+    if (IsRiding()) heldItem->Release();
+    Character::FreezeForEndScreen();
+}
+
 void Bixel::ComeIntoReach(Collider& volume) {
     const auto item = volume.object.GetInParents<Item>();
     if (!item || !item->CanBeTakenBy(*this) || !interactables.AddOnce(item)) return;
