@@ -29,6 +29,7 @@ using ItemPlacesTest = GameTest;
 
 TEST_F(ItemPlacesTest, EveryMapIsStockedAndEveryItemRestsWithinReach) {
     List<Template> stock = items::Found();
+    stock.Add(items::ghostSword);                                      // the one power-up that no present holds
     List<std::string> met{items::star.Name(), items::snowball.Name()}; // the tree and the piles hand these out
     LaunchToTitle();
     for (const MapEntry& map : MapCatalogue()) {

@@ -272,6 +272,19 @@ TEST_F(ItemTest, LateJoinerSeesHeldDroppedAndSpentItemsAndUsesThePortals) {
     });
 }
 
+TEST_F(ItemTest, GrenadeThatWasOpenedBeforeAJoinEndsOnTheJoinerToo) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::smokeGrenade, ahead); };
+    StartOnline();
+    Stand(Me(), {});
+    Take();
+    Press(MouseButton::Left);
+    const int id = Me().heldItem->ViewId();
+    JoinLate();
+    Press(MouseButton::Left);
+    AwaitAll([id] { return !NetworkView::Find<Item>(id)->myBixel; }, "the throw", 1);
+    AwaitAll([id] { return NetworkView::Find<Item>(id)->destroyed; }, "the end", 15);
+}
+
 TEST_F(ItemTest, TreeGrowsAStarAndDarkensWhenItIsTaken) {
     furnishArena = [this](Scene& scene) { placed = scene.Place(items::starTree); };
     StartOnline();

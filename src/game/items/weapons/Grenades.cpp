@@ -12,11 +12,19 @@ constexpr float throwLift = 0.5f;
 
 } // namespace
 
+void CappedGrenade::DeclareCalls(Calls<CappedGrenade>& calls) {
+    calls.Inherit<Item>();
+    calls.Add("SyncFuse", &CappedGrenade::SyncFuse, From::Owner);
+}
+
 void CappedGrenade::UseItem(Vec3 dir) {
-    if (std::exchange(opened, true)) {
-        Toss(dir, throwLift, throwAmount);
-        return Thrown();
-    }
+    if (!opened) return PullCap();
+    Toss(dir, throwLift, throwAmount);
+    Thrown();
+}
+
+void CappedGrenade::PullCap() {
+    opened = true;
     cap->object.SetParent(nullptr);
     cap->object.DestroyAfter(capLife);
     cap->SetKinematic(false);
@@ -26,7 +34,13 @@ void CappedGrenade::UseItem(Vec3 dir) {
 
 void CappedGrenade::ConnectedPlayerLoaded(Player joiner) {
     Item::ConnectedPlayerLoaded(joiner);
-    if (opened && !myBixel && !destroyed) netView->Call("DisableMe", joiner); // or it would lie there as new
+    if (opened && !destroyed) netView->Call("SyncFuse", joiner, timer, rb->Constraints() == Freeze::None);
+}
+
+void CappedGrenade::SyncFuse(float burnt, bool thrown) {
+    if (!opened) PullCap();
+    timer = burnt;
+    if (thrown) SetLuring(false);
 }
 
 void CappedGrenade::OnFrame() {

@@ -12,6 +12,8 @@ public:
     Ref<RigidBody> cap;
     float throwAmount;
 
+    static void DeclareCalls(Calls<CappedGrenade>& calls);
+
     void UseItem(Vec3 dir) final;
     void ConnectedPlayerLoaded(Player joiner) override;
 
@@ -28,6 +30,9 @@ protected:
     bool opened = false;
 
 private:
+    void PullCap();
+    void SyncFuse(float burnt, bool thrown);
+
     float fuseTime, timer = 0;
 };
 
