@@ -100,6 +100,7 @@ void Scenes::Advance() {
     current = finished.name;
     built.Emit(finished.scene);
     finished.scene.Launch();
+    Log::Info("The scene \"{}\" is up", finished.name);
     loaded.Emit(finished.name);
 }
 
