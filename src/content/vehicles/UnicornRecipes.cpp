@@ -80,13 +80,12 @@ void BuildUnicorn(SceneObject& root) {
             RainbowLocks({{0, 0, 0}, {0, 0.3f, -1.4f}, {0, -2, -2.6f}}, 0.4f, {0.22f, 0, 0}));
     AddGrips(unicorn, model, {0.9f, 6.2f, 1});
     unicorn.anim = Animate(model, UnicornMoves);
-    unicorn.anim->OnEnter("Fly", [neigh = Ref(AddSound(root, sounds::Neigh))] { neigh->PlayUnlessPlaying(); });
     AddHorn(unicorn, model, {0, 7.9f, 3.7f}, 2.4f, 30, effects::Rainbow(1.8f));
 
     SceneObject& wake = model.AddChild("Rainbow", {0, 3, -3});
     AddTrail(wake, effects::Rainbow(3), 0.6f);
     wake.SetActive(false);
-    SetAttack(unicorn, Vehicle::shift, "boost", 8, &sounds::Magic).staticEffect = wake;
+    SetAttack(unicorn, Vehicle::shift, "boost", 8, &sounds::Neigh).staticEffect = wake;
 }
 
 void NarwhalMoves(AnimatorController& moves) {

@@ -127,13 +127,34 @@ protected:
     Ref<Ride> ride; // each machine's own
 };
 
-class EveryRideTest : public RidesTest, public testing::WithParamInterface<RideCase> {};
+class EveryRideTest : public RidesTest, public testing::WithParamInterface<RideCase> {
+protected:
+    /// Machine 1 rides while another joins, and then loses its connection. Returns the joiner's number.
+    int RideWithAJoinerAndLeave() {
+        On(1, [this] { Board(); });
+        RunFor(startUpTime);
+        ride->SendHit(3, {}, {}, Health::environment);
+        const int late = JoinLate();
+        ExpectRiderEverywhere(IdOf(1));
+        ExpectSame([this] { return ride->health; });
+        RunFor(1.5f);
+        const auto riderPosition = [this] { return ride->myBixel->object.Position(); };
+        EXPECT_TRUE(IsNear(On(late, riderPosition), On(1, riderPosition), GetParam().crashes ? 10 : 1.5f));
 
-TEST_P(EveryRideTest, IsBoardedDrivenFoughtWithLeftAndWrecked) {
+        PullPlug(1);
+        AwaitAll([this] { return !ride->myBixel; }, "the empty seat", 40);
+        if (GetParam().crashes) AwaitWreckAndRespawn();
+        RunFor(0.5f);
+        return late;
+    }
+};
+
+TEST_P(EveryRideTest, IsPassedOnDrivenFoughtWithLeftAndWrecked) {
     const RideCase& tested = GetParam();
     Begin(*tested.placed, tested.name);
     Wreck();
     EXPECT_FALSE(ride->destroyed) << "nobody has used it yet";
+    const int other = RideWithAJoinerAndLeave();
     OnAll([] { Human()->SetMaxHealth(toughness); });
     ASSERT_NO_FATAL_FAILURE(Board());
     ExpectRiderEverywhere(IdOf(0));
@@ -148,7 +169,7 @@ TEST_P(EveryRideTest, IsBoardedDrivenFoughtWithLeftAndWrecked) {
     Release(Key::W);
     EXPECT_EQ(Distance(from, ride->object.LocalPosition()) > 10, tested.moves);
     RunFor(1);
-    const Vec3 seen = On(1, [this] { return ride->object.Position(); });
+    const Vec3 seen = On(other, [this] { return ride->object.Position(); });
     EXPECT_TRUE(IsNear(seen, ride->object.Position(), tested.crashes ? 10 : 1));
 
     Press(Key::E);
@@ -165,26 +186,6 @@ TEST_P(EveryRideTest, IsBoardedDrivenFoughtWithLeftAndWrecked) {
     RunFor(0.5f);
     Board();
     ExpectRiderEverywhere(IdOf(0));
-}
-
-TEST_P(EveryRideTest, IsShownToAJoinerAndFreedByALeaver) {
-    Begin(*GetParam().placed, GetParam().name);
-    On(1, [this] { Board(); });
-    RunFor(startUpTime);
-    ride->SendHit(3, {}, {}, Health::environment);
-    const int late = JoinLate();
-    ExpectRiderEverywhere(IdOf(1));
-    ExpectSame([this] { return ride->health; });
-    RunFor(1.5f);
-    const auto riderPosition = [this] { return ride->myBixel->object.Position(); };
-    EXPECT_TRUE(IsNear(On(late, riderPosition), On(1, riderPosition), GetParam().crashes ? 10 : 1.5f));
-
-    PullPlug(1);
-    AwaitAll([this] { return !ride->myBixel; }, "the empty seat", 40);
-    if (GetParam().crashes) AwaitWreckAndRespawn();
-    RunFor(0.5f);
-    On(late, [this] { Board(); });
-    ExpectRiderEverywhere(IdOf(late));
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRideTest, testing::ValuesIn(cases), testing::PrintToStringParamName());

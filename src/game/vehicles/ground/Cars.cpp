@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/characters/movement/RigidbodySingleMovement.h"
 #include "game/match/input/MouseLook.h"
@@ -61,13 +62,20 @@ void CarTurret::EnlistCar(int side) const {
     if (const auto body = car->Get<Car>(); !body->myBixel) body->team = side;
 }
 
+void CarTurret::ShowCarsBar(bool shown) const {
+    if (const auto body = car->Get<Car>(); IsHeldByLocalHuman())
+        body->healthBar->object.Parent()->SetActive(shown && body->used);
+}
+
 void CarTurret::DropVehicle() {
+    ShowCarsBar(true);
     Ride::DropVehicle();
     EnlistCar(noTeam);
 }
 
 void CarTurret::Drive() {
     EnlistCar(team);
+    ShowCarsBar(false);
     TurnToward(Quat::LookRotation(myBixel->object.Forward().Flat()), lerpSpeed);
     if (IsRiderHere()) aimer->object.LookAlong(myBixel->CameraForward());
 }

@@ -49,6 +49,8 @@ private:
     void Drive() override;
     /// A car without a driver is on the gunner's side, or it would catch the turret's own shots.
     void EnlistCar(int side) const;
+    /// The car's health bar hangs right in the gunner's sights.
+    void ShowCarsBar(bool shown) const;
     Vec3 ExitPoint() const override { return object.Position() + object.Right() * exitDistance; }
 };
 
