@@ -1,7 +1,9 @@
 #include "content/creatures/CreatureRecipe.h"
 #include "content/creatures/Creatures.h"
 #include "content/creatures/ElfModel.h"
+#include "engine/physics/RigidBody.h"
 #include "game/bots/creatures/RangedElves.h"
+#include "game/items/projectiles/FlyingProjectiles.h"
 
 namespace tolvenar {
 namespace {
@@ -27,6 +29,17 @@ Elf& AddRangedElf(SceneObject& root, float range, float cooldown, const AudioCli
     elf.basicAttack = {
         .name = "attack", .attackRange = range, .cooldownTime = cooldown, .sound = AddSound(root, windUp)};
     return elf;
+}
+
+void BuildCork(SceneObject& root) {
+    root.Add<RigidBody>().SetUseGravity(false);
+    auto& cork = AddDamage<ShotGunBullet>(root, 6, 0.7f);
+    cork.speed = 160;
+    cork.destroy = true;
+    cork.objToDisable = {AddPart(root, "Model", {}, Cone(0.25f, 0.6f, paleWood, 0.35f).Turned(90, 0, 0))};
+    root.Add<AddToPoolTimer>().myDmg = cork;
+    AddTrail(root, effects::Streak(candle, 1), 0.15f);
+    AddSound(root, sounds::Shot, {.playOnEnable = true});
 }
 
 /// Lies along +z, from its nock.
@@ -105,11 +118,7 @@ void BuildRangerElf(SceneObject& root) {
     elf.rightShootPos = elf.gun->AddChild("Muzzle", {0, 0.1f, 2.8f});
     elf.line = AddLine(root, effects::Beam(red, 0.25f));
     elf.line->SetEnabled(false);
-    elf.miniSantaBullet = Template("Cork", [](SceneObject& cork) {
-        BuildBullet(
-            cork, 6, 160, sounds::Shot,
-            {.shape = Cone(0.25f, 0.6f, paleWood, 0.35f).Turned(90, 0, 0), .color = candle, .leavesMark = false});
-    });
+    elf.miniSantaBullet = Template("Cork", BuildCork);
 }
 
 void BuildRobinElf(SceneObject& root) {
@@ -150,11 +159,15 @@ void BuildWizardElf(SceneObject& root) {
     elf.rightShootPos = staff.AddChild("Muzzle", {0, 2.3f, 0});
     elf.effect = AddEffect(*elf.rightShootPos, effects::Charge(lilac).Scaled(0.6f));
     elf.miniSantaBullet = Template("ElfSpell", [](SceneObject& spell) {
-        BuildBullet(spell, 5, 50, sounds::Magic,
+        BuildBullet(spell, 4, 50, sounds::Magic,
                     {.shape = Ball(0.7f, lilac).Glowing(),
                      .color = purple,
                      .impact = effects::Stars(lilac),
                      .sound = &sounds::Zap});
+        auto& growth = spell.Add<IncreaseDamageOverTime>();
+        growth.damage = spell.Get<TriggerBixel>();
+        growth.intervalTime = 0.3f;
+        growth.maxAmount = 7;
     });
 }
 

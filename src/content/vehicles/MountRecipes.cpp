@@ -1,6 +1,7 @@
 #include "content/vehicles/RideKit.h"
 #include "game/items/triggers/StatusTriggers.h"
 #include "game/vehicles/air/UFOMovement.h"
+#include "game/characters/movement/RigidbodyMultiJump.h"
 #include "game/vehicles/ground/WalkingMounts.h"
 
 namespace tolvenar {
@@ -191,7 +192,7 @@ Squirrel& AddSquirrel(SceneObject& root, Color fur, const Shape& extras = {}) {
     return squirrel;
 }
 
-void BuildSquirrel(SceneObject& root) { AddWalker(AddSquirrel(root, copper), 48, 56); }
+void BuildSquirrel(SceneObject& root) { AddWalker<RigidbodyMultiJump>(AddSquirrel(root, copper), 48, 56).jumps = 1; }
 
 void BuildFlyingSquirrel(SceneObject& root) {
     const Shape sail = Slab(Smoothed({{0, -2}, {4.2f, -1.8f}, {3.2f, 0}, {4.4f, 2.2f}, {0, 1.8f}}), 0.25f, lilac);

@@ -8,6 +8,7 @@
 #include "game/items/projectiles/Bombs.h"
 #include "game/items/projectiles/FlyingProjectiles.h"
 #include "game/items/projectiles/ThrownProjectiles.h"
+#include "game/items/triggers/StatusTriggers.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 
 namespace tolvenar {
@@ -147,6 +148,9 @@ void SetShield(Vehicle& vehicle, int slot, float cooldown, float radius, Color c
     const SharedMaterial film = Share({.color = {1, 1, 1, 0.25f}, .blend = Blend::Transparent, .gloss = 1});
     SceneObject& bubble = AddPart(vehicle.object, "Shield", Vec3::up, Ball(radius, color).Glowing(0.7f), film);
     AddPlayingEffect(bubble, effects::Glitter(color).Filling(Vec3::one * radius * 1.6f));
+    bubble.SetLayer(layers::SantaShield);
+    AddTrigger<SphereCollider>(bubble, radius);
+    bubble.Add<DestroyProjectile>().blockSound = AddSound(bubble, sounds::Pop);
     bubble.SetActive(false);
     SetAttack(vehicle, slot, "shield", cooldown, &sounds::Shield).staticEffect = bubble;
 }

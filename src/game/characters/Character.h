@@ -108,7 +108,7 @@ public:
     /// The match is over: no more steering, by a player or a bot, and no more moving.
     virtual void FreezeForEndScreen();
     /// Stands on `spot`, which is on the ground, and cheers.
-    void PoseAsWinner(const Pose& spot);
+    virtual void PoseAsWinner(const Pose& spot);
 
     void OnCreate() override;
 

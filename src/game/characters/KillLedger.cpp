@@ -18,9 +18,11 @@ void Book(const Character& character, int kills, int deaths, int score) {
         seat->deaths += deaths;
         seat->AddScore(score);
     } else if (character.IsMine()) {
+        Properties changes;
         for (const auto& [key, amount] :
              {std::pair{GameManager::KILLS, kills}, {GameManager::DEATHS, deaths}, {GameManager::SCORE, score}})
-            if (amount != 0) Network::SetPlayerProperties({{key, Network::LocalPlayer().GetInt(key, 0) + amount}});
+            if (amount != 0) changes.Apply({{key, Network::LocalPlayer().GetInt(key, 0) + amount}});
+        if (!changes.Entries().empty()) Network::SetPlayerProperties(changes);
     }
 }
 

@@ -14,7 +14,7 @@ void Effect::Activate() {
     if (const auto hud = Hud()) hud->ActivateBuff(b);
     if (active) return;
     timer = lifeTime;
-    active = Start(ActivateMe());
+    active = myBixel->Start(ActivateMe()); // not on the effect, which is off while a ride hides the body
 }
 
 void Effect::Reactivate() {
@@ -32,6 +32,7 @@ Routine Effect::ActivateMe() {
 }
 
 void Effect::Deactivate() {
+    active.Stop();
     if (const auto hud = Hud()) hud->DeactivateBuff(b);
     if (const auto bixel = std::exchange(myBixel, nullptr)) bixel->LoseBuff(zoneType);
     object.SetActive(false);

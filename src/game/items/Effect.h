@@ -20,6 +20,10 @@ public:
     void Activate();
     void Reactivate();
     void Deactivate();
+    float TimeLeft() const { return timer; }
+    void SetTimeLeft(float seconds) { timer = std::min(seconds, lifeTime); }
+
+    void OnDestroy() override { active.Stop(); }
 
 private:
     Routine ActivateMe();

@@ -51,6 +51,7 @@ void Item::OnAfterFrame() {
 }
 
 bool Item::CanBeTakenBy(const Bixel& bixel) const {
+    if (isVehicle && (bixel.hooked || bixel.climbing)) return false;
     return !myBixel && !destroyed && IsLive() && !bixel.IsOutOfAction();
 }
 
@@ -141,6 +142,7 @@ void Item::Drop() {
     const Ref<Bixel> holder = std::exchange(myBixel, nullptr);
     if (!holder) return;
     holder->heldItem = nullptr;
+    holder->ChangeEnableItem(true);
     holder->ResetMe();
     holder->ResetHands();
     holder->ShowFirstSlot();

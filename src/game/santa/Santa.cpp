@@ -93,6 +93,7 @@ void Santa::SetUpHud() {
     ShowOnHud(match.santaIcons[santaId], match.santaIconBGs[santaId]);
     ResetHealthOnHud();
     hud.EnableUniqueSantaUi();
+    hud.ultimateBar->object.Parent()->SetActive(!ultimateCall.empty());
     hud.santaAmmo->text = "∞";
     hud.santaAmmo->color = Color::white;
     if (myGun) hud.UpdateSantaAmmo(myGun->GetCurrentAmmo());
@@ -146,11 +147,11 @@ void Santa::Dash(Vec3 dir, float speed, float time) {
 
 Vec3 Santa::Feet() const { return object.ToWorld(Vec3::down * agent->baseOffset); }
 
-bool Santa::TryUltimate(std::string_view call) {
+bool Santa::TryUltimate() {
     MenuManager& hud = *MenuManager::instance;
     if (!myInput->ultimate || casting || hud.ultCharge < 100) return false;
     hud.ResetUltimateBar();
-    netView->Call(call, To::All);
+    netView->Call(ultimateCall, To::All);
     return true;
 }
 

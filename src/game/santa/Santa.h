@@ -27,7 +27,6 @@ public:
     LayerMask layer;                            // what that look can hit
     float screamTime = 1.25f, chewTime = 1.25f; // seconds from a catch until the Bixel dies, and until it is swallowed
     int healthPerBixel = 0;
-    float ultimatePerBixel = 25;                         // percent of the bar
     Vec3 gripPosition{-0.1295232f, -0.1022417f, -0.06f}; // of a caught Bixel in the right hand
     Vec3 carryPosition{-0.1f, -0.1f, 0};                 // of anything else
 
@@ -130,8 +129,8 @@ protected:
     Vec3 AimPoint(LayerMask stoppedBy) const;
     /// The point between the feet.
     Vec3 Feet() const;
-    /// With a full ultimate bar, empties it and sends `call` to all.
-    bool TryUltimate(std::string_view call);
+    /// With a full ultimate bar, empties it and sends `ultimateCall` to all.
+    bool TryUltimate();
 
     /// Chews for `time`, then swallows.
     virtual Routine Eat(float time);
@@ -140,6 +139,8 @@ protected:
     Ref<Bixel> Seize(int id);
     /// The seized Bixel dies after `scream` seconds, and is swallowed after `chew`.
     void Devour(Bixel& bixel, float scream, float chew);
+
+    std::string_view ultimateCall; // empty for a Santa who has no ultimate
 
 private:
     void SetUpHud();

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float suckTime = 1; // seconds
 constexpr float hungerPerBixel = 10;
+constexpr float ultimatePerBixel = 25; // percent of the bar
 
 } // namespace
 
@@ -51,7 +52,7 @@ Routine Santa::Eat(float time) {
     chomp->Play();
     ChangeHunger(hungerPerBixel);
     Heal(healthPerBixel);
-    if (IsLocalHuman()) MenuManager::instance->ChangeUltimateBar(ultimatePerBixel);
+    if (IsLocalHuman() && !ultimateCall.empty()) MenuManager::instance->ChangeUltimateBar(ultimatePerBixel);
 }
 
 void Santa::ChangeHunger(float amount) { hungerLevel = Clamp(hungerLevel + amount, 0, maxHunger); }

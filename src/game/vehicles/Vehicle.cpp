@@ -4,6 +4,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/ui/Image.h"
 #include "game/characters/bixel/Bixel.h"
+#include "game/items/triggers/StatusTriggers.h"
 #include "game/items/triggers/TriggerBixel.h"
 #include "game/match/MenuManager.h"
 
@@ -106,6 +107,7 @@ Routine Vehicle::ShowEffect(int attack, float seconds) {
 }
 
 void Vehicle::RaiseShield(int attack, float seconds) {
+    vehicleAttacks[attack].staticEffect->Get<DestroyProjectile>()->team = team;
     shield.Stop();
     shield = Start(ShowEffect(attack, seconds));
 }

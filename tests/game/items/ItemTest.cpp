@@ -2,6 +2,7 @@
 #include "content/match/SpawnLists.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/Layers.h"
 #include "game/bots/playable/AIBixel.h"
@@ -55,6 +56,20 @@ TEST_F(ItemTest, PresentGivesATimedPowerUpAndComesBack) {
 
     Me().RandomPowerUp(gift->itemSpawnId);
     EXPECT_EQ(Me().heldItem, gift) << "it is reused";
+}
+
+TEST_F(ItemTest, WhatAClimberLetsFallIsSeenAgainAndItsSlotsLightUp) {
+    PlayWith(items::bow);
+    ASSERT_NO_FATAL_FAILURE(Take());
+    const Ref<MeshRenderer> look = placed->GetInChildren<MeshRenderer>();
+    Me().SetCooldown(Bixel::SHIFT, 0.1f);
+    Me().netView->Call("StartClimbing", To::All, ahead + Vec3::up * 9, Vec3::left, Vec3::right);
+    RunFor(0.5f);
+    EXPECT_FALSE(look->IsEnabled());
+    Me().heldItem->netView->Call("Drop", To::All);
+    EXPECT_TRUE(look->IsEnabled());
+    Press(Key::Space);
+    EXPECT_FLOAT_EQ(Menu().attackImages[Bixel::SHIFT]->color.a, 1);
 }
 
 TEST_F(ItemTest, HealStationHealsOnceInTenSeconds) {

@@ -1,6 +1,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "game/bots/creatures/ChickenAI.h"
 #include "game/bots/playable/AISanta.h"
 #include "game/items/triggers/TriggerBixel.h"
@@ -182,8 +183,10 @@ TEST_F(CupidTest, HeFlapsThreeTimesAndRestsToRegainThem) {
 }
 
 TEST_F(CupidTest, HeShootsBargesAndSnatchesWhatIsNear) {
+    EXPECT_FALSE(Menu().ultimateBar->IsLive()) << "he has no ultimate";
     Press(MouseButton::Left);
     Press(MouseButton::Right);
+    EXPECT_TRUE(RunUntil([&] { return prey->rbMove->tempSpeedFactor < 1; }, 1));
     RunFor(1);
     EXPECT_EQ(Hurt(), 2 + 3);
     EXPECT_FALSE(prey->beingEaten || santa->grabCol->IsEnabled());

@@ -1,8 +1,12 @@
 #include "content/vehicles/Rides.h"
 
 #include "engine/navigation/NavAgent.h"
-#include "game/Layers.h"
 #include "game/bots/playable/AIBixel.h"
+#include "content/items/DamageKit.h"
+#include "content/world/Zones.h"
+#include "game/Layers.h"
+#include "game/items/Effect.h"
+#include "game/items/projectiles/Bombs.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/vehicles/Vehicle.h"
 #include "support/OnlineTest.h"
@@ -244,6 +248,45 @@ TEST_F(RidesTest, AShieldTakesEveryHitUntilItsTimeIsUp) {
     RunFor(1);
     ride->SendHit(7, {}, {}, Health::environment);
     AwaitAll([this] { return ride->health == ride->maxHealth - 7; }, "only the second hit");
+}
+
+TEST_F(RidesTest, AShieldSnuffsAnEnemysBombBeforeItGoesOff) {
+    Begin(rides::tank, "Tank");
+    Board();
+    Press(Key::LeftShift);
+    const Template bomb("Bomb", [](SceneObject& root) {
+        AddDamage<StelfBomb>(root, 0, 1).explosion = AddBurst(root.AddChild("Burst"), 1, 1, effects::Puff());
+    });
+    const auto goesOff = [&](int team) {
+        const Ref burst = TriggerBixel::Launch(bomb, team, Health::environment, false, ride->object.Position(), {})
+                              .object.Get<StelfBomb>()
+                              ->explosion;
+        return RunUntil([&] { return burst && burst->IsEnabled(); }, 2.1f);
+    };
+    EXPECT_FALSE(goesOff(1 - Human()->team));
+    EXPECT_TRUE(goesOff(Human()->team));
+}
+
+TEST_F(RidesTest, ABuffRunsOutInsideARideThatHidesItsRider) {
+    Begin(rides::helicopter, "Helicopter");
+    Bixel& me = *Human().As<Bixel>();
+    FreezerZoneOf(Vec3::one).Create({0, 500, 0}).Get<BuffZone>()->InstantiateEffect(me);
+    me.object.GetInChildren<Effect>()->SetTimeLeft(1);
+    Board();
+    RunFor(1.1f);
+    EXPECT_EQ(me.extraHealth, Bixel::noBonus);
+}
+
+TEST_F(RidesTest, TheRedSquirrelJumpsOnceMoreInTheAir) {
+    Begin(rides::squirrel, "Squirrel");
+    Board();
+    RunFor(1);
+    for (const bool rises : {true, true, false}) {
+        const float before = ride->rb->Velocity().y;
+        Press(Key::Space);
+        EXPECT_EQ(ride->rb->Velocity().y > before + 1, rises);
+        RunFor(0.2f);
+    }
 }
 
 TEST_F(RidesTest, APlaneRefusesToBeLeftAtFirstFlipsAndStaysInItsAirspace) {

@@ -12,6 +12,17 @@ namespace {
 
 constexpr float arrowSpeed = 130;
 
+/// Whoever it touches is smitten, and dawdles for a moment.
+void BuildHeartBurst(SceneObject& root) {
+    auto& burst = AddDamage<SlowTrigger>(root, 3, 6);
+    burst.slowTime = 0.6f;
+    auto& timer = root.Add<AddToPoolTimer>();
+    timer.myDmg = burst;
+    timer.effectTime = 0.25f;
+    AddPlayingEffect(root, effects::Hearts().Scaled(2).With(effects::ShockRing(palette::pink).Scaled(0.6f)));
+    AddSound(root, sounds::Pop, {.playOnEnable = true});
+}
+
 void BuildHeartArrow(SceneObject& root) {
     auto& arrow = root.Add<SantaBullet>();
     WireMissile(arrow, {.shape = HeartArrowShape(),
@@ -20,10 +31,7 @@ void BuildHeartArrow(SceneObject& root) {
                         .damage = 2,
                         .radius = 1,
                         .speed = arrowSpeed});
-    arrow.impact = Template("HeartBurst", [](SceneObject& burst) {
-        AddBurst<BixelBasicTrigger>(
-            burst, 3, 6, effects::Hearts().Scaled(2).With(effects::ShockRing(palette::pink).Scaled(0.6f)), sounds::Pop);
-    });
+    arrow.impact = Template("HeartBurst", BuildHeartBurst);
 }
 
 Collider& AddBump(SceneObject& root) {

@@ -36,7 +36,9 @@ void BuildSmokeBurst(SceneObject& root) {
 
 void BuildSwordBlow(SceneObject& root) {
     root.tag = StaticStrings::SantaWeapon;
-    AddBurst<BixelBasicTrigger>(root, 10, 11, effects::ShockRing(coral).Scaled(1.1f), sounds::Slash);
+    AddDamage<BixelTrigger>(root, 10, 11);
+    AddPlayingEffect(root, effects::ShockRing(coral).Scaled(1.1f));
+    AddSound(root, sounds::Slash, {.playOnEnable = true});
 }
 
 void AddGrapple(Stelf& stelf, SceneObject& rest) {

@@ -63,7 +63,8 @@ void AIBot::SetTeam(int teamId) {
     object.SetActive(true);
     team = teamId;
     woken = true;
-    myHealth->color = team == BixelNetworkManager::GetNetworkTeam() ? Color::green : Color::red;
+    const bool friendly = team != noTeam && team == BixelNetworkManager::GetNetworkTeam();
+    myHealth->color = friendly ? Color::green : Color::red;
     DisableAgent();
     gotInitialized = false;
 }

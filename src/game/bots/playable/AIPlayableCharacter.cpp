@@ -29,6 +29,7 @@ void AIPlayableCharacter::OnCreate() {
 
 void AIPlayableCharacter::OnStart() {
     gotInitialized = myChar->IsMine();
+    held = false;
     SetAgentOn(gotInitialized);
     SetSensing(gotInitialized);
     if (gotInitialized) SetSpecificState(WANDER);
@@ -50,9 +51,19 @@ void AIPlayableCharacter::Stop() {
 
 void AIPlayableCharacter::SetSensing(bool on) const { enemyEnterZone->SetEnabled(on); }
 
+void AIPlayableCharacter::DisableAgent() {
+    held = true;
+    SetAgentOn(false);
+}
+
+void AIPlayableCharacter::EnableAgent() {
+    held = false;
+    SetAgentOn(true);
+}
+
 void AIPlayableCharacter::SetAgentOn(bool on) const {
-    agent->SetUpdatePosition(on);
-    agent->SetEnabled(on);
+    agent->SetUpdatePosition(on && !held);
+    agent->SetEnabled(on && !held);
 }
 
 void AIPlayableCharacter::OnFrame() {
@@ -214,7 +225,7 @@ Routine AIPlayableCharacter::Fall() {
     }
     rb->SetKinematic(true);
     SetAgentOn(true);
-    if (!agent->IsOnMesh()) { // it has landed where no bot can walk: hop to the nearest spot where one can
+    if (!held && !agent->IsOnMesh()) { // it has landed where no bot can walk: hop to the nearest spot where one can
         if (const auto spot = NearestStand(*agent)) {
             SetAgentOn(false);
             co_await LeapAlongArc(object, object.Position(), *spot);

@@ -48,8 +48,9 @@ public:
     bool HasLiveEnemy() const;
     /// The enemy's position, scattered.
     virtual Vec3 GetPositionAroundEnemy() const;
-    void DisableAgent() const { SetAgentOn(false); }
-    void EnableAgent() const { SetAgentOn(true); }
+    /// Something else moves the body until `EnableAgent`; no move of the bot's own gives it back sooner.
+    void DisableAgent();
+    void EnableAgent();
     /// Switches the driver off with its agent and its senses.
     void Stop();
 
@@ -99,6 +100,7 @@ private:
 
     float followTimer = 0;
     bool kite = false;
+    bool held = false; // by `DisableAgent`
     RoutineHandle airborne;
 };
 

@@ -49,6 +49,7 @@ void Bixel::DeclareCalls(Calls<Bixel>& calls) {
     calls.Add("DisableMe", &Bixel::DisableMe, From::Owner);
     calls.Add("EnableMe", &Bixel::EnableMe, From::Owner);
     calls.Add("SyncBixel", &Bixel::SyncBixel, From::Owner);
+    calls.Add("SyncBuff", &Bixel::SyncBuff, From::Owner);
     calls.Add("DieByEaten", &Bixel::DieByEaten, From::Anyone);
     calls.Add("ForceInteract", &Bixel::ForceInteract, From::Anyone);
     calls.Add("Hooked", &Bixel::Hooked, From::Anyone);

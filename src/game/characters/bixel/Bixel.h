@@ -102,7 +102,6 @@ public:
     virtual void ChangeStateOnInteractVehicle(bool state);
     Ref<Vehicle> RiddenVehicle() const;
     bool IsRiding() const;
-    void FreezeForEndScreen() override;
     Routine VehicleCamZoomOut(float zoomFactor);
     Routine VehicleCamZoomIn() { return VehicleCamZoomOut(1); }
     void GoInvis() const { SetModelShown(false); }
@@ -110,6 +109,8 @@ public:
     void Teleport(Vec3 position);
     /// Puts the held item's picture, or the Bixel's own attack, on the HUD's first slot.
     void ShowFirstSlot() const;
+    /// False hides the held item, for a climb; true shows again what that has hidden.
+    void ChangeEnableItem(bool state);
 
     // Climbing and crawling (BixelClimbing.cpp)
 
@@ -136,13 +137,15 @@ public:
     /// Parks the body far below the map.
     void DisableMe();
     virtual void EnableMe(bool asBot, int teamId, Vec3 position);
+    void FreezeForEndScreen() override;
+    void PoseAsWinner(const Pose& spot) override;
 
     // In someone else's hands (BixelCaught.cpp)
 
     bool IsEdible() const { return canBeEaten && !IsOutOfAction(); }
     /// Takes away everything that the Bixel could move or act with, as a Santa begins to eat it.
     void BeCaught();
-    /// The Santa has left the match with the Bixel still in its hand.
+    /// The Santa has left, or lost the match, with the Bixel still in its hand.
     void Escape();
     void LookAtSanta(int viewId);
     Routine AnimateMouthScream(float time, int eaterId);
@@ -233,7 +236,6 @@ private:
     bool DropHeldItem();
     void Take(Item& item);
     void ForceInteract();
-    void ChangeEnableItem(bool state) const;
     void SetModelShown(bool shown) const;
 
     void ReachForLedge(Collider& volume);
@@ -248,6 +250,8 @@ private:
     void StartCrawling() { SetCrawling(true); }
     void StopCrawling() { SetCrawling(false); }
     void SetCrawling(bool value);
+    /// Lights the HUD slots whose cooldowns have ended unseen.
+    void EnableCooldownUI() const;
 
     void ShowHit(int amount, int attacker);
     void ShowBonusBar() const;
@@ -267,11 +271,14 @@ private:
 
     void SyncBixel(int teamId, int skin, int seat, bool makeBot, int heldItemId, int itemSpawnId, Vec3 itemPos,
                    bool parked, int currentHealth);
+    void SendBuffs(Player joiner) const;
+    void SyncBuff(int kind, float secondsLeft, int bonus);
 
     static constexpr int attackLayer = 5; // of the animator
 
     std::map<BuffZone::Buff, Ref<Effect>> myEffects;
     List<Ref<Item>> interactables; // in order of arrival
+    List<Ref<MeshRenderer>> hiddenItemParts;
     Ref<SceneObject> lastClimbTrigger;
     List<Ref<Collider>> crawlSpaces; // those that the Bixel is in
     Vec3 leftHandStartPos, rightHandStartPos;

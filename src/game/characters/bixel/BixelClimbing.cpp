@@ -26,7 +26,7 @@ Vec3 LongestSide(const BoxCollider& box) {
 
 void Bixel::ReachForLedge(Collider& volume) {
     const auto box = volume.object.Get<BoxCollider>();
-    if (!box || climbing || lastClimbTrigger == &volume.object) return;
+    if (!box || climbing || hooked || lastClimbTrigger == &volume.object) return;
     lastClimbTrigger = volume.object;
     const Vec3 middle = volume.object.Position(), spread = LongestSide(*box) * handSpread;
     netView->Call("StartClimbing", To::All, middle + Vec3::down * hangDepth, middle - spread, middle + spread);
@@ -69,6 +69,7 @@ void Bixel::LetGoOfLedge() {
     if (heldItem) ChangeStateOnInteract(false);
     ChangeEnableItem(true);
     ResetHands();
+    EnableCooldownUI();
 }
 
 void Bixel::PushOffLedge() {
@@ -112,9 +113,15 @@ void Bixel::LeaveCrawlSpace(Collider& volume) {
     if (crawling && crawlSpaces.empty()) netView->Call("StopCrawling", To::All);
 }
 
+void Bixel::EnableCooldownUI() const {
+    if (!CanLightSlots()) return;
+    for (const int slot : {ATTZERO, ATTONE, SPACE, SHIFT}) DimSlot(slot, !IsFree(slot));
+}
+
 void Bixel::SetCrawling(bool value) {
     if (std::exchange(crawling, value) == value) return;
-    for (const int slot : {ATTZERO, ATTONE, SHIFT}) DimSlot(slot, crawling || cooldowns[slot]);
+    for (const int slot : {ATTZERO, ATTONE, SHIFT}) DimSlot(slot, true);
+    EnableCooldownUI();
     mainCol->SetRadius(crawling ? crawlRadius : colRad);
     mainCol->SetCenter(mainCol->Center() + Vec3::up * (crawling ? -crawlDrop : crawlDrop));
     mainCol->SetAxis(crawling ? CapsuleCollider::Axis::Z : CapsuleCollider::Axis::Y);

@@ -4,6 +4,7 @@
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/Effect.h"
 #include "game/match/MenuManager.h"
+#include "game/world/zones/ShieldZones.h"
 
 namespace tolvenar {
 namespace {
@@ -81,6 +82,23 @@ void Bixel::LoseBuff(BuffZone::Buff kind) {
     if (const int bonus = BonusOf(kind)) SetExtraHealth(noBonus, bonus);
     if (kind == BuffZone::Buff::fire) canBeEaten = true;
     myEffects.erase(kind);
+}
+
+void Bixel::SendBuffs(Player joiner) const {
+    if (const auto flames = object.GetInChildren<FireShield>(); flames && onFire) flames->SendTo(joiner);
+    for (const auto& [kind, effect] : myEffects) {
+        if (!effect) continue;
+        if (effect->myZone) effect->myZone->SendTo(joiner, *this);
+        netView->Call("SyncBuff", joiner, static_cast<int>(kind), effect->TimeLeft(), extraHealth);
+    }
+}
+
+void Bixel::SyncBuff(int kind, float secondsLeft, int bonus) {
+    if (!IsSane(bonus)) return Network::RefuseCall();
+    const auto held = myEffects.find(static_cast<BuffZone::Buff>(kind));
+    if (held == myEffects.end() || !held->second) return;
+    held->second->SetTimeLeft(secondsLeft);
+    extraHealth = std::min(bonus, extraStartHealth);
 }
 
 void Bixel::EndBuffs() {

@@ -166,6 +166,20 @@ void Bixel::EnableMe(bool asBot, int teamId, Vec3 position) {
     if (isBot) bot->Restart();
 }
 
+void Bixel::FreezeForEndScreen() {
+    if (IsRiding()) heldItem->Release();
+    Unhooked();
+    LetGoOfLedge();
+    EndAbilities();
+    Character::FreezeForEndScreen();
+}
+
+void Bixel::PoseAsWinner(const Pose& spot) {
+    Escape();
+    FreezeForEndScreen(); // again, as escaping hands it back its legs
+    Character::PoseAsWinner(spot);
+}
+
 void Bixel::ResetBody() {
     disableSoon.Stop();
     flip.Stop();

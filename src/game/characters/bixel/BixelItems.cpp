@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/characters/bixel/Bixel.h"
@@ -26,11 +27,6 @@ Vec3 MarkerSpot(const Item& item) {
 Ref<Vehicle> Bixel::RiddenVehicle() const { return heldItem.As<Vehicle>(); }
 
 bool Bixel::IsRiding() const { return heldItem && heldItem->isVehicle; }
-
-void Bixel::FreezeForEndScreen() {
-    if (IsRiding()) heldItem->Release();
-    Character::FreezeForEndScreen();
-}
 
 void Bixel::ComeIntoReach(Collider& volume) {
     const auto item = volume.object.GetInParents<Item>();
@@ -118,15 +114,19 @@ void Bixel::ChangeStateOnInteractVehicle(bool state) {
     Show(disableOnVehicle, state);
 }
 
-void Bixel::ChangeEnableItem(bool state) const {
-    if (heldItem) Show(heldItem->object.GetAllInChildren<MeshRenderer>(), state);
+void Bixel::ChangeEnableItem(bool state) {
+    Show(std::exchange(hiddenItemParts, {}), true);
+    if (state || !heldItem) return;
+    hiddenItemParts = heldItem->object.GetAllInChildren<MeshRenderer>();
+    hiddenItemParts.RemoveIf([](const Ref<MeshRenderer>& part) { return !part->IsEnabled(); });
+    Show(hiddenItemParts, false);
 }
 
 void Bixel::SetModelShown(bool shown) const { bodyParts.body->SetActive(shown); }
 
 Routine Bixel::VehicleCamZoomOut(float zoomFactor) {
     co_await NextFrame();
-    if (!IsOutOfAction()) PlaceCamera(zoomFactor);
+    if (!IsOutOfAction() && cam->object.Parent() == cameraPoint) PlaceCamera(zoomFactor);
 }
 
 void Bixel::Teleport(Vec3 position) { (IsRiding() ? heldItem->object : object).SetPosition(position); }

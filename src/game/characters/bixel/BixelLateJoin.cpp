@@ -19,6 +19,7 @@ void Bixel::ConnectedPlayerLoaded(Player joiner) {
                   spawnedItem ? heldItem->itemSpawnId : none, heldItem ? heldItem->object.Position() : Vec3::zero,
                   disableDead, health);
     if (crawling) netView->Call("StartCrawling", joiner);
+    SendBuffs(joiner);
 }
 
 void Bixel::SyncBixel(int teamId, int skin, int seat, bool makeBot, int heldItemId, int /*itemSpawnId*/, Vec3 itemPos,

@@ -47,11 +47,16 @@ float RigidbodyMovement::FootDistance(float centerScale) const {
     return capsule->Height() * object.LocalScale().y / 2 + std::abs(capsule->Center().y) * centerScale;
 }
 
+RaycastHit RigidbodyMovement::FindGround(float margin) const {
+    const float reach = groundDistance + margin;
+    const RaycastHit hit = Physics::Raycast(object.Position(), Vec3::down, reach, layers::ground);
+    if (hit || object.GetLayer() != layers::Santa) return hit;
+    // He wades where Bixels sink.
+    return Physics::Raycast(object.Position(), Vec3::down, reach, {layers::HitSantaOnly}, Triggers::Ignore);
+}
+
 bool RigidbodyMovement::IsGrounded() {
-    const float reach = groundDistance + groundMargin;
-    RaycastHit hit = Physics::Raycast(object.Position(), Vec3::down, reach, layers::ground);
-    if (!hit && object.GetLayer() == layers::Santa) // he wades where Bixels sink
-        hit = Physics::Raycast(object.Position(), Vec3::down, reach, {layers::HitSantaOnly}, Triggers::Ignore);
+    const RaycastHit hit = FindGround(groundMargin);
     if (hit) onIce = hit.collider->object.GetLayer() == layers::Ice;
     isGrounded = static_cast<bool>(hit);
     return isGrounded;

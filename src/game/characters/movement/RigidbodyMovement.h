@@ -10,6 +10,7 @@ class CapsuleCollider;
 class Controls;
 class NetworkView;
 class RigidBody;
+struct RaycastHit;
 
 /// The walker of characters and ground mounts: moves the body by the local input on the owner's machine, and keeps a
 /// ground test up to date on every machine.
@@ -62,6 +63,8 @@ protected:
     virtual void PlayJump();
     void PushOff();
     bool TakesInput() const;
+    /// What it stands on, up to `margin` below the feet.
+    RaycastHit FindGround(float margin) const;
 
     Ref<NetworkView> netView;
     Ref<Controls> myInput;

@@ -45,11 +45,15 @@ void TimedExplosion::Explode() {
     const auto rb = object.Get<RigidBody>();
     rb->SetKinematic(false);
     rb->AddImpulse(object.Forward() * force + object.Up() * upAmount);
-    After(explosionTimer, [this, rb] {
+    After(explosionTimer, [this] {
         explosion->ActivateAt(object.Position(), team, attackerViewId, mine);
-        rb->SetKinematic(true);
         DisableMe();
     });
+}
+
+void TimedExplosion::DisableMe() {
+    object.Get<RigidBody>()->SetKinematic(true);
+    TriggerBixel::DisableMe();
 }
 
 void StelfBomb::EnableMe() {
@@ -60,9 +64,10 @@ void StelfBomb::EnableMe() {
 }
 
 void StelfBomb::DisableMe() {
-    if (!IsEnabled()) return;
-    Log::Info("EPLOIDING");
-    explosion->ActivateAt(object.Position(), team, attackerViewId, mine);
+    if (IsEnabled()) {
+        Log::Info("EPLOIDING");
+        explosion->ActivateAt(object.Position(), team, attackerViewId, mine);
+    }
     if (rb) rb->SetKinematic(true);
     TriggerBixel::DisableMe();
 }

@@ -40,6 +40,7 @@ public:
 
     /// Throws a copy that has just been taken from its pool.
     void Explode();
+    void DisableMe() override;
 };
 
 /// A bomb that is left lying, and goes off after a while.

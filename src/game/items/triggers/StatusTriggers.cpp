@@ -18,9 +18,9 @@ void TriggerEffect::OnTriggerEnter(Collider& other) {
 void DestroyProjectile::OnTriggerEnter(Collider& other) {
     const auto projectile = other.object.Get<TriggerBixel>();
     if (other.object.GetLayer() != layers::Projectile || !projectile) return;
-    if (!projectile->IsEnabled() || projectile->team == team) return;
+    if (!projectile->IsInFlight() || projectile->team == team) return;
     if (blockSound) blockSound->Play();
-    projectile->DisableMe();
+    projectile->Snuff();
 }
 
 } // namespace tolvenar

@@ -46,6 +46,12 @@ void TriggerBixel::DisableMe() {
     SetEnabled(false);
 }
 
+void TriggerBixel::Snuff() {
+    StopAllRoutines();
+    SetEnabled(false);
+    DisableMe();
+}
+
 void TriggerBixel::AddToPool() {
     if (const auto pool = std::exchange(myPool, nullptr)) pool->Add(this);
     if (disposable) object.DestroyAfter(afterglow);

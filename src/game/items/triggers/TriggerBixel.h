@@ -24,6 +24,10 @@ public:
     virtual void EnableMe();
     /// Ends it, and gives it back to its pool.
     virtual void DisableMe();
+    /// Ends it at once, with none of what its end would set off.
+    void Snuff();
+    /// Launched and not yet ended, as opposed to being part of a weapon.
+    bool IsInFlight() const { return IsEnabled() && (myPool || disposable); }
     void ClearHits() { objsHit.clear(); }
 
     /// Arms or disarms a weapon's own trigger, and the collider beside it, without launching anything.

@@ -17,7 +17,6 @@ public:
     float flapCooldown = 2; // seconds on the ground for each flap regained
     int flapCount = mostFlaps;
 
-    Cupid() { ultimatePerBixel = 0; }
     static void DeclareCalls(Calls<Cupid>& calls);
 
     /// On the owner: has every machine shoot an arrow at the point.

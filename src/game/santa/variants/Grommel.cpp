@@ -20,7 +20,10 @@ constexpr float suckZoom = 20, zoomTime = 0.3f; // degrees of view; seconds
 
 } // namespace
 
-Grommel::Grommel() { healthPerBixel = 10; }
+Grommel::Grommel() {
+    healthPerBixel = 10;
+    ultimateCall = "SuperSantaSuck";
+}
 
 void Grommel::DeclareCalls(Calls<Grommel>& calls) {
     calls.Inherit<Santa>();
@@ -47,7 +50,7 @@ void Grommel::ReadInput() {
     if (TryShoot())
         SpawnTrail(shootPos->Position());
     else
-        TryGrab() || TryAim() || TryJump() || TryUltimate("SuperSantaSuck");
+        TryGrab() || TryAim() || TryJump() || TryUltimate();
 }
 
 bool Grommel::TryAim() {
@@ -68,13 +71,13 @@ void Grommel::ShiftDown() {
 }
 
 Routine Grommel::ShiftHeld() {
-    while (shiftHolding && !dead) {
+    while (shiftHolding && IsEnabled()) {
         const auto hit = Physics::Raycast(CameraPosition(), CameraForward(), throwRange, layer);
         grenadeHit = hit ? hit.point : CameraPosition() + CameraForward() * throwRange;
         hitCircle->SetPosition(Lerp(hitCircle->Position(), grenadeHit + Vec3::up * 0.5f, 30 * Time::Delta()));
         co_await NextFrame();
     }
-    if (dead) hitCircle->SetActive(false);
+    if (shiftHolding) hitCircle->SetActive(false); // he has died, or the match is over
 }
 
 void Grommel::ShiftUp() {

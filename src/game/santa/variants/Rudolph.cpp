@@ -35,6 +35,7 @@ Rudolph::Rudolph() {
     screamTime = 0.5f;
     chewTime = 0.1f;
     healthPerBixel = 10;
+    ultimateCall = "RudolphUlt";
     gripPosition.z = -0.04497755f;
 }
 
@@ -71,7 +72,7 @@ void Rudolph::ReadInput() {
     DetectBixels();
     const bool trots = (myInput->forward != 0 || myInput->right != 0) && rbMove->grounded;
     anim->SetFloat(StaticStrings::Speed, trots ? trot : myInput->forward * trot);
-    TryLaser() || TryGrab() || TryBomb() || TryFly() || TryJump() || TryUltimate("RudolphUlt");
+    TryLaser() || TryGrab() || TryBomb() || TryFly() || TryJump() || TryUltimate();
 }
 
 bool Rudolph::TryLaser() {

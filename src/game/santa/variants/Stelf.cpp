@@ -30,6 +30,7 @@ constexpr float reelShare = 0.75f; // of the way back; the hook snaps home from 
 Stelf::Stelf() {
     screamTime = chewTime = 1;
     healthPerBixel = 10;
+    ultimateCall = "ActivateUltRPC";
     gripPosition = carryPosition = {};
 }
 
@@ -92,7 +93,7 @@ void Stelf::ReadInput() {
         JumpMove();
         SetCooldown(SPACE);
     } else {
-        TryUltimate("ActivateUltRPC");
+        TryUltimate();
     }
 }
 
@@ -100,7 +101,7 @@ void Stelf::ReadInput() {
 
 bool StelfRigidbodyMovement::IsGrounded() {
     constexpr float margin = 0.2f;
-    return static_cast<bool>(Physics::Raycast(object.Position(), Vec3::down, groundDistance + margin, layers::ground));
+    return static_cast<bool>(FindGround(margin));
 }
 
 void Stelf::JumpMove() {

@@ -44,6 +44,10 @@ void BuffZone::InstantiateEffect(Bixel& bixel) {
     bixel.ReceiveBuff(b, given);
 }
 
+void BuffZone::SendTo(Player joiner, const Bixel& bixel) const {
+    if (const auto view = object.Get<NetworkView>()) view->Call("InstantiateEffect", joiner, bixel.ViewId());
+}
+
 SceneObject& BuffZone::TakeEffect(SceneObject& anchor) {
     return Attach(pool.empty() ? effect.Create() : *pool.Pop(), anchor);
 }

@@ -24,6 +24,8 @@ public:
 
     /// Gives the buff on this machine.
     void InstantiateEffect(Bixel& bixel);
+    /// Has a late player give the buff too.
+    void SendTo(Player joiner, const Bixel& bixel) const;
     /// Takes back an effect object whose buff has ended.
     void AddToPool(SceneObject& ended);
 

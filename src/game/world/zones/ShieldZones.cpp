@@ -22,16 +22,22 @@ void FireZone::OnTriggerEnter(Collider& other) {
 void FireZone::ShieldBixel(int id) {
     const auto bixel = NetworkView::Find<Bixel>(id);
     if (!bixel || bixel->IsOutOfAction()) return;
-    const auto shield = bixel->object.GetInChildren<FireShield>();
-    (shield ? *shield : fireShield.CreateUnder(bixel->object).Add<FireShield>()).Stoke(*bixel, buffDuration);
+    Ref<FireShield> shield = bixel->object.GetInChildren<FireShield>();
+    if (!shield) shield = fireShield.CreateUnder(bixel->object).Add<FireShield>();
+    shield->Stoke(*bixel, *this);
 }
 
-void FireShield::Stoke(Bixel& wearer, float seconds) {
+void FireShield::Stoke(Bixel& wearer, FireZone& source) {
+    zone = source;
     bixel = wearer;
     bixel->canBeEaten = false;
     bixel->onFire = true;
-    timer = duration = seconds;
+    timer = zone->buffDuration;
     if (bixel->IsLocalHuman()) MenuManager::instance->buffIcons->ActivateBuff(Icon::fire);
+}
+
+void FireShield::SendTo(Player joiner) const {
+    zone->object.Get<NetworkView>()->Call("ShieldBixel", joiner, bixel->ViewId());
 }
 
 void FireShield::OnFrame() {
@@ -40,7 +46,7 @@ void FireShield::OnFrame() {
         bixel->netView->Call("DestroyFireShield", To::All);
     const auto hud = bixel->IsLocalHuman() ? MenuManager::instance->buffIcons : nullptr;
     if (bixel->onFire) {
-        if (hud) hud->ShowTime(Icon::fire, timer, duration);
+        if (hud) hud->ShowTime(Icon::fire, timer, zone->buffDuration);
         return;
     }
     if (hud) hud->DeactivateBuff(Icon::fire);
@@ -55,8 +61,7 @@ void FreezeZone::OnTriggerEnter(Collider& other) {
 
 Routine IceBlock::Grow() {
     object.SetLocalPosition({0, 0.02f, 0});
-    const Vec3 start = object.LocalScale();
-    co_await Over(1, [&](float t) { object.SetLocalScale(Lerp(start, start * iceGrowth, t)); });
+    co_await Over(1, [&](float t) { object.SetLocalScale(Lerp(startScale, startScale * iceGrowth, t)); });
 }
 
 } // namespace tolvenar

@@ -25,12 +25,15 @@ private:
 class FireShield : public Component {
 public:
     /// Lights the flames, or starts their time again.
-    void Stoke(Bixel& wearer, float seconds);
+    void Stoke(Bixel& wearer, FireZone& source);
+    /// Has a late player light them too.
+    void SendTo(Player joiner) const;
     void OnFrame() override;
 
 private:
     Ref<Bixel> bixel;
-    float timer = 0, duration = 0;
+    Ref<FireZone> zone;
+    float timer = 0;
 };
 
 /// Restarts the ice-shield icon of a Bixel who comes back still frozen. The ice itself comes from a `BuffZone`.
@@ -42,10 +45,13 @@ public:
 /// The ice round a frozen Bixel, which grows as it appears.
 class IceBlock : public Component {
 public:
-    void OnStart() override { Start(Grow()); }
+    void OnCreate() override { startScale = object.LocalScale(); }
+    void OnEnable() override { Start(Grow()); }
 
 private:
     Routine Grow();
+
+    Vec3 startScale;
 };
 
 } // namespace tolvenar

@@ -1,0 +1,46 @@
+#include "content/world/Zones.h"
+#include "support/OnlineTest.h"
+
+namespace tolvenar {
+namespace {
+
+using BixelOnlineTest = OnlineTest;
+
+TEST_F(BixelOnlineTest, ALatePlayerGetsBuffsWithWhatIsLeftOfThem) {
+    constexpr Vec3 spot{0, 0, 15};
+    furnishArena = [&](Scene& scene) {
+        scene.Place(FreezerZoneOf({8, 8, 8}), spot);
+        scene.Place(FireZoneOf({8, 8, 8}), spot);
+    };
+    StartOnline();
+    const int id = IdOf(0);
+    const auto state = [id] {
+        const auto bixel = NetworkView::Find<Bixel>(id);
+        return std::array{bixel->health, bixel->extraHealth, static_cast<int>(bixel->canBeEaten)};
+    };
+    Stand(*Human(), spot);
+    RunFor(5);
+    Human()->SendHit(2, {}, {}, Health::environment);
+    const int late = JoinLate();
+    RunFor(1);
+    EXPECT_EQ(On(late, state), (std::array{Human()->maxHealth, 3, 0}));
+
+    ASSERT_TRUE(RunUntil([&] { return state()[1] == Bixel::noBonus; }, 30));
+    RunFor(0.5f);
+    EXPECT_EQ(On(late, state), (std::array{Human()->maxHealth, Bixel::noBonus, 1}));
+}
+
+TEST_F(BixelOnlineTest, AWinnerInSantasFistIsNotEaten) {
+    StartOnline({.mode = ModeId::Classic});
+    const int id = IdOf(0);
+    On(1, [id] { Human()->netView->Call("EatBixel", To::All, id); });
+    const Ref<Bixel> me = Human().As<Bixel>();
+    ASSERT_TRUE(RunUntil([&] { return me->beingEaten; }));
+    Kill(*CharacterOf(1));
+    RunFor(2);
+    ASSERT_TRUE(Manager().inEndGameScreen);
+    EXPECT_FALSE(me->IsOutOfAction() || me->object.Parent());
+}
+
+} // namespace
+} // namespace tolvenar
