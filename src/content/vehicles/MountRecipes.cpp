@@ -1,7 +1,7 @@
 #include "content/vehicles/RideKit.h"
+#include "game/characters/movement/RigidbodyMultiJump.h"
 #include "game/items/triggers/StatusTriggers.h"
 #include "game/vehicles/air/UFOMovement.h"
-#include "game/characters/movement/RigidbodyMultiJump.h"
 #include "game/vehicles/ground/WalkingMounts.h"
 
 namespace tolvenar {

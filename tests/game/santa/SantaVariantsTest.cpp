@@ -1,7 +1,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/bots/creatures/ChickenAI.h"
 #include "game/bots/playable/AISanta.h"
 #include "game/items/triggers/TriggerBixel.h"

@@ -1,13 +1,13 @@
 #include "content/vehicles/Rides.h"
 
-#include "engine/navigation/NavAgent.h"
-#include "game/bots/playable/AIBixel.h"
 #include "content/items/DamageKit.h"
 #include "content/world/Zones.h"
+#include "engine/navigation/NavAgent.h"
 #include "game/Layers.h"
+#include "game/bots/playable/AIBixel.h"
+#include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Effect.h"
 #include "game/items/projectiles/Bombs.h"
-#include "game/characters/movement/RigidbodyMovement.h"
 #include "game/vehicles/Vehicle.h"
 #include "support/OnlineTest.h"
 
