@@ -64,6 +64,7 @@ bool MenuManager::IsShown(int id) const { return Panel(id) && Panel(id)->IsActiv
 void MenuManager::SwitchTo(int id) {
     DisableMenu();
     enabledMenu = id;
+    Log::Info("Menu {} is up", id);
     SetShown(id, true);
 }
 
