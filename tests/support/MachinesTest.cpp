@@ -146,6 +146,15 @@ void MachinesTest::PullPlug(int machine) {
         parts->wires[machine].End();
 }
 
+void MachinesTest::CrashAndRestart(int machine) {
+    parts->network.Cut(machine);
+    On(machine, [this, port = udpPort] {
+        game.reset();
+        parts->port.Collect(); // its goodbye is never sent
+        LaunchHere(*this, Pack(port));
+    });
+}
+
 std::string MachinesTest::RunClosure(int machine, Job job, const std::string& closure) {
     if (machine == here) return job(*this, closure);
     if (here != 0) throw std::logic_error("only the test's own process gives orders to other machines");

@@ -46,6 +46,8 @@ protected:
     int SwitchOn();
     /// Ends the machine without a word. Without machine 0, the test goes on through `On`.
     void PullPlug(int machine);
+    /// The same, after which the machine launches the game again, as far as the title.
+    void CrashAndRestart(int machine);
     /// Those that are on.
     List<int> Machines() const { return running; }
 

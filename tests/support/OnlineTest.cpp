@@ -63,16 +63,22 @@ std::string Unshared(int machine, const Beliefs& ours, const Beliefs& theirs, fl
 } // namespace
 
 int OnlineTest::GoOnline(int variant) {
-    static constexpr const char* names[] = {"Ann", "Ben", "Cleo", "Dev", "Eli", "Fay", "Gus", "Hana", "Ivo"};
     const int machine = SwitchOn();
-    On(machine, [=, this] {
+    On(machine, [variant] {
         Manager().ChangeSelectedBixel(variant);
         Manager().ChangeSelectedSanta(variant);
+    });
+    OpenMainMenu(machine);
+    return machine;
+}
+
+void OnlineTest::OpenMainMenu(int machine) {
+    static constexpr const char* names[] = {"Ann", "Ben", "Cleo", "Dev", "Eli", "Fay", "Gus", "Hana", "Ivo"};
+    On(machine, [=, this] {
         BixelNetworkManager::instance->nameBox->SetText(names[machine]);
         Menu().PlayButton();
         Await([] { return Network::InLobby() && Menu().IsShown(MenuManager::MAIN); }, "the main menu");
     });
-    return machine;
 }
 
 void OnlineTest::CreateCustomRoom(const Setting& setting) {

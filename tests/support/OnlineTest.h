@@ -39,6 +39,8 @@ protected:
 
     /// Switches the next machine on and takes it to the main menu. They are Ann, Ben, Cleo and so on.
     int GoOnline(int variant = 0);
+    /// From the title, for a machine that is on.
+    void OpenMainMenu(int machine);
     /// On this machine: asks to join the first room listed, among the private ones when there is a password.
     void JoinCustomRoom(const std::string& password = "");
 
@@ -49,7 +51,9 @@ protected:
     /// Gives the machines in the match a few seconds to agree on every living `Health` (team and health; of a character
     /// also skin, held item and position), and on lives and scores. Halt the bots first, on their master only.
     void ExpectAgreement(float tolerance = 1);
-    /// The same for any value.
+    /// What they do not agree on at this moment, as text.
+    std::string Disagreements(float tolerance);
+    /// Like `ExpectAgreement`, for any value.
     void ExpectSame(const auto& read) {
         const List<int> machines = Machines();
         const auto agrees = [&](int machine) { return On(machine, read) == On(machines[0], read); };
@@ -62,7 +66,6 @@ private:
 
     void CreateCustomRoom(const Setting& setting);
     void DealTeams(const List<Seat>& seats);
-    std::string Disagreements(float tolerance);
 };
 
 } // namespace tolvenar

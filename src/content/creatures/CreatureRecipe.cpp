@@ -5,6 +5,7 @@
 #include "engine/ui/WorldLabels.h"
 #include "game/Layers.h"
 #include "game/items/projectiles/FlyingProjectiles.h"
+#include "game/match/sync/HealthSync.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 
 namespace tolvenar {
@@ -49,6 +50,7 @@ void WireCreature(AIBot& creature, const CreatureBuild& build) {
     root.SetLayer(build.santaSide ? layers::SantaHelper : layers::BixelHelper);
     creature.SetMaxHealth(build.health);
     creature.netView = root.Add<NetworkView>();
+    root.Add<HealthSync>();
     creature.rbSync = root.Add<RigidbodyMovementSync>();
     creature.rb = root.Add<RigidBody>(1, Freeze::Rotation);
     creature.rb->SetKinematic(true);

@@ -12,6 +12,7 @@
 #include "game/match/input/InputManager.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
+#include "game/match/sync/StandingsSync.h"
 #include "net/client/NetworkView.h"
 
 namespace tolvenar {
@@ -63,6 +64,7 @@ void AddSpawner(const GameManager& game) {
 void BuildManagers(SceneObject& managers, const List<MapEntry>& maps) {
     managers.Add<KeepAcrossScenes>();
     GameManager& game = managers.Add<GameManager>();
+    managers.Add<StandingsSync>();
     game.netView = AddFixedView(managers, FixedView::Managers);
     ListCharacters(BixelRoster(), game.bixelChars, game.bixelNames, game.bixelIcons, game.bixelIconBGs);
     ListCharacters(SantaRoster(), game.santaChars, game.santaNames, game.santaIcons, game.santaIconBGs);

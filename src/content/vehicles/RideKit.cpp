@@ -9,6 +9,7 @@
 #include "game/items/projectiles/FlyingProjectiles.h"
 #include "game/items/projectiles/ThrownProjectiles.h"
 #include "game/items/triggers/StatusTriggers.h"
+#include "game/match/sync/HealthSync.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 
 namespace tolvenar {
@@ -47,6 +48,7 @@ void AddBallistics(SceneObject& root, float gravity) {
 SceneObject& WireRide(Ride& ride, const RideLook& look) {
     SceneObject& root = ride.object;
     root.Add<NetworkView>();
+    root.Add<HealthSync>();
     root.Add<Outline>().SetEnabled(false);
     AddHull(root, look);
     if (look.streamsPose) root.Add<RigidbodyMovementSync>().SetEnabled(false);

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/characters/StaticStrings.h"
 #include "game/match/GameManager.h"
+#include "game/match/sync/HealthSync.h"
 
 namespace tolvenar {
 
@@ -22,6 +23,7 @@ void Health::SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const {
 void Health::ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker) {
     const bool overflows = !IsSane(amount) || !IsSane(health - amount);
     if (overflows) return Network::RefuseCall();
+    if (const auto sync = object.Get<HealthSync>()) sync->RestateSoon();
     LoseHealth(amount, position, dir, attacker);
 }
 

@@ -199,11 +199,14 @@ void Item::Destroy() {
 }
 
 void Item::DisableMe() {
+    if (WasOvertaken()) netView->Call("DisableMe", To::Others);
     SetLuring(false);
     rb->SetKinematic(true);
     object.SetPosition(parkingSpot);
     SetEnabled(false);
 }
+
+bool Item::WasOvertaken() const { return IsMine() && Network::Sender() && !Network::Sender().IsLocal(); }
 
 void Item::SyncDestroyed() {
     Release();

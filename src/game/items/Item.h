@@ -112,6 +112,9 @@ protected:
     void ArmForHolder(TriggerBixel& trigger) const;
     /// Whether this machine's player holds it, and has let go of the attack button.
     bool IsButtonUp() const;
+    /// Whether another machine's call is deciding the item's fate although this one owns it. The call may have crossed
+    /// a pick-up here, which the others then hear last, so the owner must say it again.
+    bool WasOvertaken() const;
     /// Lets the holder, if there is one, use an item again at once.
     void FreeHoldersSlot() const;
     void ShowBar(Color color) const;

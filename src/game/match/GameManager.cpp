@@ -32,7 +32,6 @@ void Select(int& selected, int variant, const char* key, const List<Template>& v
 void GameManager::DeclareCalls(Calls<GameManager>& calls) {
     calls.Add("GameOver", &GameManager::GameOver, From::Master);
     calls.Add("SyncGameMode", &GameManager::SyncGameMode, From::Master);
-    calls.Add("SyncBotScores", &GameManager::SyncBotScores, From::Master);
     calls.Add("SyncTeams", &GameManager::SyncTeams, From::Master);
 }
 

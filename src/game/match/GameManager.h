@@ -196,8 +196,6 @@ private:
 
     void SyncGameMode(List<int> info);
     void SyncTeams(List<int> players);
-    void SendStandings(Player joiner);
-    void SyncBotScores(List<int> scores);
     void MakeRoomForJoiner();
     void RenumberBotBodies(int removedId) const;
     Routine ReplayOnceLoaded(Player joiner, Ref<Component> sender, float delay, std::function<void()> replay);

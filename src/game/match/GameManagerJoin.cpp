@@ -12,12 +12,6 @@ namespace tolvenar {
 namespace {
 
 constexpr float botRespawnTime = 5; // seconds
-/// By this many seconds after its map has loaded, a joiner knows every character.
-constexpr float replayTime = 1.5f;
-
-/// What "SyncBotScores" carries for each seat, in this order.
-constexpr int GameLobby::Bot::* botNumbers[] = {&GameLobby::Bot::kills, &GameLobby::Bot::deaths,
-                                                &GameLobby::Bot::score};
 
 bool IsBixelTeam(GameMode& mode, int team) { return mode.FindTeam(team) && !mode.teams[team].IsSanta(); }
 
@@ -26,8 +20,6 @@ bool IsBixelTeam(GameMode& mode, int team) { return mode.FindTeam(team) && !mode
 void GameManager::PlayerConnectedMidGame(Player player) {
     if (!inGame || !curLobby || !currentMode) return;
     if (inEndGameScreen) return curLobby->JoinedDuringEndScreen(player);
-    // The joiner cannot count the deaths of characters that it has not been told of yet.
-    WaitForPlayerToLoad(player, this, replayTime, [this, player] { SendStandings(player); });
     if (!Network::IsMaster()) return;
 
     // The joiner's load holds back all that follows "StartGame" until its map is there.
@@ -38,23 +30,6 @@ void GameManager::PlayerConnectedMidGame(Player player) {
     netView->Call("SyncGameMode", player, currentMode->GetCurrentGameInfo());
     curLobby->AssignPlayerTeamBalanced(*currentMode, player);
     netView->Call("SyncTeams", To::All, currentMode->GetTeams());
-}
-
-void GameManager::SendStandings(Player joiner) {
-    if (!Network::IsMaster()) return;
-    List<int> scores;
-    for (const GameLobby::Bot& bot : *curBots)
-        for (const auto number : botNumbers) scores.Add(bot.*number);
-    netView->Call("SyncGameMode", joiner, currentMode->GetCurrentGameInfo());
-    netView->Call("SyncBotScores", joiner, scores);
-}
-
-void GameManager::SyncBotScores(List<int> scores) {
-    const bool fits = curBots && scores.size() == curBots->size() * std::size(botNumbers);
-    if (!fits || !std::ranges::all_of(scores, Health::IsSane)) return Network::RefuseCall();
-    int next = 0;
-    for (GameLobby::Bot& bot : *curBots)
-        for (const auto number : botNumbers) bot.*number = scores[next++];
 }
 
 void GameManager::MakeRoomForJoiner() {
@@ -77,11 +52,11 @@ void GameManager::PlayerDisconnectedMidGame(Player player) {
 }
 
 void GameManager::SyncGameMode(List<int> info) {
-    if (currentMode) currentMode->SetCurrentGameInfo(info);
+    if (inGame && currentMode) currentMode->SetCurrentGameInfo(info);
 }
 
 void GameManager::SyncTeams(List<int> players) {
-    if (currentMode) currentMode->SetTeams(players);
+    if (inGame && currentMode) currentMode->SetTeams(players);
 }
 
 void GameManager::WaitForPlayerToLoad(Player joiner, Ref<Component> sender, float delay, std::function<void()> replay) {

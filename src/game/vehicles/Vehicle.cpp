@@ -58,6 +58,7 @@ void Vehicle::DisableMe() {
 }
 
 void Vehicle::Respawn() {
+    if (WasOvertaken()) netView->Call("Respawn", To::Others);
     Release();
     respawnTimer.Stop();
     destroyed = used = false;

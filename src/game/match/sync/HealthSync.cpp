@@ -17,7 +17,11 @@ void HealthSync::OnStart() {
 }
 
 void HealthSync::OnFrame() {
-    if (std::exchange(lastHealth, target->health) == target->health) return;
+    if (std::exchange(lastHealth, target->health) != target->health) RestateSoon();
+}
+
+void HealthSync::RestateSoon() {
+    if (!target || !IsEnabled()) return;
     restatement.Stop();
     restatement = After(restTime, [this] {
         if (target->IsMine() && !target->dead && target->health > 0)

@@ -6,10 +6,13 @@ namespace tolvenar {
 
 class Health;
 
-/// Every machine counts a character's hits for itself, and they drift apart when hits cross a heal, or a joiner's
-/// replay, on the way. So the owner states the health once more whenever it has come to rest.
+/// Every machine counts a thing's hits for itself, and they drift apart when hits cross a heal, a shield or a joiner's
+/// replay on the way. So the owner states the health once more whenever it has come to rest.
 class HealthSync : public Component {
 public:
+    /// Also for a hit that changed nothing here, as it may have elsewhere.
+    void RestateSoon();
+
     void OnStart() override;
     void OnFrame() override;
 
