@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/maps/MapCatalogue.h"
+#include "content/maps/tutorial/TutorialScene.h"
 #include "content/match/Managers.h"
 #include "content/menus/Menus.h"
 #include "content/stage/WinterCove.h"
@@ -20,6 +21,7 @@ void StartGame(bool developerScene) {
     });
     Scenes::Register(GameManager::MENU_SCENE, std::move(menuSteps));
 
+    Scenes::Register(GameManager::TUTORIAL_SCENE, tutorial::Steps());
     Scenes::Register(firstScene, LoadingSceneSteps());
     Scenes::Register("Developers", DeveloperSceneSteps());
     Scenes::LoadNow(developerScene ? "Developers" : firstScene);

@@ -24,7 +24,6 @@ TEST_F(StartUpTest, ControlSettingsSurviveARestart) {
 
 TEST_F(StartUpTest, TheTitleAnswersAClickAndATap) {
     for (const bool byTouch : {false, true}) {
-        Preferences::SetString("TutorialPrompt", "Complete");
         LaunchToTitle();
         byTouch ? Tap("Play") : Click("Play");
         EXPECT_TRUE(RunUntil([] { return !MenuManager::instance->IsShown(MenuManager::TITLE); })) << byTouch;

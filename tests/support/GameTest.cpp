@@ -18,7 +18,9 @@ void GameTest::Launch() {
         game.reset();
         Preferences::Load();
     }
-    if (!Preferences::HasKey("RequestedReview")) Preferences::SetInt("RequestedReview", 1); // it would be in the way
+    // These two questions would be in the way.
+    if (!Preferences::HasKey("RequestedReview")) Preferences::SetInt("RequestedReview", 1);
+    if (!Preferences::HasKey("TutorialPrompt")) Preferences::SetString("TutorialPrompt", "Complete");
     game.emplace(options);
 }
 

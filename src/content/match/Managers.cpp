@@ -1,6 +1,7 @@
 #include "content/match/Managers.h"
 
 #include "content/characters/Roster.h"
+#include "content/maps/tutorial/TutorialScene.h"
 #include "content/match/SpawnLists.h"
 #include "content/menus/Menus.h"
 #include "content/sound/Tunes.h"
@@ -69,6 +70,8 @@ void BuildManagers(SceneObject& managers, const List<MapEntry>& maps) {
     ListCharacters(BixelRoster(), game.bixelChars, game.bixelNames, game.bixelIcons, game.bixelIconBGs);
     ListCharacters(SantaRoster(), game.santaChars, game.santaNames, game.santaIcons, game.santaIconBGs);
     AddMaps(game, maps);
+    game.bixelTutorialSpawn = tutorial::bixelSpawn;
+    game.santaTutorialSpawn = tutorial::santaSpawn;
     AddSpawner(game);
 
     managers.Add<MenuManager>();

@@ -21,6 +21,8 @@ constexpr void (*recipes[])(MenuBuilder&) = {
     pages::CustomGameLobby,
     pages::CustomGames,
     pages::Chat,
+    pages::Tutorials,
+    pages::Challenges,
     pages::Characters,
     pages::Statistics,
     pages::Achievements,

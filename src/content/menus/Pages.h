@@ -13,6 +13,10 @@ void CustomGameLobby(MenuBuilder& menus);
 /// These two come after the lobbies, which they build on.
 void CustomGames(MenuBuilder& menus);
 void Chat(MenuBuilder& menus);
+/// The questions that lead into the tutorials.
+void Tutorials(MenuBuilder& menus);
+/// The two lists, the clock and the result.
+void Challenges(MenuBuilder& menus);
 /// The select screens, and the buttons that open them on the lobbies.
 void Characters(MenuBuilder& menus);
 void Statistics(MenuBuilder& menus);

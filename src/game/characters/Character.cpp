@@ -169,7 +169,11 @@ void Character::UpdateInGameStats(const Character& killer) const {
 }
 
 void Character::CountDeathInMatch() const {
-    if (!isTutorial && !partOfChallenge) GameManager::instance->LoseTeamLife(team);
+    GameManager& game = *GameManager::instance;
+    if (partOfChallenge)
+        isBot ? game.CompleteChallengeObjective() : game.CompleteChallenge(false);
+    else if (!isTutorial)
+        game.LoseTeamLife(team);
 }
 
 } // namespace tolvenar

@@ -21,7 +21,7 @@ void Health::SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const {
 }
 
 void Health::ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker) {
-    const bool overflows = !IsSane(amount) || !IsSane(health - amount);
+    const bool overflows = !IsSane(amount) || (IsSane(maxHealth) && !IsSane(health - amount));
     if (overflows) return Network::RefuseCall();
     if (const auto sync = object.Get<HealthSync>()) sync->RestateSoon();
     LoseHealth(amount, position, dir, attacker);
@@ -48,7 +48,10 @@ float Health::HealthFraction() const {
     return InverseLerp(0, static_cast<float>(maxHealth), static_cast<float>(health));
 }
 
-std::string Health::HealthText() const { return fmt::format("{}{}{}", health, StaticStrings::slash, maxHealth); }
+std::string Health::HealthText() const {
+    // A learner has more health than anyone could count.
+    return IsSane(maxHealth) ? fmt::format("{}{}{}", health, StaticStrings::slash, maxHealth) : "∞";
+}
 
 void Health::ShowHealth(Ref<Image> bar, Ref<Text> text) const {
     if (bar) bar->SetFill(HealthFraction());

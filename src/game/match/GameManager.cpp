@@ -45,6 +45,7 @@ void GameManager::OnFrame() {
     RunKillFeed();
     if (!inGame) return;
     RunClock();
+    RunChallengeClock();
     RespawnDueBots();
 }
 

@@ -12,6 +12,7 @@
 
 namespace tolvenar {
 
+class Challenge;
 class Character;
 class CharacterDisplay;
 class CharacterSelectScreen;
@@ -32,6 +33,12 @@ public:
     static constexpr const char *KILLS = "K", *DEATHS = "D", *SCORE = "S";
     /// Players and bots in one match.
     static constexpr int SEATS = 8;
+    /// Values of `gameMode`.
+    static constexpr int SANTAVSAI = 2, BIXELVSAI = 3;
+    /// Challenge ids.
+    static constexpr int BATTLEFOE = 0, BATTLEELVES = 1, BATTLETARGETS = 2, BATTLESNOWY = 3, BATTLESELF = 4,
+                         DESTINATION = 5, GINGERBREADBATTLE = 6, BIXELBATTLECHALLENGE = 7, MECHAMOUSE = 8, HOOPS = 9,
+                         RUDY = 10, CHAOS = 11;
 
     std::string USEDECALS = "Off";
 
@@ -57,7 +64,7 @@ public:
     List<Picture> loadingBackgrounds;
     Ref<Image> loadingBg;
     Ref<Text> loadMap, loadMode;
-    Ref<Text> debugText, inGameTimeText, inGameDebug, inGameDebugSmall;
+    Ref<Text> debugText, challengeText, inGameTimeText, inGameDebug, inGameDebugSmall;
     /// Carries an `OnScreenNotification`.
     Template notifiction;
     Ref<SceneObject> notificationParent;
@@ -72,6 +79,15 @@ public:
     List<Ref<Character>> curCharacters;
     /// The lobby's own list, indexed by bot id; null outside lobby matches.
     List<GameLobby::Bot>* curBots = nullptr;
+
+    Vec3 bixelTutorialSpawn, santaTutorialSpawn;
+    /// "Bixel" or "Santa".
+    std::string tutorialType;
+    /// The challenge that runs, or has just ended.
+    Ref<Challenge> curChall;
+    /// From the start of a challenge to its first result.
+    bool timingChallenge = false;
+    float challengeTimer = 0; // seconds
 
     /// The match has ended; carries the winning team.
     Signal<int> gameEnded;
@@ -141,6 +157,21 @@ public:
     /// Which page opens is up to the caller.
     void ReturnToMenuScene();
 
+    // Challenges and tutorials, which are played offline
+
+    /// The page that is open comes back afterwards.
+    void NewStartChallenge(Challenge& challenge);
+    void RestartChallenge();
+    void CompleteChallengeObjective();
+    /// Ends the challenge, stores its stars and shows the result. The first result stands.
+    void CompleteChallenge(bool won);
+    void ChallengeEndGameButton() { EndGameCountdown(0); }
+    void PlayBixelTutorial();
+    void PlaySantaTutorial();
+    /// Offers the Santa tutorial.
+    void CompleteBixelTutorial();
+    void CompleteSantaTutorial();
+
     // Coming and going
 
     void PlayerConnectedMidGame(Player player);
@@ -186,6 +217,14 @@ private:
     void SpawnBots();
     void RespawnDueBots();
     bool HasLivingBody(int botId) const;
+
+    void StartAlone(Ref<Map> map, Ref<Challenge> challenge);
+    Routine EnterChallenge();
+    void StartChallengeTimer();
+    void StopChallengeTimer();
+    void RunChallengeClock();
+    void PlayTutorial(std::string side);
+    Routine EnterTutorial();
 
     void FreezeCharacters() const;
     void PositionWinners(int winner) const;

@@ -98,6 +98,7 @@ Routine GameManager::LeaveEndScreen(float seconds) {
 
 void GameManager::LeavePlay() {
     inGame = inEndGameScreen = false;
+    StopChallengeTimer();
     ResumeGame();
     MenuManager& menu = *MenuManager::instance;
     menu.DisableShownMenus();

@@ -22,6 +22,7 @@ void GameManager::StartGameMode(GameMode& mode, Map& map, GameLobby& lobby) {
     currentMode = mode;
     _currentMap = map;
     curLobby = lobby;
+    curChall = nullptr;
     curBots = &lobby.bots;
     lobbyId = menu.menus.IndexOf(lobby.object);
     curCharacters.clear();
@@ -34,6 +35,7 @@ void GameManager::StartOfGame() {
     MenuManager& menu = *MenuManager::instance;
     menu.backgroundScreen->SetActive(false);
     menu.buffIcons->Clear();
+    SetAllActive(menu.matchOnlyUi, static_cast<bool>(currentMode));
     inGame = true;
     inEndGameScreen = false;
     inGameTimer = 0;

@@ -16,6 +16,7 @@
 namespace tolvenar {
 namespace {
 
+constexpr const char* tutorialPromptKey = "TutorialPrompt";
 constexpr int framesPerSecond = 60;
 constexpr float startMenuDelay = 5; // seconds
 /// The ids of the other two pages that count as the main menu.
@@ -130,9 +131,15 @@ Routine MenuManager::WaitToLoadStartMenu() {
     LoadStartMenu();
 }
 
-void MenuManager::PlayButton() {
-    Preferences::SetString("TutorialPrompt", "Complete");
+bool MenuManager::TutorialWasOffered() { return Preferences::GetString(tutorialPromptKey) == "Complete"; }
+
+void MenuManager::NoteTutorialOffered() {
+    Preferences::SetString(tutorialPromptKey, "Complete");
     Preferences::Save();
+}
+
+void MenuManager::PlayButton() {
+    NoteTutorialOffered();
     BixelNetworkManager::instance->Connect(false);
     LoadMenu(CONNECTING);
     Log::Info("Connecting...");

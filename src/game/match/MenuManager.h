@@ -45,9 +45,19 @@ public:
     Ref<Text> bixelWinText;
     bool paused = false;
 
+    // The result page of a challenge
+
+    Ref<Image> firstStar, secondStar, thirdStar;
+    Picture star, noStar;
+    /// The time limits of one, two and three stars.
+    List<Ref<Text>> challengeTimeTexts;
+    Ref<Text> myChallengeTime, myChallengeEndStatus;
+
     // The HUD. Only the local human's own character, item and vehicle write to it.
 
     ScoreDisplay scoreDisplay;
+    /// Hidden in challenges and tutorials.
+    List<Ref<SceneObject>> matchOnlyUi;
     Ref<Image> myBixelHealth, myBonusHealth, myBg;
     Ref<Text> myHealthText;
     Ref<Image> characterIcon, characterIconBG;
@@ -103,6 +113,9 @@ public:
     // Buttons
 
     void PlayButton();
+    /// The player has played the tutorial or turned it down, so it is not offered again.
+    static bool TutorialWasOffered();
+    static void NoteTutorialOffered();
     void PlayTutorialQuestion() { PlayButton(); }
     void DeactivateTutorialPrompts();
     void SettingsBackButton();

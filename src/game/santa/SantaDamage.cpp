@@ -51,7 +51,7 @@ void Santa::ShowBars() const {
 void Santa::Die(int attacker) {
     if (std::exchange(dead, true)) return;
     GameManager::instance->RemoveCharacter(this);
-    if (!RecordKill(*this, attacker, killRules)) Log::Info("COULDNT UPDATE IN GAME STATS");
+    if (!isTutorial && !RecordKill(*this, attacker, killRules)) Log::Info("COULDNT UPDATE IN GAME STATS");
     if (IsLocalHuman()) {
         SetDetected(nullptr);
         mouseL->SetCursorLock(false);

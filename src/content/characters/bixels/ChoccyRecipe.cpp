@@ -45,7 +45,7 @@ void BuildChoccy(SceneObject& root) {
     choccy.chipAmmo = {model.leftChip.object, model.rightChip.object};
     choccy.disableOnItem = choccy.disableOnVehicle = {model.leftChip, model.rightChip};
     choccy.chipBone = model.chipBone;
-    choccy.damage = AddDamage(root.AddChild("ChipBurst"), 8, 11);
+    choccy.damage = AddDamage(root.AddChild(Choccy::burstName), 8, 11);
     choccy.damage->object.SetActive(false);
     for (const int skin : {0, 1}) {
         choccy.chipProjectiles.Add({"Chip", [skin](SceneObject& chip) { BuildChip(chip, skin); }});

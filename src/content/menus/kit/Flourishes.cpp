@@ -13,6 +13,13 @@ namespace tolvenar {
 
 namespace {
 
+std::optional<Binding> BindingInUse(std::string_view action, AxisRange range) {
+    const Device device = BindingHint::DeviceInUse();
+    if (device == Device::Touch) return {};
+    const auto binding = InputActions::Find(device, action, range);
+    return binding || device == Device::Gamepad ? binding : InputActions::Find(Device::Mouse, action, range);
+}
+
 std::string ShortName(const Binding& binding) {
     constexpr std::pair<std::string_view, const char*> shorter[] = {
         {"Left Shift", "Shift"},       {"Left Ctrl", "Ctrl"},
@@ -85,13 +92,20 @@ void BindingHint::AddTo(SceneObject& parent, const Placement& placement, std::st
     hint.Add<BindingHint>().action = std::move(action);
 }
 
-void BindingHint::OnFrame() {
+Device BindingHint::DeviceInUse() {
     const Device last = Input::LastActiveDevice();
-    const Device device = last == Device::Gamepad || last == Device::Touch ? last : Device::Keyboard;
+    return last == Device::Gamepad || last == Device::Touch ? last : Device::Keyboard;
+}
+
+std::string BindingHint::NameFor(std::string_view action, AxisRange range) {
+    const auto binding = BindingInUse(action, range);
+    return binding ? ShortName(*binding) : "";
+}
+
+void BindingHint::OnFrame() {
+    const Device device = DeviceInUse();
     if (std::exchange(shownFor, static_cast<int>(device)) == static_cast<int>(device)) return;
-    auto binding = InputActions::Find(device, action);
-    if (!binding && device == Device::Keyboard) binding = InputActions::Find(Device::Mouse, action);
-    if (device == Device::Touch) binding.reset();
+    const auto binding = BindingInUse(action, AxisRange::Full);
     const Picture glyph = binding ? GlyphOf(*binding) : Picture();
     object.GetInChildren<Image>()->picture = glyph;
     object.Get<Text>()->text = binding && !glyph ? ShortName(*binding) : "";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Binding.h"
 #include "engine/ui/UiHandler.h"
 
 namespace tolvenar {
@@ -86,6 +87,11 @@ public:
 
     /// On a new child of `parent`.
     static void AddTo(SceneObject& parent, const Placement& placement, std::string action);
+
+    /// What the player presses for the action on the device in use; empty on a touch screen or when it is unbound.
+    static std::string NameFor(std::string_view action, AxisRange range = AxisRange::Full);
+    /// Keyboard stands for the mouse too.
+    static Device DeviceInUse();
 
     void OnEnable() override { shownFor = -1; }
     void OnFrame() override;

@@ -28,8 +28,10 @@ void AddTitle(MenuBuilder& menus) {
     SceneObject& column = AddColumn(side, place::Fill(0, 450, 0, 0), 18);
     menus.network.nameBox = kit::AddField(column, "Your name", place::Sized({buttonSize.x, 84}), 16);
     menus.network.nameBox->display->align = menus.network.nameBox->placeholder->Get<Text>()->align = place::center;
-    Button& play = kit::AddButton(column, "Play", place::Sized({buttonSize.x, 132}), [&menu] { menu.PlayButton(); },
-                                  {theme::go, "play"});
+    const kit::Action goOnline = [&menu] {
+        MenuManager::TutorialWasOffered() ? menu.PlayButton() : menu.tutorialPrompt->SetActive(true);
+    };
+    Button& play = kit::AddButton(column, "Play", place::Sized({buttonSize.x, 132}), goOnline, {theme::go, "play"});
     menus.SetFirstSelected(MenuManager::TITLE, play);
 
     const kit::Action goOffline = [&menu, &network = menus.network] {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/characters/Character.h"
 #include "game/items/triggers/TriggerBixel.h"
+#include "game/match/GameManager.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
@@ -36,7 +37,7 @@ void AIBot::OnCreate() {
     agent = object.Get<NavAgent>();
     rb = object.Get<RigidBody>();
     rbSync = object.Get<RigidbodyMovementSync>();
-    anim = object.GetInChildren<Animator>();
+    anim = object.GetInChildren<Animator>(Search::All); // a sleeping creature hides its model
     if (const auto capsule = object.GetInChildren<CapsuleCollider>())
         groundDistance = (capsule->Height() / 2 + std::abs(capsule->Center().y)) * object.LocalScale().y + footSlack;
 }
@@ -99,6 +100,7 @@ void AIBot::SyncMe(int value) {
 
 void AIBot::Die() {
     dead = true;
+    if (partOfChallenge) GameManager::instance->CompleteChallengeObjective();
     PlayDeath();
     object.SetActive(false);
 }

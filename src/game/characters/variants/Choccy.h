@@ -9,6 +9,9 @@ class ParticleSystem;
 /// A cookie who throws chocolate chips from each hand in turn, bursts the chips on its body, and dashes.
 class Choccy : public Bixel {
 public:
+    /// Of the burst's object, by which the tutorial knows it.
+    static constexpr const char* burstName = "CartoonyPunchMedium";
+
     static constexpr int CHIP_POOL = 0, A_SHOTGUN = 0;
 
     Ref<AudioSource> dash, throwSound;

@@ -88,6 +88,8 @@ void BixelNetworkManager::PlayBots() {
     GameManager::instance->gameMode = -1;
 }
 
+void BixelNetworkManager::RestartChallenge() { GameManager::instance->RestartChallenge(); }
+
 void BixelNetworkManager::OnConnectedToService() {
     Log::Info("Connected");
     connectionStatus = ConnectionStatus::Connected;

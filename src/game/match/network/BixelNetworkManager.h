@@ -82,6 +82,7 @@ public:
     void StartSinglePlayer();
     /// Opens a fresh offline room. The custom lobby must be up already, to deal the host a team.
     void PlayBots();
+    void RestartChallenge();
 
     static void JoinLobbyByName(std::string_view lobby);
     /// These three open the custom lobby at once, and go back when the service refuses.

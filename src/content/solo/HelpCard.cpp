@@ -1,0 +1,155 @@
+#include "content/solo/HelpCard.h"
+
+#include "content/menus/kit/Flourishes.h"
+#include "content/menus/kit/Kit.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/characters/Character.h"
+#include "game/match/GameManager.h"
+#include "game/match/MenuManager.h"
+#include "game/match/input/ActionNames.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr float keyHeight = 54, keyMargin = 18;
+
+std::string TouchName(std::string_view action) {
+    using namespace actions;
+    constexpr std::pair<std::string_view, const char*> names[] = {
+        {moveVertical, "Stick"},        {lookVertical, "Drag"}, {jump, "Jump button"},   {leftClick, "Attack button"},
+        {rightClick, "Special button"}, {shift, "Move button"}, {pickUp, "Hand button"}, {ultimate, "Hunger button"}};
+    for (const auto& [known, name] : names)
+        if (known == action) return name;
+    return std::string(action);
+}
+
+std::string MoveKeys() {
+    using enum AxisRange;
+    using namespace actions;
+    return fmt::format("{} {} {} {}", BindingHint::NameFor(moveVertical, Positive),
+                       BindingHint::NameFor(moveHorizontal, Negative), BindingHint::NameFor(moveVertical, Negative),
+                       BindingHint::NameFor(moveHorizontal, Positive));
+}
+
+std::string ControlName(std::string_view action) {
+    const Device device = BindingHint::DeviceInUse();
+    if (device == Device::Touch) return TouchName(action);
+    if (action == actions::moveVertical) return device == Device::Gamepad ? "Left Stick" : MoveKeys();
+    if (action == actions::lookVertical) return device == Device::Gamepad ? "Right Stick" : "Mouse";
+    const std::string name = BindingHint::NameFor(action);
+    return name.empty() ? "Not bound" : name;
+}
+
+/// A key that reads what its action is bound to, and is as wide as that takes.
+class KeyCap : public Component {
+public:
+    std::string action;
+    Ref<Text> label;
+
+    void OnEnable() override { OnFrame(); }
+    void OnFrame() override {
+        const std::string name = ControlName(action);
+        if (std::exchange(label->text, name) == name) return;
+        object.Get<UiRect>()->size.x = std::max(keyHeight, label->Measure().x + 2 * keyMargin);
+    }
+};
+
+class ShownWithHud : public Component {
+public:
+    Ref<UiGroup> group;
+
+    void OnAfterFrame() override {
+        const MenuManager& menu = *MenuManager::instance;
+        const bool covered = menu.paused || menu.santaTutorialPrompt->IsActive();
+        group->alpha = menu.IsShown(MenuManager::INGAME) && !covered ? 1 : 0;
+    }
+};
+
+class WayHint : public Component {
+public:
+    Ref<SceneObject> goal, left, right;
+
+    void OnAfterFrame() override {
+        constexpr float halfView = 38; // degrees
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const Vec3 seen = camera->object.ToLocal(Destination());
+        const float bearing = Degrees(std::atan2(seen.x, seen.z));
+        left->SetActive(bearing < -halfView);
+        right->SetActive(bearing > halfView);
+    }
+
+private:
+    Vec3 Destination() const {
+        for (const Ref<Character>& character : GameManager::instance->LivingCharacters())
+            if (character->isBot) return character->object.Position();
+        return goal->Position();
+    }
+};
+
+SceneObject& AddArrow(SceneObject& parent, const std::string& icon, float x) {
+    Image& disc =
+        AddPanel(parent, "Arrow", place::At(place::center, {x, 90}, {120, 120}), palette::orange, Image::round);
+    disc.border = 6;
+    disc.borderColor = palette::snow;
+    AddPicture(disc.object, "Icon", place::Fill(24), kit::Icon(icon));
+    disc.object.Add<Sway>();
+    return disc.object;
+}
+
+void AddControl(SceneObject& row, const ControlHint& hint) {
+    Image& key = AddPanel(row, "Key", place::Sized({keyHeight, keyHeight}), palette::cream, 12);
+    key.shade = palette::dough;
+    auto& cap = key.object.Add<KeyCap>();
+    cap.action = hint.action;
+    cap.label = AddText(key.object, "", place::Fill(), theme::Body(30, place::center), theme::dark);
+    Text& caption = AddText(row, hint.does, place::Sized({0, keyHeight}), theme::Body(32), theme::text);
+    caption.object.Get<UiRect>()->size.x = caption.Measure().x + keyMargin;
+}
+
+SceneObject& AddHidden(SceneObject& canvas, const std::string& name) {
+    SceneObject& root = AddRect(canvas, name).object;
+    Entrance::AddTo(root);
+    root.SetActive(false);
+    return root;
+}
+
+} // namespace
+
+void MakeHelpCanvas(SceneObject& canvas) {
+    canvas.Add<Canvas>().order = -1;
+    canvas.Add<ShownWithHud>().group = canvas.Add<UiGroup>();
+}
+
+SceneObject& AddHelpCard(SceneObject& canvas, const Help& help, int number, int count) {
+    SceneObject& root = AddHidden(canvas, help.title);
+    Image& plate = kit::AddWell(root, place::At(place::top, {0, -20}, {1040, help.controls.empty() ? 140 : 206}));
+    plate.SetAlpha(0.85f);
+    plate.border = 4;
+    plate.borderColor = palette::snow;
+    SceneObject& card = plate.object;
+    AddText(card, help.title, place::Band(place::top, -10, 62, 200), theme::Heading(54), theme::accent);
+    AddText(card, fmt::format("{} / {}", number, count), place::At(place::topRight, {-26, -14}, {140, 50}),
+            theme::Body(30, place::right), theme::quiet);
+    AddText(card, help.text, place::Band(place::top, -74, 48, 30), theme::Body(34, place::center), theme::text);
+    SceneObject& row = AddRow(card, place::Band(place::bottom, 20, keyHeight), theme::gap);
+    for (const ControlHint& hint : help.controls) AddControl(row, hint);
+    return root;
+}
+
+void AddWayHint(SceneObject& card, SceneObject& goal) {
+    auto& hint = card.Add<WayHint>();
+    hint.goal = goal;
+    hint.left = AddArrow(card, "left", -700);
+    hint.right = AddArrow(card, "right", 700);
+}
+
+SceneObject& AddAnnouncement(SceneObject& canvas, const std::string& title, const std::string& text) {
+    SceneObject& root = AddHidden(canvas, title);
+    AddText(root, title, place::Band(place::top, -60, 150, 100), theme::Heading(120), theme::accent);
+    AddText(root, text, place::Band(place::top, -210, 70, 100), theme::Heading(52), theme::text);
+    return root;
+}
+
+} // namespace tolvenar

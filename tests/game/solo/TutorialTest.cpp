@@ -1,0 +1,150 @@
+#include "game/match/solo/Tutorial.h"
+
+#include "content/maps/tutorial/TutorialScene.h"
+#include "engine/input/InputActions.h"
+#include "engine/platform/Cursor.h"
+#include "engine/platform/Preferences.h"
+#include "game/match/input/ActionNames.h"
+#include "game/match/solo/Objectives.h"
+#include "support/PlayTest.h"
+
+namespace tolvenar {
+namespace {
+
+class TutorialTest : public PlayTest {
+protected:
+    static SceneObject& StepObject() {
+        const Tutorial& tutorial = *Tutorial::instance;
+        const bool santa = Manager().tutorialType == "Santa";
+        return *(santa ? tutorial.santaObjectives : tutorial.objectives)[tutorial.CurrentObjective()];
+    }
+    static Vec3 Place() { return StepObject().Position(); }
+
+    void AwaitFirstStep() {
+        Await([] { return Shows("Welcome!") && Menu().IsShown(MenuManager::INGAME); }, "the welcome");
+        Await([] { return StepObject().IsActive(); }, "the first step");
+    }
+
+    /// Repeats `attempt` until the step of that name, and only that one, is done.
+    void Pass(const std::string& step, const std::function<void()>& attempt, int attempts = 1) {
+        RunFor(0.3f);
+        if (!Shows(step) || StepObject().name != step) throw std::runtime_error("this is not the step " + step);
+        const int number = Tutorial::instance->CurrentObjective();
+        const auto done = [number] { return Tutorial::instance->CurrentObjective() != number; };
+        for (; attempts > 0 && !done(); --attempts) attempt();
+        Await(done, step, 3);
+        EXPECT_EQ(Tutorial::instance->CurrentObjective(), number + 1);
+    }
+
+    void HopTowards(Vec3 place) {
+        AimAt(place.WithY(Human()->CameraPosition().y));
+        Hold(Key::W);
+        Press(Key::Space);
+        (void)RunUntil([&] { return (Human()->object.Position() - place).Flat().Length() < 3; }, 0.7f);
+        Release(Key::W);
+    }
+
+    void ShootAt(Vec3 point) {
+        AimAt(point);
+        Press(MouseButton::Left);
+        RunFor(0.4f);
+    }
+
+    void PlayAsBixel() {
+        AwaitFirstStep();
+        Pass("First steps", [this] { WalkTo(Place()); });
+        Pass("Jump", [this, top = tutorial::parcelTop] { WalkTo(top, 13), HopTowards(top); }, 3);
+        WalkTo(tutorial::towerTop + Vec3::back * 16);
+        Pass("Climb", [this] { HopTowards(tutorial::towerTop); }, 6);
+        Pass("Dash", [this] { Press(Key::LeftShift), WalkTo(tutorial::crossroads); }, 2);
+        Pass("Hide", [this] { WalkTo(Place()); });
+        WalkTo({20, 0, 6});
+        Pass("Attack", [this] { ShootAt(Place()); });
+
+        RunFor(0.3f);
+        ShootAt(Place() + Vec3::up * 2); // a chip is not the burst
+        RunFor(1);
+        Pass("Chip burst", [this] { WalkTo(Place(), 7), Press(MouseButton::Right); });
+        Pass("Pick up", [this] { WalkTo(Place()), Press(Key::E); });
+        RunFor(0.5f);
+        const Ref<Santa> santa = StepObject().Get<SantaSpawnObjective>()->mySanta;
+        EXPECT_EQ(santa->maxHealth, 25);
+        Pass("Here comes Santa!", [&] { ShootAt(santa->object.Position()), Press(MouseButton::Right); }, 30);
+    }
+
+    void PlayAsSanta() {
+        AwaitFirstStep();
+        Pass("Big boots", [this] { WalkTo(Place()); });
+        Pass("Candy gun", [this] { ShootAt(Place()); });
+        Pass("Present bomb", [this] { AimAt(Place()), Hold(Key::LeftShift), RunFor(0.2f), Release(Key::LeftShift); });
+        Pass("Snack time", [this] {
+            AimAt(Place());
+            RunFor(0.4f);
+            Hold(MouseButton::Right);
+            Await([] { return Human()->casting; }, "the grab");
+            Release(MouseButton::Right);
+            RunFor(0.55f);
+            Press(MouseButton::Right);
+        });
+        RunFor(0.3f);
+        const Ref<Bixel> prey = StepObject().Get<BixelSpawnObjective>()->myBixel;
+        HaltBots();
+        Pass("The hunt", [&] { ShootAt(prey->object.Position()); }, 30);
+        RunFor(7);
+        EXPECT_EQ(Manager().LivingCharacters().Count(), 1) << "the beaten stay down";
+        Pass("Back to work", [this] { WalkTo(Place(), 7), Press(MouseButton::Right); });
+        Pass("Special delivery", [this] { WalkTo(Place()); });
+    }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedThroughBothTutorialsAndBackToTheTitle) {
+    Preferences::SetString("TutorialPrompt", "");
+    LaunchToTitle();
+    Click("Play");
+    Click("Bixel Tutorial");
+    PlayAsBixel();
+    EXPECT_TRUE(Shows("Well done!"));
+    ASSERT_TRUE(RunUntil([] { return Shows("Now be Santa!"); }, 4));
+    EXPECT_FALSE(Cursor::Locked());
+
+    Click("Santa Tutorial");
+    PlayAsSanta();
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == GameManager::MENU_SCENE && Shows("Single Player"); }));
+    EXPECT_FALSE(Tutorial::instance);
+    EXPECT_EQ(Preferences::GetString("TutorialPrompt"), "Complete");
+}
+
+TEST_F(TutorialTest, TheHelpNamesTheBindingsOfTheDeviceInUse) {
+    LaunchToTitle();
+    InputActions::Rebind({actions::moveVertical, Key::I, AxisRange::Positive});
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    AwaitFirstStep();
+    RunFor(0.3f);
+    EXPECT_TRUE(Shows("I A S D"));
+    Press(GamepadButton::Y);
+    EXPECT_TRUE(Shows("Left Stick"));
+    TapAt({900, 400});
+    EXPECT_TRUE(Shows("Drag"));
+}
+
+TEST_F(TutorialTest, ItWorksBetweenOrdinaryMatches) {
+    StartMatch(ModeId::Classic, 2);
+    Manager().QuitGame();
+    Click("Tutorial");
+    Click("Santa Tutorial");
+    AwaitFirstStep();
+    EXPECT_FALSE(Manager().GetCurrentMode() || Manager().curBots);
+    Human()->SendHit(500, {}, {}, Health::environment);
+    EXPECT_GT(Human()->health, 1'000'000);
+    Pass("Big boots", [this] { WalkTo(Place()); });
+
+    Press(Key::Escape);
+    for (const char* label : {"Leave Match", "Single Player", "Bot Game", "Add Bot"}) Click(label);
+    StartFromLobby();
+    EXPECT_LT(Human()->health, 1000);
+    EXPECT_TRUE(Menu().matchOnlyUi[0]->IsActiveInScene());
+}
+
+} // namespace
+} // namespace tolvenar
