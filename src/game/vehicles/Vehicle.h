@@ -38,6 +38,8 @@ public:
     void DisableMe() override;
     void LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) override;
     virtual void Respawn();
+    /// Where it comes back; at first, where it was placed.
+    void SetHome(const Pose& pose) { start = pose; }
 
     void OnCreate() override;
 

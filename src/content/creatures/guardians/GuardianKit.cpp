@@ -1,29 +1,6 @@
 #include "content/creatures/guardians/GuardianKit.h"
 
 namespace tolvenar {
-namespace {
-
-/// Animators take their handlers once they are alive.
-class Cue : public Component {
-public:
-    Cue(Animator& anim, const char* event, AudioSource& sound, ParticleSystem& effect)
-        : anim(anim), event(event), sound(sound), effect(effect) {}
-
-    void OnCreate() override {
-        anim->OnEvent(event, [this] {
-            sound->Play();
-            effect->Play();
-        });
-    }
-
-private:
-    Ref<Animator> anim;
-    const char* event;
-    Ref<AudioSource> sound;
-    Ref<ParticleSystem> effect;
-};
-
-} // namespace
 
 void AddEntrance(SceneObject& parent, Vec3 at, const ParticleEffect& effect, const AudioClip& cry, float pitch) {
     SceneObject& entrance = parent.AddChild("Entrance", at);
@@ -32,8 +9,12 @@ void AddEntrance(SceneObject& parent, Vec3 at, const ParticleEffect& effect, con
 }
 
 void AddCue(Animator& anim, const char* event, const AudioClip& sound, const ParticleEffect& effect, float pitch) {
-    SceneObject& figure = anim.object;
-    figure.Add<Cue>(anim, event, AddSound(figure, sound, {.pitch = pitch}), AddEffect(figure, effect));
+    const Ref<AudioSource> source = AddSound(anim.object, sound, {.pitch = pitch});
+    const Ref<ParticleSystem> particles = AddEffect(anim.object, effect);
+    anim.OnEvent(event, [source, particles] {
+        source->Play();
+        particles->Play();
+    });
 }
 
 std::pair<WarBomb&, SceneObject&> AddShell(SceneObject& root, const Shape& shape, int damage, float radius,

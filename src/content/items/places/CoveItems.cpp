@@ -9,7 +9,6 @@ void PlaceCoveItems(Scene& scene) {
                {{-30, 5, 14}, {28, 5, 18}, {30, 5, -22}, {-52, 5, -24}, {88, 5, 8}, cove::westCliff});
     PlaceItems(scene, healStation, {{68, 5, -32}, {-62, 5, 12}, {0, 5, 36}});
 
-    PlaceItem(scene, ghostSword, cove::crossMark);
     PlaceItem(scene, shotgun, {-36, 5, -40});
     PlaceItem(scene, slingshot, {44, 5, 2});
     PlaceItem(scene, fireBow, cove::eastCliff);

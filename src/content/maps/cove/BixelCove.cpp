@@ -6,6 +6,7 @@
 #include "content/items/places/ItemPlaces.h"
 #include "content/maps/Props.h"
 #include "content/sound/Sounds.h"
+#include "content/secrets/Secrets.h"
 #include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 #include "content/world/Waters.h"
@@ -138,6 +139,7 @@ MapEntry BixelCove() {
     map.steps.Add(AddLife);
     map.steps.Add(PlaceCoveItems);
     map.steps.Add(PlaceCoveRides);
+    map.steps.Add(PlaceCoveSecrets);
     AddNavigationSteps(map.steps, seaRadius);
 
     map.spawns.blueSpawns = {{-58, 6, -30}, {-70, 6, 8},  {-84, 6, -38}, {-34, 6, 20}, {-92, 6, 12},

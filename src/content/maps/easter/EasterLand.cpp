@@ -4,6 +4,7 @@
 #include "content/items/places/ItemPlaces.h"
 #include "content/match/Objectives.h"
 #include "content/sound/Sounds.h"
+#include "content/secrets/Secrets.h"
 #include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 #include "content/world/Waters.h"
@@ -75,6 +76,7 @@ MapEntry EasterLand() {
     map.steps.Add(AddHunt);
     map.steps.Add(PlaceEasterItems);
     map.steps.Add(PlaceEasterRides);
+    map.steps.Add(PlaceEasterSecrets);
     AddNavigationSteps(map.steps);
 
     const List<Vec3> home{{-114, 3, 0}, {-118, 3, 14}, {-118, 3, -12}, {-104, 3, 2}};

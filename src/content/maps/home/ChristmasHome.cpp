@@ -5,6 +5,7 @@
 #include "content/creatures/Creatures.h"
 #include "content/items/places/ItemPlaces.h"
 #include "content/sound/Sounds.h"
+#include "content/secrets/Secrets.h"
 #include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 #include "content/world/Zones.h"
@@ -59,6 +60,7 @@ MapEntry ChristmasHome() {
     map.steps.Add(PlaceSantaProps);
     map.steps.Add(PlaceHomeItems);
     map.steps.Add(PlaceHomeRides);
+    map.steps.Add(PlaceHomeSecrets);
     AddNavigationSteps(map.steps);
 
     map.spawns.blueSpawns = {{-112, 3, -70}, {-76, 3, -76}, {-128, 3, -20}, {-122, 3, 28}, {-92, 3, 82},

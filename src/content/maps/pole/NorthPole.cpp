@@ -4,6 +4,7 @@
 #include "content/items/places/ItemPlaces.h"
 #include "content/maps/Props.h"
 #include "content/sound/Sounds.h"
+#include "content/secrets/Secrets.h"
 #include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 #include "engine/physics/RigidBody.h"
@@ -144,6 +145,7 @@ MapEntry NorthPole() {
     map.steps.Add(AddLife);
     map.steps.Add(PlacePoleItems);
     map.steps.Add(PlacePoleRides);
+    map.steps.Add(PlacePoleSecrets);
     AddNavigationSteps(map.steps, valleyRadius);
 
     map.spawns.blueSpawns = {{-60, 3, -44}, {-48, 3, 20},  {-76, 3, -60}, {-150, 3, -20}, {-62, 3, 54},

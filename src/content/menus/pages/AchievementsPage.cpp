@@ -78,7 +78,7 @@ kit::Action AddTile(SceneObject& grid, const GamesService::Trophy& trophy) {
 void AddAnnouncement(const MenuBuilder& menus, GamesService& service) {
     constexpr float showTime = 4; // seconds
     SceneObject& card =
-        kit::AddCard(menus.At(MenuBuilder::Depth::Notice), place::At(place::bottom, {0, 220}, {720, 170}));
+        kit::AddCard(menus.At(MenuBuilder::Depth::Notice), place::At(place::right, {-30, -200}, {720, 170}));
     SceneObject& toast = *card.Parent();
     Entrance::AddTo(toast).startScale = 0.7f;
     toast.SetActive(false);

@@ -18,13 +18,13 @@ constexpr float windUp = 1, followThrough = 2; // seconds
 
 void GingerbreadMan::OnCreate() {
     KillerElf::OnCreate();
-    SetAwake(false);
     // Drawn from where it stands: a copy of another size would walk above the ground, or in it.
     Rng oven(static_cast<std::uint64_t>(std::abs(object.Position().x * 131 + object.Position().z * 17)));
     object.SetParent(nullptr);
     object.SetLocalScale(oven.Range(smallest, largest));
     AIBot::OnCreate(); // measures the new size
     spawnPos = object.Position();
+    SetAwake(false);
 }
 
 void GingerbreadMan::OnStart() {

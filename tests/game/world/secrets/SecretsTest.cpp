@@ -1,0 +1,143 @@
+#include "SecretsPlay.h"
+#include "content/maps/MapCatalogue.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/platform/Preferences.h"
+#include "game/Layers.h"
+#include "game/vehicles/Vehicle.h"
+#include "game/world/movers/Props.h"
+
+namespace tolvenar {
+namespace {
+
+constexpr int solver = 1, victim = 2; // machines; the solver's team has its number, and the victim joins midway
+
+class SecretsTest : public SecretsPlay, public testing::WithParamInterface<const char*> {
+protected:
+    static List<int> Solutions() {
+        List<int> here;
+        for (int i = 0; i < std::ssize(solutions); ++i)
+            if (std::string_view(solutions[i].map) == GetParam()) here.Add(i);
+        return here;
+    }
+
+    static Ref<Health> Prize(int which) {
+        for (const auto& thing : All<Health>())
+            if (thing->object.name == solutions[which].prize) return thing;
+        return {};
+    }
+
+    static std::string Progress() {
+        std::string state;
+        const auto note = [&](const Component& it, auto... facts) {
+            state += it.object.name + ((" " + testing::PrintToString(facts)) + ...) + "\n";
+        };
+        for (const auto& it : All<AIBot>())
+            if (!it->dead && it->object.IsActive()) note(*it, it->team, it->IsTargetable(), std::round(it->object.Scale().x * 10));
+        for (const auto& it : All<KeyItem>()) note(*it, it->destroyed || !it->object.IsActive());
+        for (const auto& it : All<Collection>()) note(*it, it->Attached());
+        for (const auto& it : All<Den>()) note(*it, it->IsOpened());
+        for (const auto& it : All<NarwhalPoints>()) note(*it, it->correctCode, it->codeEntered, it->used);
+        for (const auto& it : All<FishingRod>()) note(*it, it->skrtedOnEm);
+        for (const auto& it : All<Seal>()) note(*it, it->team, static_cast<bool>(it->ball->object.Parent()));
+        for (const auto& it : All<OpenChest>()) note(*it, std::round(it->lid->Up().y * 10));
+        for (const auto& it : All<Vehicle>()) note(*it, it->mainCol->IsEnabled());
+        return state;
+    }
+
+    static void Toughen() {
+        for (const auto& character : Manager().LivingCharacters()) character->health = 5000;
+    }
+
+    void JoinAndCompare() {
+        JoinLate();
+        OnAll([] { Toughen(); });
+        ExpectSame([] { return Progress(); });
+    }
+
+    void ExpectItFights(int which) {
+        AwaitAll([which] { return Prize(which)->object.IsActive() && Prize(which)->team == solver; }, "the waking");
+        On(victim, [this, which] {
+            const int before = Human()->health;
+            for (int second = 0; second < 30 && Human()->health == before; ++second) {
+                if (second % 5 == 0) Stand(*Human(), Prize(which)->object.Position() + Prize(which)->object.Forward() * 12);
+                RunFor(1);
+            }
+            EXPECT_LT(Human()->health, before);
+        });
+        // It is halted, so that the next creature's blows can be told from its own.
+        OnAll([which] {
+            for (const auto& bot : All<AIBot>())
+                if (bot->object.name == solutions[which].prize) bot->SetEnabled(false);
+        });
+        On(victim, [this] { RunFor(6); });
+    }
+
+    void ExpectItCanBeRidden(int which) {
+        On(solver, [this, which] {
+            RunFor(2);
+            Fetch(*Prize(which).As<Item>());
+            EXPECT_TRUE(Human().As<Bixel>()->IsRiding());
+            Press(Key::E);
+            RunFor(1);
+        });
+    }
+};
+
+TEST_P(SecretsTest, AreSolvedByPlayAcrossAChangeOfMasterAndShownToJoiners) {
+    StartOnline({.mode = ModeId::FreeForAll, .seats = {{0}, {solver}}, .map = GetParam()});
+    GiveEndlessLives();
+    OnAll([] { Toughen(); });
+    for (const int which : Solutions()) On(solver, [this, at = long{which}] { solutions[at].begin(*this); });
+    JoinAndCompare();
+
+    PullPlug(0);
+    AwaitAll([] { return Network::Players().Count() == 2; }, "the master's leaving", 30);
+    for (const int which : Solutions()) {
+        SCOPED_TRACE(solutions[which].prize);
+        On(solver, [this, at = long{which}] { solutions[at].finish(*this); });
+        if (On(solver, [which] { return static_cast<bool>(Prize(which).As<AIBot>()); }))
+            ExpectItFights(which);
+        else if (*solutions[which].prize)
+            ExpectItCanBeRidden(which);
+        for (const int machine : Machines()) {
+            const float progress = On(machine, [which] { return Preferences::GetFloat(std::string("Achievement ") + solutions[which].achievement); });
+            EXPECT_EQ(progress > 0, machine == solver && *solutions[which].achievement) << "machine " << machine;
+        }
+    }
+    JoinAndCompare();
+
+    const int felled = On(solver, [] {
+        for (const auto& bot : All<AIBot>())
+            if (bot->object.IsActive()) bot->SendHit(1000, {}, {}, Health::environment);
+        return All<AIBot>().Count();
+    });
+    if (felled > 0) JoinAndCompare();
+}
+
+TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
+    LaunchToTitle();
+    Scenes::LoadNow(GetParam());
+    RunFor(1);
+    List<Vec3> places;
+    for (const auto& dealer : World::FindAll<MoveFindables>())
+        for (const auto& spot : dealer->possibleMoveSpots) places.Add(spot->Position());
+    for (const auto& key : World::FindAll<KeyItem>())
+        if (key->object.IsActive()) places.Add(key->object.Position());
+    for (const auto& flier : World::FindAll<UnicornKeyVisual>())
+        for (const auto& spot : flier->moveSpots) places.Add(spot->Position());
+
+    const List<MapEntry>& maps = MapCatalogue();
+    const Vec3 spawn = std::ranges::find(maps, std::string(GetParam()), &MapEntry::scene)->spawns.blueSpawns[0];
+    for (const Vec3 at : places) {
+        SCOPED_TRACE(testing::PrintToString(at));
+        EXPECT_TRUE(Navigation::CanReach(spawn, at));
+        EXPECT_TRUE(Physics::Raycast(at, Vec3::down, 3.5f, layers::ground, Triggers::Ignore));
+        EXPECT_TRUE(Physics::OverlapSphere(at + Vec3::up * 1.5f, 1.2f, layers::scenery, Triggers::Ignore).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, SecretsTest, testing::Values("ChristmasHome", "NorthPole", "BixelCove", "EasterLand"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace tolvenar
