@@ -12,7 +12,8 @@ constexpr float wingWidth = easter::unicornGateWidth / 2, wingHeight = 11;
 
 /// From its hinge along +x.
 Shape Wing() {
-    Shape wing = Capsule({0, 1.5f, 0}, {wingWidth, 1.5f, 0}, 0.3f, gold) + Tube({{0, 7, 0}, {4, 8, 0}, {wingWidth, 10, 0}}, 0.3f, gold);
+    Shape wing = Capsule({0, 1.5f, 0}, {wingWidth, 1.5f, 0}, 0.3f, gold) +
+                 Tube({{0, 7, 0}, {4, 8, 0}, {wingWidth, 10, 0}}, 0.3f, gold);
     for (float x = 1; const Color color : {red, orange, yellow, green, sky}) {
         const float top = 8.2f + x * x * 0.045f;
         wing += Capsule({x, 0.5f, 0}, {x, top, 0}, 0.22f, white) + Ball(0.5f, color).Glowing(0.4f).At(x, top, 0);

@@ -36,7 +36,9 @@ Shape BrokenWall() {
                       .Turned(0, rng.Range(0.f, 180.f), rng.Range(-12.f, 12.f))
                       .At(rng.Range(-13.f, 13.f), 0.4f, rng.Range(2.f, 12.f));
     const Shape lamps = Ball(0.5f, red).Glowing().At(-4, 12, 0.8f).Repeated(3, {4, 0, 0});
-    return (Slab(StarOutline(13, 11, 0.72f), 0.6f, wood, 0) + Slab(StarOutline(11, 11, 0.76f), 1, ink, 0)).At(0, 7, 0.4f) + lamps + rubble;
+    return (Slab(StarOutline(13, 11, 0.72f), 0.6f, wood, 0) + Slab(StarOutline(11, 11, 0.76f), 1, ink, 0))
+               .At(0, 7, 0.4f) +
+           lamps + rubble;
 }
 
 void MouseMoves(AnimatorController& moves) {
@@ -57,7 +59,8 @@ void PlaceMouseHole(Scene& scene) {
 
     const Shape mat = Cylinder(2.6f, 0.2f, white).Banded(red, -0.4f, 0.4f, Vec3::right).At(0, 0.1f, 6);
     const Shape wreath = Holly(1.4f).At(0, 8.4f, 0.8f);
-    SceneObject& door = AddPart(root, "Doorway", {}, Slab(Arch(4.2f, 7.8f), 1, wood, 0) + Slab(Arch(3.4f, 7), 1.2f, ink, 0) + mat + wreath);
+    SceneObject& door = AddPart(root, "Doorway", {},
+                                Slab(Arch(4.2f, 7.8f), 1, wood, 0) + Slab(Arch(3.4f, 7), 1.2f, ink, 0) + mat + wreath);
     look.mouse = root.AddChild("Burrow", {0, 0, -3.6f});
     AddPart(*look.mouse, "Mouse", {0, 0, 1.2f}, ToyMouseShape());
     Decorate(*look.mouse, MouseMoves);
@@ -80,11 +83,13 @@ Shape Cottage() {
     const Shape slope = RoundedBox({13, 1.2f, 14.5f}, chocolate).Striped(cocoa, 1.6f, Vec3::right) +
                         Ball(0.85f, white).Detail(0.6f).At(-5.6f, -0.1f, 7.2f).Repeated(9, {1.45f, 0, 0});
     const Shape window = Slab(HeartOutline(1.6f), 0.5f, white) + Slab(HeartOutline(1.2f), 0.7f, candle).Glowing();
-    const Shape door = Slab(Arch(2.6f, 6.6f), 0.5f, white) + Slab(Arch(2.1f, 6.1f), 0.8f, berry) + Ball(0.3f, gold).At(1.2f, 2.8f, 0.5f);
+    const Shape door = Slab(Arch(2.6f, 6.6f), 0.5f, white) + Slab(Arch(2.1f, 6.1f), 0.8f, berry) +
+                       Ball(0.3f, gold).At(1.2f, 2.8f, 0.5f);
     const Shape post = Cylinder(0.7f, 8, white).Swirled(red, 0.9f).Standing().At(8, 0, 6);
     const Shape path = Cylinder(1.3f, 0.25f, white).Wedged(red, 4).At(0, 0.1f, 8.5f).Repeated(3, {0, 0, 3});
-    return walls + (slope.Turned(0, 0, -41).At(4.7f, 11.7f, 0) + window.At(5.2f, 4.4f, 6) + post).Mirrored() + door.At(0, 0, 6) + path +
-           Capsule({0, 15.8f, -7}, {0, 15.8f, 7}, 0.9f, white) + RoundedBox({2.6f, 5, 2.6f}, pink).Banded(white, 1.6f, 3).At(-4.5f, 14.5f, -2);
+    return walls + (slope.Turned(0, 0, -41).At(4.7f, 11.7f, 0) + window.At(5.2f, 4.4f, 6) + post).Mirrored() +
+           door.At(0, 0, 6) + path + Capsule({0, 15.8f, -7}, {0, 15.8f, 7}, 0.9f, white) +
+           RoundedBox({2.6f, 5, 2.6f}, pink).Banded(white, 1.6f, 3).At(-4.5f, 14.5f, -2);
 }
 
 void PlaceGingerbreadHouse(Scene& scene) {

@@ -15,7 +15,8 @@ void PlaceSnowMan(Scene& scene) {
     AddModel(root, snowman::Body() + snowman::Hat());
     AddPassingObstacle<CapsuleCollider>(root, 1.3f, snowman::height, Vec3::up * (snowman::height / 2));
     AddPlayingEffect(root.AddChild("Glitter", {0, 3, 0}), effects::Glitter(ice).Filling({5, 5, 5}));
-    AddSignpost(root, {8, 0, -1}, "Lost: one scarf, one nose.\nHe will make it worth it.", snowman::Nose().Turned(0, 90, 0));
+    AddSignpost(root, {8, 0, -1}, "Lost: one scarf, one nose.\nHe will make it worth it.",
+                snowman::Nose().Turned(0, 90, 0));
 
     List<Vec3> spots{{-32, 0, -44}, {-8, 0, 50}, {110, 0, 20}, {104, 0, -26}};
     for (Vec3& spot : spots) spot.y = pole::GroundHeight(spot.x, spot.z);

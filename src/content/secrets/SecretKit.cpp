@@ -44,7 +44,8 @@ void PlaceUnicornKey(Scene& scene, Vec3 centre, float radius) {
     auto& key = scene.Add("UnicornKey", round.back()).Add<UnicornKey>();
     SceneObject& model = WireKey(key, KeyShape(white, Slab(HeartOutline(1), 0.35f, white)).Scaled(1.2f), pink, {});
     AddPartPair(model, "Wing", {0.1f, 0.2f, 1}, Ellipsoid({1.3f, 0.1f, 0.6f}, white).At(1.2f, 0, 0).Glowing(0.5f));
-    key.anim = Decorate(model, [](AnimatorController& moves) { moves.Rest(Clip(0.3f).Sway("RightWing", {0, 0, 45}).BothSides()); });
+    key.anim = Decorate(
+        model, [](AnimatorController& moves) { moves.Rest(Clip(0.3f).Sway("RightWing", {0, 0, 45}).BothSides()); });
     key.object.Get<RigidBody>()->SetConstraints(Freeze::All);
     key.t = key.object.Add<TransformSync>();
     key.vis = key.object.Add<UnicornKeyVisual>();
@@ -101,7 +102,8 @@ void AddSignpost(SceneObject& site, Vec3 at, const char* riddle, const Shape& wa
     const Vec3 size = wanted.ToMesh()->GetBounds().Size(), middle = wanted.ToMesh()->GetBounds().Center();
     const Shape emblem = wanted.At(-middle).Scaled(2.6f / std::max({size.x, size.y, size.z})).Standing().Glowing(0.35f);
     const Shape board = RoundedBox({10, 3, 0.5f}, darkWood) + RoundedBox({10.5f, 3.5f, 0.3f}, paleWood);
-    SceneObject& sign = AddPart(site, "Signpost", at, Cylinder(0.35f, 3, wood).Standing() + board.At(0, 4.5f, 0) + emblem.At(0, 6.4f, 0));
+    SceneObject& sign = AddPart(site, "Signpost", at,
+                                Cylinder(0.35f, 3, wood).Standing() + board.At(0, 4.5f, 0) + emblem.At(0, 6.4f, 0));
     Text& text = AddWorldText(sign, riddle, {0, 4.5f, 0.3f}, 0.78f, false);
     text.object.SetLocalEuler({0, 180, 0});
     text.color = cream;

@@ -5,6 +5,7 @@
 #include "game/Layers.h"
 #include "game/items/Item.h"
 #include "game/items/sources/HealthPickUp.h"
+#include "game/world/secrets/Keys.h"
 #include "support/GameTest.h"
 
 namespace tolvenar {
@@ -21,8 +22,10 @@ void ExpectWithinReach(const SceneObject& thing, Vec3 spawn) {
     EXPECT_TRUE(Physics::Raycast(at + Vec3::up * 0.2f, Vec3::down, 1, layers::ground, Triggers::Ignore));
     EXPECT_TRUE(Physics::OverlapSphere(at + Vec3::up * 2.2f, 1.3f, layers::scenery, Triggers::Ignore).empty());
     EXPECT_TRUE(IsPerched(thing) || Navigation::CanReach(spawn, at));
-    for (const auto& other : World::FindAll<Item>())
-        EXPECT_TRUE(&other->object == &thing || Distance(other->object.Position(), at) > 9) << other->object.name;
+    for (const auto& other : World::FindAll<Item>()) {
+        if (&other->object == &thing || other.As<KeyItem>()) continue; // keys lie elsewhere in each match
+        EXPECT_GT(Distance(other->object.Position(), at), 9) << other->object.name;
+    }
 }
 
 using ItemPlacesTest = GameTest;

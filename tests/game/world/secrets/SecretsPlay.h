@@ -73,7 +73,8 @@ public:
     void StepCode(int first, int end, int slip = 0) {
         const NarwhalPoints& panel = The<NarwhalPoints>();
         for (int place = first; place < end; ++place) {
-            const std::string digit = std::to_string((panel.correctCode.at(place) - '0' + slip) % NarwhalPoints::digits);
+            const std::string digit =
+                std::to_string((panel.correctCode.at(place) - '0' + slip) % NarwhalPoints::digits);
             for (const auto& pad : World::FindAll<NarwhalPoint>()) {
                 if (pad->id != digit) continue;
                 Stand(*Human(), pad->object.ToWorld({0, 0, 7}));
@@ -94,7 +95,6 @@ public:
             AimAt(ball.Position());
             Press(MouseButton::Left);
             RunFor(1);
-            fmt::print("DBG ball {} seal {} me {} par {}\n", testing::PrintToString(ball.Position()), testing::PrintToString(seal->object.Position()), testing::PrintToString(Human()->object.Position()), bool(ball.Parent()));
             Await([&] { return !seal || seal->used || ball.Parent(); }, "the seal to catch up", 20);
         }
     }
@@ -129,7 +129,8 @@ struct Solution {
 };
 
 inline const Solution solutions[] = {
-    {"ChristmasHome", "mouse", "MechaMouse", [](SecretsPlay&) {}, [](SecretsPlay& p) { p.Bring<MouseCheese, MouseHole>(); }},
+    {"ChristmasHome", "mouse", "MechaMouse", [](SecretsPlay&) {},
+     [](SecretsPlay& p) { p.Bring<MouseCheese, MouseHole>(); }},
     {"ChristmasHome", "ginger", "GingerbreadMan", [](SecretsPlay& p) { p.Bring<GumDrop, GingerbreadHouse>(2, 24); },
      [](SecretsPlay& p) { p.Bring<GumDrop, GingerbreadHouse>(1, 24); }},
     {"NorthPole", "snowman", "KillerSnowMan", [](SecretsPlay& p) { p.Bring<SnowmanPart, SnowMan>(); },
@@ -153,7 +154,8 @@ inline const Solution solutions[] = {
          p.Fetch(SecretsPlay::The<GhostSword>());
          p.StrikeTheCaptain();
      }},
-    {"EasterLand", "unicorn", "Unicorn", [](SecretsPlay&) {}, [](SecretsPlay& p) { p.Bring<UnicornKey, UnicornGate>(1, -18); }},
+    {"EasterLand", "unicorn", "Unicorn", [](SecretsPlay&) {},
+     [](SecretsPlay& p) { p.Bring<UnicornKey, UnicornGate>(1, -18); }},
 };
 
 } // namespace tolvenar

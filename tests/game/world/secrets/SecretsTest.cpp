@@ -32,7 +32,8 @@ protected:
             state += it.object.name + ((" " + testing::PrintToString(facts)) + ...) + "\n";
         };
         for (const auto& it : All<AIBot>())
-            if (!it->dead && it->object.IsActive()) note(*it, it->team, it->IsTargetable(), std::round(it->object.Scale().x * 10));
+            if (!it->dead && it->object.IsActive())
+                note(*it, it->team, it->IsTargetable(), std::round(it->object.Scale().x * 10));
         for (const auto& it : All<KeyItem>()) note(*it, it->destroyed || !it->object.IsActive());
         for (const auto& it : All<Collection>()) note(*it, it->Attached());
         for (const auto& it : All<Den>()) note(*it, it->IsOpened());
@@ -59,7 +60,8 @@ protected:
         On(victim, [this, which] {
             const int before = Human()->health;
             for (int second = 0; second < 30 && Human()->health == before; ++second) {
-                if (second % 5 == 0) Stand(*Human(), Prize(which)->object.Position() + Prize(which)->object.Forward() * 12);
+                if (second % 5 == 0)
+                    Stand(*Human(), Prize(which)->object.Position() + Prize(which)->object.Forward() * 12);
                 RunFor(1);
             }
             EXPECT_LT(Human()->health, before);
@@ -100,7 +102,9 @@ TEST_P(SecretsTest, AreSolvedByPlayAcrossAChangeOfMasterAndShownToJoiners) {
         else if (*solutions[which].prize)
             ExpectItCanBeRidden(which);
         for (const int machine : Machines()) {
-            const float progress = On(machine, [which] { return Preferences::GetFloat(std::string("Achievement ") + solutions[which].achievement); });
+            const float progress = On(machine, [which] {
+                return Preferences::GetFloat(std::string("Achievement ") + solutions[which].achievement);
+            });
             EXPECT_EQ(progress > 0, machine == solver && *solutions[which].achievement) << "machine " << machine;
         }
     }
