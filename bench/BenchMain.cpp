@@ -22,6 +22,8 @@ void DeclareMatch(CLI::App& app) {
     command.add_option("--seed", options.seed, "Of the game's random numbers")->capture_default_str();
     command.add_option("--bixels", options.bixels, "Let the bots play the first N Bixels")->type_name("N");
     command.add_flag("--render", options.render, "Draw every frame at 1280 x 720, following a bot");
+    command.add_flag("--sample", options.sample, "Draw only a burst every ten seconds, without and with effects")
+        ->excludes("--render");
     command.add_option("--effects", options.effects, "Shadows and bloom; off unless asked for")->type_name("on|off");
     command.add_option("--shot", options.shot, "Save the last frame as a PNG")->type_name("FILE");
     command.callback([] { Report(RunMatch(options)); });
@@ -33,6 +35,13 @@ void DeclareGallery(CLI::App& app) {
     command.add_option("DIR", folder, "Where the pictures go")->required();
     command.add_option("--only", only, "Just the pictures with this word in their name")->type_name("WORD");
     command.callback([] { Report(RunGallery(folder, only)); });
+}
+
+void DeclarePostcards(CLI::App& app) {
+    static std::string folder;
+    CLI::App& command = *app.add_subcommand("postcards", "Photograph the maps for the menus");
+    command.add_option("DIR", folder, "Where the pictures go: assets/postcards")->required();
+    command.callback([] { Report(RunPostcards(folder)); });
 }
 
 void DeclareLoad(CLI::App& app) {
@@ -50,6 +59,7 @@ int Measure(int argc, char** argv) {
     app.require_subcommand(1);
     DeclareMatch(app);
     DeclareGallery(app);
+    DeclarePostcards(app);
     DeclareLoad(app);
     CLI11_PARSE(app, argc, argv);
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

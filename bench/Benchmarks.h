@@ -14,6 +14,7 @@ struct MatchOptions {
     std::uint64_t seed = 1;
     int bixels = 0; // how many variants the bots draw from; 0 for as many as in a real match
     bool render = false;
+    bool sample = false;  // draws short bursts only, without and with effects
     bool effects = false; // shadows and bloom
     std::string shot;
 };
@@ -22,6 +23,7 @@ struct MatchOptions {
 
 nlohmann::json RunMatch(const MatchOptions& options);
 nlohmann::json RunGallery(const std::string& folder, const std::string& only);
+nlohmann::json RunPostcards(const std::string& folder);
 nlohmann::json RunLoad(int clients, double seconds);
 
 } // namespace tolvenar

@@ -16,9 +16,11 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 namespace tolvenar {
 namespace {
@@ -29,6 +31,19 @@ constexpr float frameTime = 1 / 60.f;
 constexpr int mostLoadingFrames = 3000;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// Since the system started this process, so loading the libraries counts too. Good to a hundredth of a second.
+double ProcessAge() {
+    constexpr int fieldsBeforeStartTime = 19; // after the program's name, which ends at the bracket
+    std::ifstream status("/proc/self/stat");
+    std::string skipped;
+    std::getline(status, skipped, ')');
+    for (int i = 0; i < fieldsBeforeStartTime; ++i) status >> skipped;
+    double startTicks = 0, uptime = 0;
+    status >> startTicks;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 double PeakMebibytes() {
     rusage usage{};
@@ -92,16 +107,25 @@ void StartBotsOnly(const MatchOptions& options) {
     GameManager::instance->StartGameMode(mode, **map, lobby);
 }
 
-void AddCamera(bool effects) {
+/// One frame, and the wait until it is on the screen.
+void ShowFrame(Game& game) {
+    game.Step(frameTime);
+    if (Renderer::Current()) Renderer::Current()->Finish();
+}
+
+void SetEffects(EffectsProfile& profile, bool on) { profile.bloom = Renderer::shadows = on; }
+
+SharedEffectsProfile AddCamera(bool effects) {
     const SharedEffectsProfile profile = GameManager::instance->GetMapEffectsProfile();
     const auto shown = std::make_shared<EffectsProfile>(profile ? *profile : EffectsProfile());
     shown->antiAliasing = shown->motionBlur = shown->ambientOcclusion = false;
-    shown->bloom = Renderer::shadows = effects;
+    SetEffects(*shown, effects);
 
     SceneObject& eye = SceneObject::Create("Watcher");
     eye.Add<Camera>();
     eye.Add<ScreenEffects>(shown);
     eye.Add<FollowCamera>();
+    return shown;
 }
 
 int KillsSoFar() {
@@ -110,45 +134,78 @@ int KillsSoFar() {
     return kills;
 }
 
-/// What the drawn frames cost.
+/// What the drawn frames cost, simulation included.
 class FrameLog {
 public:
-    void Note(Clock::time_point frameStart) {
-        Renderer::Current()->Finish();
-        seconds.Add(SecondsSince(frameStart));
+    void Measure(Game& game) {
+        const Clock::time_point start = Clock::now();
+        ShowFrame(game);
+        total += seconds.emplace_back(SecondsSince(start));
         drawCalls += Renderer::statistics.drawCalls;
     }
 
-    void AddTo(nlohmann::json& figures, double wallSeconds) {
+    void AddTo(nlohmann::json& figures, const std::string& prefix = "") {
         if (seconds.empty()) return;
         std::ranges::sort(seconds);
-        figures["fps"] = seconds.Count() / wallSeconds;
-        figures["frame_p95_ms"] = seconds[seconds.Count() * 95 / 100] * 1000;
-        figures["draw_calls"] = drawCalls / seconds.Count();
+        figures[prefix + "fps"] = seconds.Count() / total;
+        figures[prefix + "frame_p95_ms"] = seconds[seconds.Count() * 95 / 100] * 1000;
+        figures[prefix + "draw_calls"] = drawCalls / seconds.Count();
     }
 
 private:
     List<double> seconds;
+    double total = 0;
     std::int64_t drawCalls = 0;
+};
+
+/// Ends every stretch of the match with a burst of drawn frames without effects and one with them, which covers much
+/// of a map in little time.
+class Sampler {
+public:
+    void Step(Game& game, EffectsProfile& profile) {
+        constexpr int stretch = 600, plainFrames = 24, effectsFrames = 10;
+        const int left = stretch - frames++ % stretch;
+        const bool effects = left <= effectsFrames;
+        SetEffects(profile, effects);
+        Engine::drawsEachFrame = left <= plainFrames + effectsFrames;
+        // A burst's first frame catches up on all that was not drawn before it.
+        if (!Engine::drawsEachFrame || left == effectsFrames || left == plainFrames + effectsFrames)
+            ShowFrame(game);
+        else
+            (effects ? withEffects : plain).Measure(game);
+    }
+
+    void AddTo(nlohmann::json& figures) {
+        plain.AddTo(figures);
+        withEffects.AddTo(figures, "effects_");
+    }
+
+private:
+    int frames = 0;
+    FrameLog plain, withEffects;
 };
 
 } // namespace
 
 nlohmann::json RunMatch(const MatchOptions& options) {
-    const bool shoots = !options.shot.empty();
+    const bool shoots = !options.shot.empty(), draws = options.render || options.sample;
     GameOptions gameOptions;
     gameOptions.engine.seed = options.seed;
-    if (options.render || shoots) gameOptions.engine.window = WindowOptions{.offscreen = true};
+    if (draws || shoots) gameOptions.engine.window = WindowOptions{.offscreen = true};
+    if (draws) gameOptions.engine.sound = SoundOutput::Loopback; // the sounds take memory and time too
     Game game(gameOptions);
-    Engine::drawsEachFrame = options.render;
+    Engine::drawsEachFrame = draws;
     const auto isUp = [](int panel) { return MenuManager::instance && MenuManager::instance->IsShown(panel); };
     StepUntil(game, [&] { return isUp(MenuManager::TITLE); }, "The title did not come up.");
+    ShowFrame(game);
+    const double titleSeconds = ProcessAge();
+    const int earlierBakes = Renderer::bakes;
 
     const Clock::time_point loadStart = Clock::now();
     StartBotsOnly(options);
     StepUntil(game, [&] { return isUp(MenuManager::INGAME); }, "The map did not load.");
-    if (options.render || shoots) AddCamera(options.effects);
-    game.Step(frameTime); // the first frame uploads the map, which is part of the wait
+    const SharedEffectsProfile profile = draws || shoots ? AddCamera(options.effects) : nullptr;
+    ShowFrame(game); // the first picture is part of the wait
     const double loadSeconds = SecondsSince(loadStart);
 
     int winner = -1, frames = 0;
@@ -156,11 +213,15 @@ nlohmann::json RunMatch(const MatchOptions& options) {
     StuckBotWatch stuck;
     VariantTally variants;
     FrameLog drawn;
+    Sampler sampler;
     const Clock::time_point playStart = Clock::now();
     for (; winner == -1 && frames < std::lround(options.seconds / frameTime); ++frames) {
-        const Clock::time_point frameStart = Clock::now();
-        game.Step(frameTime);
-        if (options.render) drawn.Note(frameStart);
+        if (options.sample)
+            sampler.Step(game, *profile);
+        else if (options.render)
+            drawn.Measure(game);
+        else
+            game.Step(frameTime);
         stuck.Look();
         variants.Look();
     }
@@ -172,7 +233,10 @@ nlohmann::json RunMatch(const MatchOptions& options) {
                               {"kills", KillsSoFar()},       {"winner", winner},
                               {"stuck_bots", stuck.Count()}, {"errors", Log::ErrorCount()}};
     figures["variants"] = variants.Figures();
-    drawn.AddTo(figures, wallSeconds);
+    figures["title_seconds"] = titleSeconds;
+    if (draws) figures["bakes"] = Renderer::bakes - earlierBakes;
+    drawn.AddTo(figures);
+    sampler.AddTo(figures);
     return figures;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/EffectPass.h"
+#include "engine/render/shapes/ShapeMeshes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -41,6 +42,10 @@ struct Engine::Layers {
     // Picture and sound
     std::unique_ptr<Renderer> renderer = options.window ? std::make_unique<Renderer>() : nullptr;
     std::unique_ptr<EffectPass> effects = options.window ? std::make_unique<EffectPass>() : nullptr;
+    Subscription baking = Scenes::built.Connect([this](Scene& scene) {
+        if (renderer && drawsEachFrame) renderer->Prepare(scene);
+    });
+    Subscription tidying = Scenes::loaded.Connect([](const std::string&) { ReleaseUnusedShapeMeshes(); });
     Mixer mixer{options.sound};
 
     // Interface

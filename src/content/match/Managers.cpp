@@ -5,10 +5,13 @@
 #include "content/match/SpawnLists.h"
 #include "content/menus/Menus.h"
 #include "content/sound/Tunes.h"
+#include "engine/core/Assets.h"
 #include "engine/render/Photograph.h"
+#include "engine/render/PictureFiles.h"
 #include "game/match/GameManager.h"
 #include "game/match/ManagerActivator.h"
 #include "game/match/MenuManager.h"
+#include "game/match/WarmUp.h"
 #include "game/match/input/Controls.h"
 #include "game/match/input/InputManager.h"
 #include "game/match/network/BixelNetworkManager.h"
@@ -29,26 +32,33 @@ void ListCharacters(const List<RosterEntry>& roster, List<Template>& templates, 
     }
 }
 
-void AddMap(SceneObject& holder, const MapEntry& entry) {
+/// Photographing a map means building and baking all of it, so the menus show what `tolvenar-bench postcards` stored.
+Picture PostcardOf(const MapEntry& entry) {
+    const std::string stored = fmt::format("postcards/{}.jpg", entry.scene);
+    return Assets::Exists(stored) ? PictureAsset(stored) : entry.picture;
+}
+
+Map& AddMap(SceneObject& holder, const MapEntry& entry) {
     Map& map = holder.Add<Map>();
     map.id = static_cast<int>(entry.id);
     map.name = entry.scene;
     map.displayName = entry.displayName;
-    map.picture = entry.picture;
+    map.picture = PostcardOf(entry);
     map.effects = entry.effects;
     map.mapSoundId = tunes::SoundIdOfMap(map.id);
     map.spawns.assign(modeCount, entry.spawns);
     for (const auto& [mode, spawns] : entry.spawnsByMode) map.spawns[static_cast<int>(mode)] = spawns;
     map.winnerPositions = entry.winnerPositions;
     map.endGameCamPos = entry.endGameCamPos;
+    return map;
 }
 
 void AddMaps(GameManager& game, const List<MapEntry>& maps) {
     game.mainMapEffects = maps.empty() ? MapEntry().effects : maps.front().effects;
     game.loadingBackgrounds.resize(mapCount);
     for (const MapEntry& entry : maps) {
-        AddMap(game.object.AddChild(entry.scene), entry);
-        game.loadingBackgrounds[static_cast<int>(entry.id)] = entry.picture;
+        const Map& map = AddMap(game.object.AddChild(entry.scene), entry);
+        game.loadingBackgrounds[map.id] = map.picture;
     }
 }
 
@@ -80,6 +90,7 @@ void BuildManagers(SceneObject& managers, const List<MapEntry>& maps) {
     managers.Add<InputManager>().myInput = controls;
     AddMusic(managers);
     BuildMenus(managers);
+    managers.Add<WarmUp>();
 }
 
 } // namespace

@@ -40,12 +40,28 @@ ClipBank::~ClipBank() {
 unsigned ClipBank::Buffer(const AudioClip& clip) {
     const auto [entry, isNew] = buffers.try_emplace(&clip, 0);
     if (isNew) (clip.kind == AudioClip::Kind::Music ? music : effects).waiting.push_back(&clip);
+    if (clip.kind == AudioClip::Kind::Music) {
+        std::erase(tunes, &clip);
+        tunes.push_back(&clip);
+    }
     return entry->second;
 }
 
 void ClipBank::Update() {
     Advance(effects);
     Advance(music);
+    DropOldTune();
+}
+
+void ClipBank::DropOldTune() {
+    constexpr std::size_t keptTunes = 2; // the menus' and the last map's; each is megabytes
+    if (tunes.size() <= keptTunes) return;
+    const unsigned buffer = buffers.at(tunes.front());
+    if (buffer == 0) return;
+    alDeleteBuffers(1, &buffer);
+    if (alIsBuffer(buffer)) return; // the device refuses while a voice plays it
+    buffers.erase(tunes.front());
+    tunes.erase(tunes.begin());
 }
 
 void ClipBank::Finish() {

@@ -32,9 +32,11 @@ private:
     };
 
     void Advance(Queue& queue);
+    void DropOldTune();
 
     Buffers buffers;
-    Queue effects, music; // apart, so that a click never waits behind a tune
+    std::vector<const AudioClip*> tunes; // the one last asked for comes last
+    Queue effects, music;                // apart, so that a click never waits behind a tune
 };
 
 } // namespace tolvenar

@@ -203,6 +203,7 @@ void Mixer::BeginVoice(Playback& playback) {
 void Mixer::ReleaseVoice(Playback& playback) {
     if (!playback.voice) return;
     alSourceStop(playback.voice);
+    alSourcei(playback.voice, AL_BUFFER, 0);
     device->idleVoices.Add(std::exchange(playback.voice, 0));
 }
 

@@ -13,13 +13,17 @@ constexpr const char* surfaceName = "Navigation";
 class NavSurface : public Component {
 public:
     NavSurface(const List<Ref<SceneObject>>& roots, const NavSettings& settings)
-        : size(settings.size), mesh(BakeNavMesh(roots, settings)) {}
+        : size(settings.size), bake(roots, settings) {}
 
-    void OnCreate() override { NavWorld::meshes[static_cast<int>(size)] = mesh.get(); }
+    void OnCreate() override {
+        mesh = bake.Finish();
+        NavWorld::meshes[static_cast<int>(size)] = mesh.get();
+    }
     void OnDestroy() override { mesh.reset(); }
 
 private:
     AgentSize size;
+    NavBake bake;
     std::unique_ptr<NavMesh> mesh;
 };
 

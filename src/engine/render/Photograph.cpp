@@ -78,7 +78,7 @@ Pixels PhotographNow(SceneObject& model, const Framing& framing) {
 
     const SavedGpuState saved;
     const RenderTarget target(view.width, view.height, RenderTarget::Holds::ColorAndDepth);
-    SceneRenderer renderer;
+    SceneRenderer renderer(MeshCache::Detail::FullOnly);
     renderer.Draw(view, Stage::OfModel(model), &target);
     return Shrunk(target.Read());
 }

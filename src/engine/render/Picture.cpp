@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include "engine/core/Assets.h"
+#include "engine/render/PictureFiles.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -13,11 +14,11 @@ namespace {
 
 constexpr int channels = 4;
 
-Pixels Decode(std::string_view png) {
+Pixels Decode(std::string_view file) {
     Pixels pixels;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &pixels.width,
-                              &pixels.height, nullptr, channels),
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()),
+                              &pixels.width, &pixels.height, nullptr, channels),
         &stbi_image_free);
     if (!bytes) throw std::runtime_error("a built-in picture is damaged");
     pixels.rgba.assign(bytes.get(), bytes.get() + static_cast<std::ptrdiff_t>(pixels.width) * pixels.height * channels);
@@ -28,6 +29,15 @@ Pixels Decode(std::string_view png) {
 
 bool Pixels::SavePng(const std::string& path) const {
     return stbi_write_png(path.c_str(), width, height, channels, rgba.data(), width * channels) != 0;
+}
+
+bool SaveJpeg(const Pixels& pixels, const std::string& path) {
+    constexpr int quality = 91; // percent; above 90 the colours keep their full resolution
+    return stbi_write_jpg(path.c_str(), pixels.width, pixels.height, channels, pixels.rgba.data(), quality) != 0;
+}
+
+Picture PictureAsset(const std::string& name) {
+    return Picture([file = Assets::Read(name)] { return Decode(file); });
 }
 
 struct Picture::Shared {
@@ -41,7 +51,7 @@ Picture::Picture(std::function<Pixels()> make) : shared(std::make_shared<Shared>
 Picture Picture::Icon(const std::string& name) {
     static std::map<std::string, Picture> icons;
     Picture& icon = icons[name];
-    if (!icon) icon = Picture([png = Assets::Read("icons/" + name + ".png")] { return Decode(png); });
+    if (!icon) icon = PictureAsset("icons/" + name + ".png");
     return icon;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/gl/DrawState.h"
 #include "engine/render/passes/EffectsPass.h"
 #include "engine/render/passes/SceneRenderer.h"
+#include "engine/scene/Scenes.h"
 
 #include <epoxy/gl.h>
 #include <malloc.h>
@@ -47,7 +48,8 @@ struct Renderer::Passes {
         statistics = {};
         for (const Camera* camera : Camera::Live())
             if (camera->Footage()) DrawFootage(*camera);
-        if (const auto camera = Camera::Showing()) {
+        // The loading screen hides the old scene, and drawing that would only prolong the wait.
+        if (const auto camera = Camera::Showing(); camera && !Scenes::IsLoading()) {
             DrawCamera(*camera, target, width, height);
         } else {
             RenderTarget::Select(target, width, height);
@@ -97,6 +99,15 @@ Renderer::~Renderer() {
     GpuObject::MakeAllStale();
     current = nullptr;
 }
+
+void Renderer::Prepare(const Scene& scene) {
+    std::vector<StaticScenery*> scenery;
+    for (const auto& root : scene.Roots())
+        if (root->IsActive()) std::ranges::copy(Stage::OfModel(*root).scenery, std::back_inserter(scenery));
+    passes->scene.Bake(scenery);
+}
+
+void Renderer::Prepare(SceneObject& model) { passes->scene.Prepare(model); }
 
 void Renderer::DrawFrame(int width, int height) {
     if (width <= 0 || height <= 0) return;

@@ -5,6 +5,8 @@
 
 namespace tolvenar {
 
+class Scene;
+class SceneObject;
 struct SceneView;
 
 /// Draws the scene and the interface with the OpenGL ES 3 context that is current. A game that draws nothing has none.
@@ -24,6 +26,8 @@ public:
     static inline bool shadows = true;
     /// Of the last frame.
     static Statistics statistics;
+    /// How often scenery has been baked. Once for each scene is right; any more is a pause in play.
+    static inline int bakes = 0;
 
     Renderer();
     ~Renderer();
@@ -34,6 +38,11 @@ public:
     static bool IsAccelerated();
     /// Saves the screen as a PNG at a multiple of its size. Logs a warning and gives false when it cannot.
     static bool SaveScreenshot(const std::string& path, int multiplier = 1);
+
+    /// Bakes the scenery of a scene that is about to come alive, so that its first frame need not.
+    void Prepare(const Scene& scene);
+    /// Gets a model ready, so that no frame waits when a copy of it first shows.
+    void Prepare(SceneObject& model);
 
     /// Into the window.
     void DrawFrame(int width, int height);

@@ -7,7 +7,7 @@ namespace tolvenar {
 
 void StaticScenery::OnEnable() {
     Enlisted::OnEnable();
-    Invalidate();
+    if (version == 0) Invalidate(); // it may have been baked while its scene was loading
 }
 
 StaticScenery::Parts StaticScenery::Claim() {

@@ -7,7 +7,7 @@ namespace tolvenar {
 class Light;
 class MeshRenderer;
 
-/// Promises that nothing on or below this object moves. When it is first drawn, its meshes are merged into a few
+/// Promises that nothing on or below this object moves. As its scene finishes loading, its meshes are merged into a few
 /// large ones, and their shadows, their shade and the light of any number of lamps are worked out once.
 /// Hiding or tinting a part later works, but costs a pause while the rest is merged again.
 class StaticScenery : public Enlisted<StaticScenery> {

@@ -6,6 +6,8 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <future>
+
 namespace tolvenar {
 namespace {
 
@@ -149,16 +151,30 @@ void Baker::SettleOnGround(const NavMesh& mesh) const {
 
 } // namespace
 
-std::unique_ptr<NavMesh> BakeNavMesh(const List<Ref<SceneObject>>& roots, const NavSettings& settings) {
-    const NavScenery scenery(roots, settings);
-    if (scenery.points.empty() || scenery.bounds.IsEmpty()) return nullptr;
-    Baker baker(scenery, settings);
-    if (baker.IsEmpty()) return nullptr;
+struct NavBake::Work {
+    NavSettings settings;
+    NavScenery scenery;
+    std::future<std::unique_ptr<Baker>> traced; // last, so that it is waited for while the others still exist
+};
 
-    const auto unlinked = baker.Build({});
-    const LinkFinder finder(*unlinked, scenery);
-    for (const int polygon : finder.Buried()) baker.Exclude(polygon);
-    return baker.Build(finder.Links());
+NavBake::NavBake(const List<Ref<SceneObject>>& roots, const NavSettings& settings)
+    : work(new Work{settings, {roots, settings}}) {
+    if (work->scenery.points.empty() || work->scenery.bounds.IsEmpty()) return;
+    work->traced =
+        std::async(std::launch::async, [&job = *work] { return std::make_unique<Baker>(job.scenery, job.settings); });
+}
+
+NavBake::~NavBake() = default;
+
+std::unique_ptr<NavMesh> NavBake::Finish() {
+    const std::unique_ptr<Work> job = std::move(work);
+    const std::unique_ptr<Baker> baker = job->traced.valid() ? job->traced.get() : nullptr;
+    if (!baker || baker->IsEmpty()) return nullptr;
+
+    const auto unlinked = baker->Build({});
+    const LinkFinder finder(*unlinked, job->scenery);
+    for (const int polygon : finder.Buried()) baker->Exclude(polygon);
+    return baker->Build(finder.Links());
 }
 
 } // namespace tolvenar

@@ -52,6 +52,7 @@ void NavScenery::Visit(const SceneObject& object, const NavSettings& settings, b
 /// Triangles are walkable when the upward part of their normal exceeds `flattest`.
 void NavScenery::Add(const physics::Shape& shape, float flattest) {
     Proxy& proxy = proxies.emplace_back(Proxy{.shape = shape, .bounds = shape.GetBounds()});
+    if (shape.mesh) held.push_back(shape.mesh->shared_from_this());
     broadphase.Place(proxy);
     bounds.Include(proxy.bounds);
 

@@ -26,6 +26,7 @@ private:
     void Visit(const SceneObject& object, const NavSettings& settings, bool onBody);
     void Add(const physics::Shape& shape, float flattest);
 
+    std::vector<std::shared_ptr<const physics::CookedMesh>> held; // the colliders may go before the bake is over
     std::deque<physics::Proxy> proxies;
     physics::Broadphase broadphase;
 };

@@ -8,7 +8,7 @@
 namespace tolvenar::physics {
 
 /// A mesh, or the hull round it, made ready for queries in its own space. Colliders of the same mesh share one.
-struct CookedMesh {
+struct CookedMesh : std::enable_shared_from_this<CookedMesh> {
     using TriangleVisitor = std::function<void(Vec3, Vec3, Vec3)>;
 
     struct Plane {

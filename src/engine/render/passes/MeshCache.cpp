@@ -31,7 +31,10 @@ void MeshCache::UploadNew(std::span<const MeshRenderer* const> renderers) {
     std::erase_if(twins, [](const auto& twin) { return twin.second.source.use_count() == 1; });
 
     std::vector<std::vector<DetailLevel>> levels(fresh.size());
-    InParallel(fresh.size(), [&](std::size_t i) { levels[i] = DetailLevels(*fresh[i]); });
+    if (detail == Detail::Levels)
+        InParallel(fresh.size(), [&](std::size_t i) { levels[i] = DetailLevels(*fresh[i]); });
+    else
+        for (std::size_t i = 0; i < fresh.size(); ++i) levels[i] = {{0, fresh[i]->indices}};
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         std::vector<GpuVertex> vertices;
         for (const Vertex& vertex : fresh[i]->vertices) vertices.push_back(GpuVertex::Of(vertex));

@@ -57,8 +57,18 @@ Stage Stage::OfModel(SceneObject& model) {
     return {ShownIn<StaticScenery>(model), ShownIn<const MeshRenderer>(model), ShownIn<const Light>(model)};
 }
 
+void SceneRenderer::Bake(std::span<StaticScenery* const> roots) {
+    if (!scenery || !scenery->Shows(roots)) scenery.emplace(roots);
+}
+
+void SceneRenderer::Prepare(SceneObject& model) {
+    std::vector<const MeshRenderer*> renderers;
+    for (const auto& renderer : model.GetAllInChildren<MeshRenderer>(Search::All)) renderers.push_back(renderer.Get());
+    meshes.UploadNew(renderers);
+}
+
 void SceneRenderer::Draw(const SceneView& view, Stage stage, const RenderTarget* target) {
-    if (!scenery || !scenery->Shows(stage.scenery)) scenery.emplace(stage.scenery, view.climate.toSun);
+    Bake(stage.scenery);
     scenery->FollowSun(view.climate.toSun);
     std::erase_if(stage.meshes, std::mem_fn(&MeshRenderer::IsMerged));
     std::erase_if(stage.lamps, std::mem_fn(&Light::IsBaked));

@@ -25,6 +25,12 @@ struct Stage {
 /// transparent meshes.
 class SceneRenderer {
 public:
+    explicit SceneRenderer(MeshCache::Detail detail = MeshCache::Detail::Levels) : meshes(detail) {}
+
+    /// Merges and bakes these, unless that is done.
+    void Bake(std::span<StaticScenery* const> roots);
+    /// Gets a model's meshes ready to be drawn, the hidden ones too.
+    void Prepare(SceneObject& model);
     /// Into a target of the view's size, or with none into the window.
     void Draw(const SceneView& view, Stage stage, const RenderTarget* target);
 

@@ -1,5 +1,7 @@
 #include "engine/render/scenery/BakedScenery.h"
 
+#include "engine/render/Renderer.h"
+
 #include <epoxy/gl.h>
 
 namespace tolvenar {
@@ -11,8 +13,8 @@ constexpr Bounds bakedRegion{{-240, -40, -240}, {240, 160, 240}};
 
 } // namespace
 
-BakedScenery::BakedScenery(std::span<StaticScenery* const> roots, Vec3 toSun)
-    : shadows(roots.empty() ? 1 : shadowResolution) {
+BakedScenery::BakedScenery(std::span<StaticScenery* const> roots) : shadows(roots.empty() ? 1 : shadowResolution) {
+    if (!roots.empty()) ++Renderer::bakes;
     StaticScenery::Parts all;
     for (StaticScenery* root : roots) {
         const StaticScenery::Parts parts = root->Claim();
@@ -32,7 +34,6 @@ BakedScenery::BakedScenery(std::span<StaticScenery* const> roots, Vec3 toSun)
             area.Include(bakedRegion.Nearest(lamp->object.Position() + Vec3{side, 0, side}));
     if (!area.IsEmpty()) volume = LightVolume::Bake(area, merged, all.lamps);
     UploadVolume();
-    FollowSun(toSun);
 }
 
 bool BakedScenery::Shows(std::span<StaticScenery* const> roots) const {

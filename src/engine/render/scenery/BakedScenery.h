@@ -12,11 +12,11 @@ namespace tolvenar {
 /// A scene's static scenery, merged, with its sun shadows and its light volume. Without scenery all is evenly lit.
 class BakedScenery {
 public:
-    BakedScenery(std::span<StaticScenery* const> roots, Vec3 toSun);
+    explicit BakedScenery(std::span<StaticScenery* const> roots);
 
     /// Whether it was made from just these, as they are now.
     bool Shows(std::span<StaticScenery* const> roots) const;
-    /// Casts the shadows again when the sun has moved.
+    /// Casts the shadows, and again when the sun has moved.
     void FollowSun(Vec3 toSun);
 
     void AddItems(std::vector<DrawItem>& items, LayerMask layers) const;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 namespace tolvenar {
 namespace {
@@ -167,13 +166,6 @@ Shape Shape::InsideOut() const {
 
 Shape Shape::Detail(float factor) const {
     return ShapeNode::Step(*this, ShapeKey("detail", factor), [](Draft&) {}, {.detail = factor});
-}
-
-SharedMesh Shape::ToMesh() const {
-    static std::unordered_map<std::uint64_t, SharedMesh> cache;
-    auto& mesh = cache[node ? node->key.value : 0];
-    if (!mesh) mesh = std::make_shared<Mesh>(node ? node->Build({}).ToMesh() : Mesh());
-    return mesh;
 }
 
 } // namespace tolvenar
