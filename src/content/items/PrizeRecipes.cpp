@@ -1,5 +1,6 @@
 #include "content/items/ItemParts.h"
 #include "content/items/Items.h"
+#include "content/vehicles/Rides.h"
 #include "game/Layers.h"
 #include "game/items/Effect.h"
 #include "game/items/pickups/StarPower.h"
@@ -78,6 +79,7 @@ void BuildMysteryPresent(SceneObject& root) {
     auto& present = root.Add<Present>();
     present.netView = root.Add<NetworkView>();
     present.toSpawn = items::Treasures();
+    present.toSpawn.Add(rides::tank);
     present.spawnSpot = root.AddChild("SpawnSpot", Vec3::up * 3);
     present.needed = 12;
 

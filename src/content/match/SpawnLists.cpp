@@ -2,11 +2,13 @@
 
 #include "content/creatures/Creatures.h"
 #include "content/items/Items.h"
+#include "content/vehicles/Rides.h"
 
 namespace tolvenar {
 
 List<Template> SpawnedItems() {
     List<Template> all = items::Found();
+    all.Add(rides::tank);
     return all;
 }
 

@@ -61,6 +61,7 @@ void BuildFighter(SceneObject& root) {
                                                      .zoom = 2.4f,
                                                      .cameraDrop = 3});
     plane.speed = 44;
+    plane.botUsable = true;
     plane.propellor = AddPart(model, "Propeller", {0, 2.8f, 4.3f}, PropellerShape(2.4f));
     plane.projectilePos = root.AddChild("Muzzle", {0, 0.6f, 5.2f});
     plane.missileOnePos = root.AddChild("Rail", {-2.2f, -0.7f, 3});

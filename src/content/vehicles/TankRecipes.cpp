@@ -1,3 +1,4 @@
+#include "content/match/SpawnLists.h"
 #include "content/vehicles/RideKit.h"
 #include "game/vehicles/ground/Tanks.h"
 
@@ -67,6 +68,7 @@ void BuildTank(SceneObject& root) {
     const Shape gun = Cylinder(0.6f, 4.6f, white).Swirled(red, 0.6f).Turned(90, 0, 0).At(0, 0, 2.3f) +
                       Pipe(0.85f, 0.8f, gold).At(0, 0, 4.6f) + Pipe(0.55f, 0.84f, ink).At(0, 0, 4.6f);
     auto& tank = AddTank<BixelTank>(root, green, red, gun);
+    tank.itemSpawnId = SpawnIdOf("Tank");
     tank.shootEffect.particles = {AddEffect(*tank.shootPos, effects::MuzzleFlash().With(effects::Puff()).Scaled(2))};
     SetAttack(tank, Vehicle::secondary, "missile", 2.5f, &sounds::Cannon).projectilePool =
         OrdnanceOf("TankShell", {.shape = RocketShape(red), .speed = 140, .damage = 9, .blast = 9});

@@ -9,6 +9,7 @@
 #include "game/match/MenuManager.h"
 #include "game/match/input/Controls.h"
 #include "game/match/network/NetworkSpawner.h"
+#include "game/match/network/ViewIdLists.h"
 
 namespace tolvenar {
 namespace {
@@ -215,7 +216,8 @@ void Item::SyncDestroyed() {
 }
 
 void Item::ConnectedPlayerLoaded(Player joiner) {
-    if (wasSpawned && !myBixel) SendSpawnCall(joiner); // a held one comes with its holder
+    // A held one comes with its holder, but that may be too late for a vehicle's health.
+    if (wasSpawned && (!myBixel || isVehicle)) SendSpawnCall(joiner);
     if (destroyed)
         netView->Call("DisableMe", joiner);
     else if (used || (health > 0 && health != maxHealth))
@@ -223,10 +225,8 @@ void Item::ConnectedPlayerLoaded(Player joiner) {
 }
 
 void Item::SendSpawnCall(Player joiner) const {
-    List<int> viewIds;
-    for (const auto& view : object.GetAllInChildren<NetworkView>(Search::All))
-        if (!myBixel || !view->object.IsWithin(myBixel->object) || !isVehicle) viewIds.Add(view->Id()); // not a rider's
-    NetworkSpawner::instance->netView->Call("NetworkSpawnItemRPC", joiner, itemSpawnId, viewIds, object.Position());
+    NetworkSpawner::instance->netView->Call("NetworkSpawnItemRPC", joiner, itemSpawnId, ViewIdsOf(object),
+                                            object.Position());
 }
 
 void Item::SyncItem(Vec3 position, int value) {

@@ -7,6 +7,7 @@
 #include "game/items/triggers/StatusTriggers.h"
 #include "game/items/triggers/TriggerBixel.h"
 #include "game/match/MenuManager.h"
+#include "game/match/network/NetworkSpawner.h"
 
 namespace tolvenar {
 namespace {
@@ -50,11 +51,14 @@ void Vehicle::ReturnIfStranded() {
 void Vehicle::DisableMe() {
     EndFlip();
     Item::DisableMe();
-    // Every machine counts, a joiner's too, because any of them may own the wreck by the end.
-    if (!canRespawn || respawnTimer) return;
-    respawnTimer = After(respawnTime, [this] {
-        if (IsMine()) netView->Call("Respawn", To::All);
-    });
+    if (canRespawn && !respawnTimer) respawnTimer = Start(RespawnTimer());
+}
+
+Routine Vehicle::RespawnTimer() {
+    // Every machine counts, a joiner's too, and then stands by: the owner may be gone without anyone knowing it yet.
+    co_await Seconds(respawnTime);
+    while (destroyed && !IsMine()) co_await NextFrame();
+    if (destroyed) netView->Call("Respawn", To::All);
 }
 
 void Vehicle::Respawn() {
@@ -71,6 +75,14 @@ void Vehicle::Respawn() {
     rb->SetVelocity({});
     Settle();
     SetEnabled(true);
+}
+
+void Vehicle::SendSpawnCall(Player joiner) const {
+    List<int> viewIds;
+    for (const auto& view : object.GetAllInChildren<NetworkView>(Search::All))
+        if (!myBixel || !view->object.IsWithin(myBixel->object)) viewIds.Add(view->Id());
+    // Where it is created is where it will respawn. Its present place follows with its state.
+    NetworkSpawner::instance->netView->Call("NetworkSpawnItemRPC", joiner, itemSpawnId, viewIds, start.position);
 }
 
 void Vehicle::LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) {

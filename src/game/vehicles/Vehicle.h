@@ -36,6 +36,7 @@ public:
     void UseItem(Vec3) override {}
     void Drop() override;
     void DisableMe() override;
+    void SendSpawnCall(Player joiner) const override;
     void LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) override;
     virtual void Respawn();
     /// Where it comes back; at first, where it was placed.
@@ -64,6 +65,7 @@ protected:
 private:
     /// A flyer can be left where nobody can walk to it, such as in deep water.
     void ReturnIfStranded();
+    Routine RespawnTimer();
     Routine Roll(Vec3 heading, float degrees);
     Routine BackwardLoop();
     void EndFlip();

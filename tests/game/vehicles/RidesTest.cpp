@@ -2,13 +2,18 @@
 
 #include "content/items/DamageKit.h"
 #include "content/world/Zones.h"
+#include "content/items/Items.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/scene/World.h"
 #include "game/Layers.h"
 #include "game/bots/playable/AIBixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Effect.h"
 #include "game/items/projectiles/Bombs.h"
+#include "game/match/network/NetworkSpawn.h"
+#include "game/match/sync/TransformSync.h"
 #include "game/vehicles/Vehicle.h"
+#include "game/vehicles/ground/Tanks.h"
 #include "support/OnlineTest.h"
 
 namespace tolvenar {
@@ -81,6 +86,30 @@ protected:
         RunFor(0.1f);
         Press(Key::E);
         ASSERT_EQ(ride->myBixel, Human());
+    }
+
+    Bixel& SeatABot() {
+        Bixel& bot = *Bot(0).As<Bixel>();
+        Stand(bot, ride->object.Position().WithY(0) + Vec3::right * 18);
+        bot.bot->Restart();
+        RunFor(0.1f);
+        bot.bot->FoundItem(*ride);
+        EXPECT_EQ(ride->myBixel, &bot);
+        return bot;
+    }
+
+    float DistanceCoveredIn(float seconds) {
+        const Vec3 from = ride->object.Position();
+        RunFor(seconds);
+        return Distance(from, ride->object.Position());
+    }
+
+    void ExpectShieldFor(float seconds) {
+        RunFor(seconds - 0.5f);
+        ride->SendHit(5, {}, {}, Health::environment);
+        RunFor(1);
+        ride->SendHit(7, {}, {}, Health::environment);
+        AwaitAll([this] { return ride->health == ride->maxHealth - 7; }, "only the hit after the shield");
     }
 
     void ExpectRiderEverywhere(int id) {
@@ -186,7 +215,10 @@ TEST_P(EveryRideTest, IsPassedOnDrivenFoughtWithLeftAndWrecked) {
     Wreck(); // also while it would refuse to be left
     ExpectOnFoot();
     AwaitWreckAndRespawn();
-    if (ride->destroyed) return;
+    if (ride->destroyed) {
+        JoinLate();
+        return AwaitAll([this] { return ride->destroyed; }, "the wreck, for a joiner too");
+    }
     RunFor(0.5f);
     Board();
     ExpectRiderEverywhere(IdOf(0));
@@ -200,12 +232,7 @@ TEST_F(RidesTest, ABotDrivesWithoutThePlayersKeysAndWalksOnOnceItIsStuck) {
         scene.Add("Wall", {0, 10, 30}).Add<BoxCollider>(Vec3{60, 20, 2});
     };
     PlayBixel().SetMaxHealth(toughness);
-    Bixel& bot = *Bot(0).As<Bixel>();
-    Stand(bot, {12, 0, 60});
-    bot.bot->Restart();
-    RunFor(0.1f);
-    bot.bot->FoundItem(*ride);
-    ASSERT_EQ(ride->myBixel, &bot);
+    Bixel& bot = SeatABot();
     Hold(MouseButton::Left);
     Hold(Key::S);
     RunFor(3);
@@ -213,7 +240,7 @@ TEST_F(RidesTest, ABotDrivesWithoutThePlayersKeysAndWalksOnOnceItIsStuck) {
     Release(MouseButton::Left);
     EXPECT_NEAR(ride->object.Position().z, 45, 3);
     ASSERT_TRUE(RunUntil([&] { return !ride->myBixel; }, 10));
-    EXPECT_TRUE(RunUntil([&] { return bot.object.Position().z < 20; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return Distance(bot.object.Position(), ride->object.Position()) > 25; }, 10));
 }
 
 TEST_F(RidesTest, AWinnerLeavesTheSeatForThePodium) {
@@ -239,15 +266,121 @@ TEST_F(RidesTest, AFlyerThatIsLeftOutOfReachComesBack) {
     AwaitAll([this, pad] { return Distance(ride->object.Position(), pad) < 1; }, "its return");
 }
 
-TEST_F(RidesTest, AShieldTakesEveryHitUntilItsTimeIsUp) {
+TEST_F(RidesTest, ATanksShieldLastsFourSeconds) {
     Begin(rides::tank, "Tank");
     Board();
     Press(Key::LeftShift);
-    RunFor(3.5f);
-    ride->SendHit(5, {}, {}, Health::environment);
-    RunFor(1);
-    ride->SendHit(7, {}, {}, Health::environment);
-    AwaitAll([this] { return ride->health == ride->maxHealth - 7; }, "only the second hit");
+    ExpectShieldFor(4);
+}
+
+TEST_F(RidesTest, AUnicornShieldsItselfBoostsAndHoldsItsFireWhenTheButtonIsLetGo) {
+    Begin(rides::unicorn, "Unicorn");
+    Board();
+    Press(MouseButton::Right);
+    ExpectShieldFor(3);
+
+    const auto isBoosting = [this] {
+        return ride.As<Vehicle>()->vehicleAttacks[Vehicle::shift].staticEffect->IsActive();
+    };
+    Hold(Key::W);
+    const float cruise = DistanceCoveredIn(0.5f);
+    Press(Key::LeftShift);
+    EXPECT_NEAR(DistanceCoveredIn(0.5f), 3 * cruise, 3);
+    EXPECT_TRUE(On(1, isBoosting));
+    RunFor(2.6f);
+    EXPECT_NEAR(DistanceCoveredIn(0.5f), cruise, 1);
+    EXPECT_FALSE(On(1, isBoosting));
+
+    Hold(MouseButton::Left);
+    RunFor(0.5f);
+    Release(MouseButton::Left);
+    RunFor(0.7f);
+    EXPECT_NEAR(DistanceCoveredIn(0.5f), cruise, 1) << "a beam would hold it still";
+}
+
+TEST_F(RidesTest, ANarwhalLoopsAndRollsInsteadOfBoosting) {
+    Begin(rides::narwhal, "Narwhal");
+    Board();
+    const auto tilt = [this] { return Angle(ride.As<Vehicle>()->toFlip->LocalRotation(), Quat::identity); };
+    const Vec3 from = ride->object.Position();
+    Press(Key::LeftShift);
+    RunFor(0.35f);
+    EXPECT_GT(On(1, tilt), 120);
+    EXPECT_NEAR(ride->object.Position().y, from.y + 8, 1);
+    RunFor(2);
+    EXPECT_TRUE(IsNear(ride->object.Position(), from + Vec3::back * 22, 1));
+    EXPECT_TRUE(IsNear(On(1, [this] { return ride->object.Position(); }), ride->object.Position(), 1));
+
+    Hold(Key::A);
+    Press(Key::LeftShift);
+    Release(Key::A);
+    RunFor(0.7f);
+    EXPECT_NEAR(ride->object.Position().x, -56, 5) << "half a second at three times its speed";
+    EXPECT_LT(On(1, tilt), 1);
+}
+
+TEST_F(RidesTest, ABotFliesAPlaneAtItsEnemyAndWalksOnAfterTheCrash) {
+    furnishArena = [this](Scene& scene) { ride = PlaceRide(scene, rides::fighter, {0, 0, 80}, 90).Get<Ride>(); };
+    Bixel& enemy = PlayBixel();
+    enemy.SetMaxHealth(toughness);
+    Bixel& bot = SeatABot();
+    Hold(Key::D); // not the bot's keys
+    RunFor(0.5f);
+    Release(Key::D);
+    EXPECT_NEAR(DeltaAngle(0, ride->object.Euler().z), 0, 10);
+    ASSERT_TRUE(RunUntil([&] { return (bot.object.Position() - enemy.object.Position()).Flat().Length() < 20; }, 8));
+    EXPECT_GT(bot.object.Position().y, 10);
+    EXPECT_TRUE(RunUntil([&] { return enemy.health < toughness; }, 20));
+
+    Wreck();
+    EXPECT_TRUE(RunUntil([&] { return bot.object.Get<NavAgent>()->IsOnMesh() && bot.object.Position().y < 3; }, 5));
+}
+
+TEST_F(RidesTest, ATankOutOfAPresentReachesJoinersRiddenOrWreckedAndRespawnsAlike) {
+    furnishArena = [](Scene& scene) {
+        scene.Place(items::mysteryPresent, {0, 0, -110}).Get<NetworkSpawn>()->toSpawn = {rides::tank};
+    };
+    StartOnline();
+    const auto findTank = [this] {
+        const auto tanks = World::FindAll<BixelTank>();
+        if (tanks.Count() == 1) ride = tanks[0];
+        return static_cast<bool>(ride);
+    };
+    World::FindAll<NetworkSpawn>()[0]->netView->Call("OpenPresent", To::All);
+    AwaitAll(findTank, "the tank");
+    RunFor(2);
+    const Vec3 home = ride->object.Position();
+    On(1, [this] {
+        Board();
+        Hold(Key::W);
+        RunFor(1);
+        Release(Key::W);
+        AimAt({100, 0, -110});
+    });
+    ride->SendHit(3, {}, {}, Health::environment);
+
+    JoinLate();
+    AwaitAll(findTank, "the ridden tank");
+    ExpectRiderEverywhere(IdOf(1));
+    ExpectSame([this] { return ride->health; });
+    AwaitAll([this] { return ride.As<BixelTank>()->aimer->object.Forward().x > 0.8f; }, "the turret's aim");
+
+    Wreck();
+    JoinLate();
+    AwaitAll(findTank, "the wrecked tank");
+    AwaitAll([this] { return ride->destroyed; }, "the wreck");
+    On(1, [this] { ride->netView->Call("Respawn", To::All); });
+    AwaitAll([this, home] { return Distance(ride->object.Position(), home) < 1; }, "the same home");
+}
+
+TEST_F(RidesTest, AWreckComesBackThoughItsOwnerIsLostWhileItsTimeRunsOut) {
+    Begin(rides::tank, "Tank");
+    On(1, [this] { Board(); });
+    ExpectRiderEverywhere(IdOf(1));
+    Wreck();
+    AwaitAll([this] { return ride->destroyed; }, "the wreck");
+    PullPlug(1);
+    EXPECT_TRUE(RunUntil([this] { return !ride->destroyed; }, 40));
 }
 
 TEST_F(RidesTest, AShieldSnuffsAnEnemysBombBeforeItGoesOff) {

@@ -125,6 +125,10 @@ void AIBot::ConnectedPlayerLoaded(Player joiner) {
         NetworkSpawner::instance->netView->Call("NetworkSpawnAIBotRPC", joiner, aiSpawnId, ViewId(), object.Position());
     if (woken) netView->Call("SetTeam", joiner, team);
     Health::ConnectedPlayerLoaded(joiner);
+    TellOfEnemy(joiner);
+}
+
+void AIBot::TellOfEnemy(Player joiner) {
     After(enemyArrivalTime, [this, joiner] {
         if (IsMine() && currentEnemy) netView->Call("SyncEnemy", joiner, currentEnemy->ViewId());
     });

@@ -86,6 +86,8 @@ protected:
     virtual void Die();
     /// Brings a dead creature back, with full health and no attack under way.
     virtual void EnableMe();
+    /// A copy aims its shots by itself, so it must know the enemy.
+    void TellOfEnemy(Player joiner);
     /// Shows `dieEffect`.
     void PlayDeath() const;
     /// Deactivates the object after a while.

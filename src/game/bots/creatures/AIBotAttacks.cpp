@@ -41,7 +41,8 @@ void AIBot::BeginAttack(Attack& attack) {
     // An agent that has arrived no longer turns, so a blow would miss an enemy who has stepped aside.
     if (kite || attack.isMelee) Start(LookAtFollower(kite ? attack.animationTime : attack.animationTime / 2));
     for (const auto& trigger : attack.damageToActivate) ActivateTrigger(*trigger);
-    currentAttackState = -1;
+    // A copy may have armed an extra attack sooner than the owner. It keeps that, as it may be the owner next.
+    if (&attack != &basicAttack) currentAttackState = -1;
 }
 
 void AIBot::Release(Attack& attack) {

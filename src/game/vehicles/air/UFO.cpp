@@ -54,7 +54,7 @@ void UFO::DropVehicle() {
 void UFO::DisableMe() {
     EndBombardment();
     Vehicle::DisableMe();
-    object.SetActive(false);
+    main->SetActive(false); // not the root, which must still tell joiners of the wreck
 }
 
 void UFO::OnFrame() {

@@ -32,7 +32,6 @@ void Unicorn::DeclareCalls(Calls<Unicorn>& calls) {
     calls.Add("StopCharge", &Unicorn::StopCharge, From::Owner);
     calls.Add("ActivateShield", &Unicorn::ActivateShield, From::Owner);
     calls.Add("ActivateSpeedBoost", &Unicorn::ActivateSpeedBoost, From::Owner);
-    calls.Add("ChangeFlying", &Unicorn::ChangeFlying, From::Owner);
 }
 
 void Unicorn::OnCreate() {
@@ -50,10 +49,6 @@ void Unicorn::DropVehicle() {
     anim->SetInt(StaticStrings::WALKING, 0);
     StopCharge();
     Vehicle::DropVehicle();
-}
-
-void Unicorn::ChangeFlying(bool flying) {
-    if (IsRiderHere()) SetWeighted(!flying);
 }
 
 void Unicorn::Drive() {

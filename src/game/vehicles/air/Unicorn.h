@@ -45,7 +45,6 @@ private:
     void StopCharge();
     void ActivateShield();
     Routine ActivateSpeedBoost();
-    void ChangeFlying(bool flying);
 
     RoutineHandle chargingBeam; // runs while the laser charges or fires
     Vec3 recentLaser;           // the laser's end, as streamed

@@ -70,7 +70,9 @@ void GhostBixel::SetSworded(int strikersTeam) {
 
 void GhostBixel::ConnectedPlayerLoaded(Player joiner) {
     if (!isTheMainGhost) return AIBot::ConnectedPlayerLoaded(joiner);
-    if (!dead) Health::ConnectedPlayerLoaded(joiner);
+    if (dead) return;
+    Health::ConnectedPlayerLoaded(joiner);
+    TellOfEnemy(joiner);
 }
 
 void GhostShipBot::OnCreate() {

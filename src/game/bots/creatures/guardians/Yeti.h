@@ -24,8 +24,8 @@ public:
     bool IsActivated() const { return activated; }
     bool IsTargetable() const override { return !dead && ui->IsActive(); }
 
-    /// The plate answers for it.
-    void ConnectedPlayerLoaded(Player) override {}
+    /// The plate answers for the rest.
+    void ConnectedPlayerLoaded(Player joiner) override { TellOfEnemy(joiner); }
     void OnCreate() override;
     void OnPhysicsStep() override { PressDown(gravity); }
 
