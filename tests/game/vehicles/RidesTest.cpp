@@ -1,8 +1,8 @@
 #include "content/vehicles/Rides.h"
 
 #include "content/items/DamageKit.h"
-#include "content/world/Zones.h"
 #include "content/items/Items.h"
+#include "content/world/Zones.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
 #include "game/Layers.h"
