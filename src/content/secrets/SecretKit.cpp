@@ -80,6 +80,7 @@ Item& HoldBack(Item& item) {
 SceneObject& PlaceCreature(Scene& scene, std::string_view name, const SceneObject& site, Vec3 ground) {
     SceneObject& creature = scene.Place(CreatureNamed(name), site.ToWorld(ground), site.Rotation());
     creature.Move(Vec3::up * creature.Get<NavAgent>()->baseOffset);
+    creature.Get<AIBot>()->removable = false;
     return creature;
 }
 

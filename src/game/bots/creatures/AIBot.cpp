@@ -119,6 +119,11 @@ void AIBot::RemoveEverywhere() const {
     netView->Call("Vanish", wasSpawned ? To::All : To::AllBuffered);
 }
 
+void AIBot::Vanish() {
+    if (!removable) return Network::RefuseCall();
+    object.Destroy();
+}
+
 void AIBot::ConnectedPlayerLoaded(Player joiner) {
     if (dead) return;
     if (wasSpawned)

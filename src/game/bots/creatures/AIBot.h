@@ -46,6 +46,7 @@ public:
     Ref<Image> myHealth;
     /// The puff and the sound of its death, which outlive it; optional.
     Template dieEffect;
+    bool removable = true; // not when a secret refers to it
 
     // Found at creation.
     Ref<NavAgent> agent;
@@ -160,7 +161,7 @@ private:
     void Think();
     void SyncEnemy(int viewId);
     void StartAttack(int id);
-    void Vanish() { object.Destroy(); }
+    void Vanish();
     /// True when it has: the creature has left the mesh.
     bool FallIfOffMesh();
     Routine Leap(Vec3 start, Vec3 end);
