@@ -3,14 +3,17 @@
 #include "content/characters/Figurine.h"
 #include "content/characters/Roster.h"
 #include "content/characters/santas/GrommelModel.h"
+#include "content/items/DamageKit.h"
 #include "content/menus/kit/Kit.h"
 #include "content/sound/Sounds.h"
 #include "content/stage/WinterCove.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/characters/variants/SugarBomb.h"
 #include "game/match/input/TemporaryCameraNoise.h"
 #include "game/world/crowds/Crowds.h"
 #include "game/world/cutscenes/TimelineManager.h"
@@ -65,6 +68,19 @@ void AddExtras(Scene& scene) {
         .object.Add<DummyAnimate>();
 }
 
+/// A gumball that drops among the dancers once `cue` is shown, and bounces until it bursts.
+void AddSugarBomb(SceneObject& cue) {
+    SceneObject& ball = cue.AddChild("Sugar bomb", campfire + Vec3{-10, 38, -8});
+    AddModel(ball, Ball(0.7f, palette::pink) + Ball(0.16f, palette::white).At(0, 0.25f, 0.62f).Around(7),
+             finish::satin);
+    ball.Add<SphereCollider>(0.7f).material.bounciness = 1;
+    ball.Add<RigidBody>();
+    ball.Add<SugarBomb>().explosion = {"Sugar burst", [](SceneObject& burst) {
+                                           AddBurst<BixelBasicTrigger>(burst, 0, 6, effects::Confetti().Scaled(2),
+                                                                       sounds::Pop);
+                                       }};
+}
+
 SceneObject& AddAlarm(Scene& scene, SceneObject& santa) {
     SceneObject& alarm = Hidden(scene.Add("Alarm"));
     auto& turn = alarm.Add<RotateManyAtRandom>();
@@ -75,6 +91,7 @@ SceneObject& AddAlarm(Scene& scene, SceneObject& santa) {
     laugh.toPlay = "Cheer";
     alarm.Add<DisableOnEnable>().toDisable = {santa.Get<Animator>()};
     AddSound(alarm, sounds::HoHoHo, {.playOnEnable = true, .positional = false});
+    AddSugarBomb(alarm);
     return alarm;
 }
 

@@ -6,6 +6,7 @@
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/ItemLure.h"
 #include "game/items/triggers/TimedTriggers.h"
+#include "game/match/GameManager.h"
 #include "game/match/MenuManager.h"
 #include "game/match/input/Controls.h"
 #include "game/match/network/NetworkSpawner.h"
@@ -25,6 +26,7 @@ void Item::DeclareCalls(Calls<Item>& calls) {
     calls.Add("SetPosition", &Item::ReceivePlacement, From::Owner);
     calls.Add("Drop", &Item::Release, From::Owner);
     calls.Add("SyncItem", &Item::SyncItem, From::Owner);
+    calls.Add("SyncUsage", &Item::SyncUsage, From::Owner);
     calls.Add("SetPosition", &Item::PlaceAt, From::OwnerOrMaster);
     calls.Add("Destroy", &Item::Destroy, From::OwnerOrMaster);
     calls.Add("FoShoDestroy", &Item::FoShoDestroy, From::OwnerOrMaster);
@@ -222,6 +224,16 @@ void Item::ConnectedPlayerLoaded(Player joiner) {
         netView->Call("DisableMe", joiner);
     else if (used || (health > 0 && health != maxHealth))
         netView->Call("SyncItem", joiner, object.Position(), health);
+
+    if (!used) return;
+    constexpr float afterTheHolders = 0.01f; // seconds; they are sent in this frame, perhaps after the item
+    GameManager::instance->WaitForPlayerToLoad(joiner, this, afterTheHolders, [this, joiner] {
+        if (IsMine()) SendState(joiner);
+    });
+}
+
+void Item::SendState(Player joiner) const {
+    if (!destroyed && Usage() != 0) netView->Call("SyncUsage", joiner, Usage());
 }
 
 void Item::SendSpawnCall(Player joiner) const {

@@ -117,6 +117,12 @@ protected:
     bool WasOvertaken() const;
     /// Lets the holder, if there is one, use an item again at once.
     void FreeHoldersSlot() const;
+    /// Tells a joiner, who knows the item and its holder by now, what has been done with it.
+    virtual void SendState(Player joiner) const;
+    /// That, for the items to which one number does justice: shots fired, fuel burnt, 1 for open. 0 when fresh.
+    virtual float Usage() const { return 0; }
+    virtual void SyncUsage(float /*usage*/) {}
+
     void ShowBar(Color color) const;
     void HideBar() const;
     void ShowHealthOnHud() const;

@@ -1,12 +1,17 @@
 // Every ability of every Bixel, played with the mouse and the keyboard while the victim's machine looks on.
 #include "content/characters/Roster.h"
+#include "content/vehicles/Rides.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/characters/variants/Graham.h"
 #include "game/characters/variants/MarshHammer.h"
 #include "game/characters/variants/Sugar.h"
+#include "game/characters/variants/Tank.h"
+#include "game/vehicles/Vehicle.h"
 #include "support/OnlineTest.h"
 
 namespace tolvenar {
@@ -335,6 +340,84 @@ TEST_P(EachArmedBixelTest, ItsBotsKillEachOtherWithoutWalkingByTheHostsKeys) {
 
 INSTANTIATE_TEST_SUITE_P(, EachBixelTest, testing::Range<int>(0, variantCount), NameOf);
 INSTANTIATE_TEST_SUITE_P(, EachArmedBixelTest, testing::Range<int>(0, fortune), NameOf);
+
+using BixelJoinTest = OnlineTest;
+
+TEST_F(BixelJoinTest, AJoinerSeesAThrownHammerAndARaisedShield) {
+    StartOnline({.seats = {{0, graham}, {1, tank}}});
+    Stand(*Human(), {-60, 0, 0});
+    AimAt({-60, 0, 30});
+    Press(MouseButton::Right);
+    On(1, [this] { Hold(Key::LeftShift); });
+    RunFor(2);
+    const int late = JoinLate();
+    const int thrower = IdOf(0), blocker = IdOf(1);
+    On(late, [this, thrower, blocker] {
+        RunFor(0.1f);
+        EXPECT_EQ(NetworkView::Find<Graham>(thrower)->hammers.Count(), 1);
+        EXPECT_TRUE(NetworkView::Find<Tank>(blocker)->shieldCol->IsEnabled());
+    });
+    for (const auto& hammer : World::FindAll<MarshHammer>())
+        if (!hammer->myGraham) WalkTo(hammer->object.Position().Flat(), 1);
+    AwaitAll([thrower] { return NetworkView::Find<Graham>(thrower)->hammers.Count() == 2; }, "the hammer's return");
+}
+
+struct RiderTest : PlayTest, testing::WithParamInterface<int> {};
+
+TEST_P(RiderTest, FightsWithTheVehicleInsteadOfItsOwnMovesAndGetsThemBack) {
+    Ref<Ride> ride;
+    furnishArena = [&](Scene& scene) { ride = PlaceRide(scene, rides::tank, {5.5f, 0, 0}).Get<Ride>(); };
+    Bixel& me = PlayBixel(GetParam());
+    Character& enemy = *Bot(0);
+    enemy.SetMaxHealth(1000);
+    const float pace = me.rbMove->GetSpeed();
+    // Those who are hidden, or behind a shield, board as they are.
+    if (GetParam() == ninjabread || GetParam() == tank) Hold(Key::LeftShift);
+    Press(Key::E);
+    Release(Key::LeftShift);
+    ASSERT_EQ(me.RiddenVehicle(), ride.As<Vehicle>());
+    RunFor(3);
+
+    Stand(enemy, {5.5f, 0, 50});
+    AimAt(enemy.object.Position());
+    RunFor(1);
+    const Vec3 seat = me.object.LocalPosition();
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right}) {
+        const int before = enemy.health;
+        Hold(button);
+        const bool hurt = RunUntil([&] { return enemy.health < before; }, 2);
+        Release(button);
+        // Fortune only has the one use that any item has.
+        EXPECT_EQ(hurt, GetParam() != fortune || button == MouseButton::Left) << static_cast<int>(button);
+        RunFor(1);
+    }
+    Press(Key::LeftShift);
+    Press(Key::Space);
+    Hold(Key::W);
+    RunFor(1);
+    Release(Key::W);
+    EXPECT_GT(me.object.Position().Flat().Length(), 12);
+    EXPECT_TRUE(IsNear(me.object.LocalPosition(), seat, 0.01f));
+    EXPECT_EQ(me.rbMove->GetSpeed(), pace);
+    EXPECT_FALSE(me.casting);
+
+    Press(Key::E);
+    RunFor(2);
+    ASSERT_FALSE(me.heldItem);
+    EXPECT_EQ(me.rbMove->GetSpeed(), pace);
+    Stand(me, {-60, 0, 0});
+    EXPECT_TRUE(WalkTo({-60, 0, 10}));
+    Stand(enemy, me.object.Position().Flat() + Vec3::forward * 7);
+    AimAt(enemy.object.Position());
+    const int before = enemy.health;
+    Hold(MouseButton::Left);
+    RunFor(1);
+    Release(MouseButton::Left);
+    RunFor(1);
+    EXPECT_EQ(enemy.health < before, GetParam() != fortune);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bixels, RiderTest, testing::Range(0, static_cast<int>(variantCount)));
 
 } // namespace
 } // namespace tolvenar

@@ -8,9 +8,12 @@
 #include "game/bots/playable/AIBixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/PowerUpItem.h"
+#include "game/items/pickups/WornItems.h"
 #include "game/items/sources/Present.h"
 #include "game/items/sources/PresentPowerUp.h"
 #include "game/items/sources/Tree.h"
+#include "game/items/tools/FuelledItems.h"
+#include "game/items/tools/HangGlider.h"
 #include "game/items/tools/LightBulbShield.h"
 #include "game/items/triggers/TriggerBixel.h"
 #include "support/OnlineTest.h"
@@ -285,6 +288,50 @@ TEST_F(ItemTest, LateJoinerSeesHeldDroppedAndSpentItemsAndUsesThePortals) {
         RunFor(1);
         EXPECT_NEAR(Me().object.Position().x, -60, 2) << "and is not sent back";
     });
+}
+
+TEST_F(ItemTest, LateJoinerSeesWhatIsWornOpenAndHalfSpent) {
+    furnishArena = [](Scene& scene) {
+        int x = 0;
+        for (const Template& item : {items::goldenHat, items::goldenBoots, items::jetpack, items::hangGlider,
+                                     items::lightBulb, items::shotgun})
+            PlaceItem(scene, item, {20 * x++, 0, 2});
+    };
+    StartOnline({.seats = {{0}, {1}, {1}}});
+    const auto useAt = [this](float x, float seconds = 0) {
+        Stand(Me(), {x, 0, 0});
+        RunFor(0.4f);
+        Press(Key::E);
+        if (!Me().heldItem) return;
+        Hold(MouseButton::Left);
+        RunFor(seconds);
+        Release(MouseButton::Left);
+    };
+    useAt(0);
+    useAt(20);
+    useAt(40, 0.5f);
+    useAt(60);
+    On(1, [useAt] { useAt(80); });
+    On(2, [useAt] { useAt(100); });
+    const float fuel = World::Find<Jetpack>()->fuelAmount;
+
+    const int wearer = IdOf(0), gunner = IdOf(2);
+    On(JoinLate(), [this, fuel, wearer] {
+        RunFor(0.2f);
+        const Bixel& host = *NetworkView::Find<Bixel>(wearer);
+        EXPECT_TRUE(host.object.Find("Hat"));
+        EXPECT_EQ(host.shoes[0]->GetMaterial(), World::Find<GoldenBoots>()->gold);
+        EXPECT_EQ(host.rbMove->speed, 60);
+        EXPECT_TRUE(World::Find<HangGlider>()->gliding);
+        EXPECT_TRUE(World::Find<LightBulbShield>()->usingShield);
+        EXPECT_NEAR(World::Find<Jetpack>()->fuelAmount, fuel, 0.001f);
+    });
+    On(2, [this] {
+        RunFor(1);
+        ASSERT_TRUE(Me().heldItem);
+        Press(MouseButton::Left);
+    });
+    AwaitAll([gunner] { return !NetworkView::Find<Bixel>(gunner)->heldItem; }, "the second barrel");
 }
 
 TEST_F(ItemTest, GrenadeThatWasOpenedBeforeAJoinEndsOnTheJoinerToo) {

@@ -59,6 +59,18 @@ TEST_F(SelectTest, EveryCharacterCanBePickedAndTheLastPicksAndSkinSurviveARestar
     EXPECT_FALSE(Strip()[1]->button->IsInteractable());
 }
 
+TEST_F(SelectTest, ThePreviewStepsThroughTheCastWithoutClosingItsScreen) {
+    Preferences::SetInt("SelectedSanta", 4);
+    LaunchToTitle();
+    for (const char* label : {"Single Player", "Characters", "Next Bixel"}) Click(label);
+    EXPECT_EQ(SkinInScene(1), 0);
+    for (const char* label : {"Change Santa", "Next Santa"}) Click(label);
+    EXPECT_EQ(Manager().GetSelectedSanta(), 0);
+    EXPECT_TRUE(Menu().IsShown(MenuManager::SANTASELECT));
+    EXPECT_FALSE(Manager().santaScreen->buttons[0]->IsInteractable());
+    EXPECT_EQ(Strip()[0]->myScreen, Manager().santaScreen);
+}
+
 TEST_F(SelectTest, NonsenseInTheStoreReadsAsZeroAndTheSantaStripLeavesTheBixelAlone) {
     for (const char* key : {"SelectedBixel", "SelectedSanta", "BixelSkin0", "SantaSkin0"}) Preferences::SetInt(key, 99);
     LaunchToTitle();

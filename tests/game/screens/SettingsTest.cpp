@@ -1,5 +1,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -37,6 +38,11 @@ protected:
     std::string Exhaust(std::string_view arrow) {
         for (int i = 0; i < 40; ++i) Click(arrow);
         return EventSystem::FindControl(arrow)->object.Parent()->GetInChildren<Text>()->text;
+    }
+
+    void Slide(std::string_view slider, float share) {
+        const UiFrame frame = UiRect::FrameOf(EventSystem::FindControl(slider)->object);
+        ClickAt(frame.ToScreen({frame.size.x * share, frame.size.y / 2}));
     }
 
     /// The scene without the menus, at the end of a turn of the camera.
@@ -118,10 +124,7 @@ TEST_F(SettingsTest, ADisplayChangeWaitsForApplyAlsoInAPausedMatch) {
 TEST_F(SettingsTest, EachSliderSetsItsOwnVolumeForGood) {
     OpenSettings();
     const std::pair<const char*, float> shares[] = {{"Effects", 0.2f}, {"Menu music", 0.9f}, {"Game music", 0.6f}};
-    for (const auto& [slider, share] : shares) {
-        const UiFrame frame = UiRect::FrameOf(EventSystem::FindControl(slider)->object);
-        ClickAt(frame.ToScreen({frame.size.x * share, frame.size.y / 2}));
-    }
+    for (const auto& [slider, share] : shares) Slide(slider, share);
     EXPECT_NEAR(AudioListener::volume, 0.2f, 0.05f);
     EXPECT_NEAR(MusicManager::instance->music->volume, 0.9f, 0.05f);
     AudioListener::volume = 1;
@@ -129,6 +132,34 @@ TEST_F(SettingsTest, EachSliderSetsItsOwnVolumeForGood) {
     PlayBixel();
     EXPECT_NEAR(AudioListener::volume, 0.2f, 0.05f);
     EXPECT_NEAR(MusicManager::instance->music->volume, 0.6f, 0.05f);
+}
+
+TEST_F(SettingsTest, EachSliderChangesWhatIsHeardOfItsOwnSoundOnly) {
+    options.engine.sound = SoundOutput::Loopback;
+    // Of the tune and the menu's noises, with only that slider up.
+    const auto loudnessWith = [this](std::string_view raised) {
+        for (const char* slider : {"Effects", "Menu music", "Game music"})
+            Slide(slider, slider == raised ? 0.9f : 0.001f);
+        Mixer::instance->Record(0.3f); // what was already on its way
+        Slide("Effects", raised == "Effects" ? 0.8f : 0.002f);
+        float peak = 0;
+        for (const float sample : Mixer::instance->Record(1)) peak = std::max(peak, std::abs(sample));
+        return peak;
+    };
+    const auto expectHeard = [&](const char* tune, const char* otherTune) {
+        const float silence = std::max(loudnessWith(otherTune), 0.001f);
+        EXPECT_LT(silence, 0.01f) << otherTune;
+        EXPECT_GT(loudnessWith(tune), silence * 10) << tune;
+        EXPECT_GT(loudnessWith("Effects"), silence * 10) << "beside " << tune;
+    };
+    OpenSettings();
+    expectHeard("Menu music", "Game music");
+
+    LaunchWithArena();
+    PlayBixel();
+    Press(Key::Escape);
+    Open({"Settings"});
+    expectHeard("Game music", "Menu music");
 }
 
 TEST_F(SettingsTest, AReboundKeyWorksAfterARestart) {

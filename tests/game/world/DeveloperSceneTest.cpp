@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "game/characters/variants/SugarBomb.h"
 #include "game/world/crowds/Crowds.h"
 #include "game/world/setup/Switches.h"
 #include "game/world/tools/DeveloperTools.h"
@@ -27,6 +28,18 @@ TEST_F(DeveloperSceneTest, TheCutSceneRunsThroughItsShotsAndGivesTimeBack) {
     ASSERT_TRUE(RunUntil([&] { return Camera::Showing() == still; }));
     EXPECT_EQ(Time::scale, 1);
     for (const auto& dancer : World::FindAll<CrowdBixel>()) EXPECT_FALSE(dancer->alert->Get<Alert>()->IsEnabled());
+}
+
+TEST_F(DeveloperSceneTest, TheSugarBombDoublesAtTwoBouncesAndBurstsAtTheThird) {
+    const auto bomb = World::Find<SugarBomb>(Search::All);
+    float size = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (bomb) size = bomb->object.Scale().x;
+            return !bomb;
+        },
+        12));
+    EXPECT_FLOAT_EQ(size, 4);
 }
 
 TEST_F(DeveloperSceneTest, TheFreeCameraFliesWhileTimeStandsStill) {

@@ -13,6 +13,7 @@ void PlaceCastleItems(Scene& scene) {
     PlacePair(scene, presentBox, itemSpots[4]);
     PlacePair(scene, staff, itemSpots[6]);
     PlacePair(scene, presentBox, itemSpots[8]);
+    PlacePair(scene, presentBox, {-65, 0, -53});
     PlacePair(scene, lightSword, {-40, 0, 48});
     PlacePair(scene, smokeGrenade, {-66, 0, -72});
     PlacePair(scene, grenade, {-104, 0, 24});

@@ -12,8 +12,8 @@ void PlaceCoveItems(Scene& scene) {
     PlaceItem(scene, shotgun, {-36, 5, -40});
     PlaceItem(scene, slingshot, {44, 5, 2});
     PlaceItem(scene, fireBow, cove::eastCliff);
-    PlaceItem(scene, spinner, {-44, 5, 32});
-    PlaceItem(scene, speaker, {46, 5, -28});
+    PlaceItem(scene, spinner, {-45, 5, 15});
+    PlaceItem(scene, speaker, {60, 5, 7});
     PlaceItem(scene, smokeGrenade, {-22, 5, -14});
     PlaceItem(scene, portalGun, {40, 5, 36});
     PlaceItem(scene, hangGlider, cove::skullTop);

@@ -6,8 +6,9 @@ void PlaceHomeItems(Scene& scene) {
     using namespace items;
     scene.Place(starTree);
     scene.Place(mysteryPresent, {30, 0, -62});
-    PlaceItems(scene, presentBox,
-               {{-38, 0, -8}, {38, 0, 6}, {-102, 0, -68}, {-72, 0, 44}, {58, 0, -76}, {116, 0, 48}, {10, 12, 48}});
+    PlaceItems(scene, presentBox, {{-38, 0, -8}, {38, 0, 6}, {-15, 0, 34}, {10, 12, 48}}); // round the tree
+    PlaceItems(scene, presentBox, {{-66, 0, 20}, {-88, 0, -25}, {-102, 0, -68}});
+    PlaceItems(scene, presentBox, {{58, 0, -50}, {103, 0, -16}, {116, 0, 48}});
     PlaceItems(scene, healStation, {{-138, 0, 26}, {14, 0, -76}, {50, 0, 100}, {124, 0, -18}});
     PlaceItem(scene, toaster, {96, 0, 12}, -90);
     PlaceItem(scene, spring, {50, 0, 28}, 90);
@@ -15,7 +16,7 @@ void PlaceHomeItems(Scene& scene) {
     PlaceItem(scene, bow, {-82, 0, -68});
     PlaceItem(scene, slingshot, {-116, 0, -12});
     PlaceItem(scene, fireStaff, {-30, 0, 88});
-    PlaceItem(scene, fireFlower, {-112, 0, 42});
+    PlaceItem(scene, fireFlower, {-47, 0, -50});
     PlaceItem(scene, drumSticks, {-54, 0, -84});
     PlaceItem(scene, speaker, {-84, 0, -92});
     PlaceItem(scene, jackInTheBox, {-22, 0, -70});

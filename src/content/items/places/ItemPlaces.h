@@ -11,7 +11,8 @@ void PlaceItems(Scene& scene, const Template& item, const std::vector<Vec3>& abo
 /// One there, and one across the origin, for a map whose halves must be equal.
 void PlacePair(Scene& scene, const Template& item, Vec3 above, float yaw = 0);
 
-// What lies about on each map; each is one of its map's steps.
+// What lies about on each map; each is one of its map's steps. Bots take only what they happen to pass, so most
+// presents stand on the busy routes; the gallery's "places" shows each thing where it lies.
 void PlaceHomeItems(Scene& scene);
 void PlacePoleItems(Scene& scene);
 void PlaceCoveItems(Scene& scene);

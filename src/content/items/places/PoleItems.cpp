@@ -6,10 +6,10 @@ namespace tolvenar {
 void PlacePoleItems(Scene& scene) {
     using namespace items;
     for (const Vec3 spot : pole::snowballPiles) PlaceItem(scene, snowballPile, spot);
-    PlaceItems(scene, presentBox,
-               {{-22, 4, 20}, {24, 4, -18}, {0, 4, 76}, {-84, 0, -8}, {76, 4, -72}, {-40, 4, -104}, {78, 4, 24}});
-    PlaceItems(scene, healStation, {{104, 4, -10}, {-52, 4, 72}, {-30, 4, -70}, {-136, 4, -34}});
-    PlaceItem(scene, spring, {30, 4, 78}, -20);
+    PlaceItems(scene, presentBox, {{-45, 4, 19}, {-8, 4, 7}, {0, 4, 76}, {76, 4, -72}, {123, 4, -23}});
+    PlaceItems(scene, presentBox, {{-90, 0, 31}, {-62, 4, -72}, {-40, 4, -104}, {78, 4, 24}});
+    PlaceItems(scene, healStation, {{104, 4, -10}, {-40, 4, 56}, {-30, 4, -70}, {-126, 4, -28}});
+    PlaceItem(scene, spring, {20, 4, 68}, -20);
 
     PlaceItems(scene, hockeyStick, {{-98, 0, 8}, {-72, 0, 14}});
     PlaceItem(scene, fireBow, {-58, 4, -40});

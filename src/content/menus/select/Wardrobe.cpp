@@ -11,6 +11,7 @@
 #include "game/characters/CharacterSkinDisplay.h"
 #include "game/screens/select/CharacterDisplay.h"
 #include "game/screens/select/CharacterSkinIcons.h"
+#include "game/screens/select/SelectScreens.h"
 #include "game/screens/select/Selectors.h"
 #include "game/world/motion/Spinners.h"
 
@@ -126,6 +127,30 @@ Selector& AddHeading(SceneObject& card, Ref<Text> Selector::* name) {
     return selector;
 }
 
+/// Steps through the cast without closing the page, as a press on a portrait would.
+void AddNextButtons(BixelSelector& bixel, SantaSelector& santa) {
+    const auto add = [](SceneObject& heading, const std::string& name, kit::Action step) {
+        kit::AddIconButton(heading, name, place::At(place::right, {}, {76, 76}), std::move(step), {.icon = "swap"});
+    };
+    const auto refresh = [](CharacterSelectScreen& screen) {
+        screen.EnableButtons();
+        screen.SetPics();
+    };
+    add(bixel.object, "Next Bixel", [&bixel, refresh] {
+        GameManager& game = *GameManager::instance;
+        const int next = (game.GetSelectedBixel() + 1) % bixel.bixelModels.Count();
+        game.ChangeSelectedBixel(next);
+        bixel.ChangeBixel(next);
+        refresh(*game.bixelScreen);
+    });
+    add(santa.object, "Next Santa", [&santa, refresh] {
+        const GameManager& game = *GameManager::instance;
+        santa.ChangeSanta((game.GetSelectedSanta() + 1) % santa.santaModels.Count());
+        game.charDisplay->UpdateSantaDisplay();
+        refresh(*game.santaScreen);
+    });
+}
+
 } // namespace
 
 void MarkWhilePicked(Selectable& control, float corner) {
@@ -190,6 +215,7 @@ Wardrobe& Wardrobe::Add(const MenuBuilder& menus, const List<RosterEntry>& bixel
     bixel.bixelModels = AddMannequins(*wardrobe.casts[0], bixels, 1.05f);
     santa.santaModels = AddMannequins(*wardrobe.casts[1], santas, 0.31f);
     wardrobe.headings = {bixel.object, santa.object};
+    AddNextButtons(bixel, santa);
 
     auto& strip = card.Add<CharacterSkinIcons>();
     strip.bixelSkins = SkinsOf(bixels);

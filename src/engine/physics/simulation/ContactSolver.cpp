@@ -230,8 +230,9 @@ void ContactSolver::Solve(float seconds) {
         const Contact& contact = contacts[i];
         const btPersistentManifold& manifold = bullet->manifolds[i];
         bool touching = contact.gap.distance < skin;
+        // A body that bounces turns back before it has come that near.
         for (int point = 0; point < manifold.getNumContacts(); ++point)
-            touching = touching || manifold.getContactPoint(point).m_appliedImpulse > 0;
+            touching = touching || manifold.getContactPoint(point).m_combinedRestitution > 0;
         if (!touching) continue;
         world.touches.NoteSolid(*contact.own, *contact.other, contact.gap, contact.relativeVelocity);
         if (contact.gap.normal.y > 0.1f) contact.own->body->supported = true;

@@ -20,6 +20,7 @@ constexpr float hangTime = 0.3f, longestFall = 1;
 void Graham::DeclareCalls(Calls<Graham>& calls) {
     calls.Inherit<DoubleJumper>();
     calls.Add("ThrowBixelAfterAnim", &Graham::ThrowBixelAfterAnim, From::Owner);
+    calls.Add("SyncHammer", &Graham::SyncHammer, From::Owner);
 }
 
 void Graham::OnCreate() {
@@ -91,14 +92,35 @@ Routine Graham::ThrowBixel(Vec3 target) {
 }
 
 void Graham::ThrowBixelAfterAnim(Vec3 dir) {
-    if (hammers.empty()) return;
-    MarshHammer& hammer = *hammers.Pop();
+    if (!hammers.empty()) LetGo(*hammers.back(), projectilePos->Position(), dir);
+}
+
+void Graham::LetGo(MarshHammer& hammer, Vec3 from, Vec3 dir) {
+    hammers.Remove(hammer);
     hammer.mesh->SetEnabled(true);
     hammer.Initialize(team, ViewId(), IsMine());
     hammer.object.SetParent(nullptr);
-    hammer.object.MoveTo(projectilePos->Position(), Quat::LookRotation(dir));
+    hammer.object.MoveTo(from, Quat::LookRotation(dir));
     hammer.EnableMe();
     MatchPaceToLoad();
+}
+
+void Graham::ConnectedPlayerLoaded(Player joiner) {
+    DoubleJumper::ConnectedPlayerLoaded(joiner);
+    for (int index = 0; index < initialHammers.Count(); ++index) {
+        const MarshHammer& hammer = *initialHammers[index];
+        if (!hammer.myGraham) netView->Call("SyncHammer", joiner, index, hammer.object.Position());
+    }
+}
+
+void Graham::SyncHammer(int index, Vec3 position) {
+    if (!initialHammers.HasIndex(index)) return Network::RefuseCall();
+    MarshHammer& hammer = *initialHammers[index];
+    if (!hammer.myGraham) return;
+    LetGo(hammer, position, Vec3::forward);
+    hammer.Lie();
+    // The one that is left belongs in the right hand.
+    if (!hammers.empty()) PickUpHammer(*hammers.Pop());
 }
 
 void Graham::PickUpHammer(MarshHammer& pickUp) {

@@ -28,6 +28,7 @@ public:
     void ChangeStateOnInteract(bool state) override;
     void ChangeStateOnInteractVehicle(bool state) override;
 
+    void ConnectedPlayerLoaded(Player joiner) override;
     void OnCreate() override;
     void OnDestroy() override;
     void OnFrame() override;
@@ -44,6 +45,8 @@ private:
 
     Routine ThrowBixel(Vec3 target);
     void ThrowBixelAfterAnim(Vec3 dir);
+    void LetGo(MarshHammer& hammer, Vec3 from, Vec3 dir);
+    void SyncHammer(int index, Vec3 position);
     void ShowHammers(bool shown);
     void MatchPaceToLoad();
     Routine GroundSlam();

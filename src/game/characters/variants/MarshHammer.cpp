@@ -36,15 +36,19 @@ void MarshHammer::OnTriggerEnter(Collider& other) {
     pickUpG->PickUpHammer(*this);
 }
 
-void MarshHammer::Triggered(Collider& other) {
+void MarshHammer::Lie() {
     landed = true;
     Land();
-    ShowSplash();
     beacon->SetActive(true);
     object.Get<SphereCollider>()->SetRadius(lyingRadius);
     // Graham may be standing in it already.
     SetPartsActive(false);
     SetPartsActive(true);
+}
+
+void MarshHammer::Triggered(Collider& other) {
+    ShowSplash();
+    Lie();
     // It sticks in a wall, but a victim walks off and would leave it hanging in the air.
     if (GetHealth(other.object)) Start(DropToGround(object, flyingRadius));
 }

@@ -20,6 +20,8 @@ public:
 
     void EnableMe() override;
     void DisableMe() override;
+    /// Ends its flight where it is.
+    void Lie();
 
     void OnCreate() override;
     void OnFrame() override;

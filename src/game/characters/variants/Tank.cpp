@@ -37,6 +37,11 @@ void Tank::EndAbilities() {
     CancelShield();
 }
 
+void Tank::ConnectedPlayerLoaded(Player joiner) {
+    Bixel::ConnectedPlayerLoaded(joiner);
+    if (shieldCol->IsEnabled()) netView->Call("ShiftMove", joiner, Vec3::zero);
+}
+
 void Tank::OnDestroy() {
     Bixel::OnDestroy();
     if (bixelHit) bixelHit->Unhooked();
@@ -170,10 +175,9 @@ void Tank::SetBixelHit(int viewId) {
 }
 
 Routine Tank::Grapple() {
-    if (!IsMine()) {
-        co_await Until([this] { return !grappling; });
-        co_return;
-    }
+    // The owner moves him. A bot may get a new one on the way.
+    if (!IsMine()) co_await Until([this] { return !grappling || IsMine(); });
+    if (!grappling) co_return;
     SetSelfMoving(false);
     mouseL->stopCharacterRot = false;
     for (float time = 0; time < longestGrapple && !climbing && !hooked; time += Time::Delta()) {

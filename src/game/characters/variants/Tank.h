@@ -31,6 +31,7 @@ public:
     /// The thrown shield, while it is out.
     SceneObject& Hook() const;
 
+    void ConnectedPlayerLoaded(Player joiner) override;
     void OnDestroy() override;
 
 private:

@@ -14,10 +14,28 @@ void Hang(SceneObject& worn, SceneObject& on, Vec3 at = {}) {
 
 } // namespace
 
+void GoldenGear::DeclareCalls(Calls<GoldenGear>& calls) {
+    calls.Inherit<Item>();
+    calls.Add("SyncWearer", &GoldenGear::SyncWearer, From::Owner);
+}
+
 void GoldenGear::Equip(int id) {
     Item::Equip(id);
-    Adorn(*myBixel);
+    wearer = myBixel;
+    Adorn(*wearer);
     Destroy();
+}
+
+void GoldenGear::SendState(Player joiner) const {
+    if (wearer) netView->Call("SyncWearer", joiner, wearer->ViewId());
+}
+
+void GoldenGear::SyncWearer(int id) {
+    const auto bixel = NetworkView::Find<Bixel>(id);
+    if (wearer || !bixel) return;
+    if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    wearer = bixel;
+    Adorn(*wearer);
 }
 
 void GoldenBoots::Adorn(Bixel& taker) {

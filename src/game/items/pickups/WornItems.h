@@ -8,12 +8,18 @@ namespace tolvenar {
 /// Is used up as it is taken, leaving its mark on the taker for good.
 class GoldenGear : public Item {
 public:
+    static void DeclareCalls(Calls<GoldenGear>& calls);
+
     void Equip(int id) final;
     void UseItem(Vec3) final {}
     void SetPosition() final {}
 
 private:
     virtual void Adorn(Bixel& /*taker*/) {}
+    void SendState(Player joiner) const final;
+    void SyncWearer(int id);
+
+    Ref<Bixel> wearer;
 };
 
 class GoldenBoots : public GoldenGear {

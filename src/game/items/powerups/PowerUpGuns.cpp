@@ -20,6 +20,8 @@ SceneObject& PowerUpGun::FireFrom(TriggerBixelPool& pool, Vec3 dir) const {
     return myBixel->GetPooledObject(pool, shootPos->Position(), Quat::LookRotation(dir));
 }
 
+void PowerUpGun::SyncUsage(float usage) { bulletsShot = static_cast<int>(Clamp(usage, 0, static_cast<float>(shots))); }
+
 void PowerUpGun::Destroy() {
     bulletsShot = 0;
     PowerUpItem::Destroy();

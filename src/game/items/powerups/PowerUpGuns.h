@@ -24,6 +24,9 @@ protected:
     SceneObject& FireFrom(TriggerBixelPool& pool, Vec3 dir) const;
 
 private:
+    float Usage() const override { return static_cast<float>(shots > 0 ? bulletsShot : 0); }
+    void SyncUsage(float usage) override;
+
     int shots, bulletsShot = 0;
 };
 

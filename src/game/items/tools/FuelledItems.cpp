@@ -22,7 +22,12 @@ void FuelledItem::DeclareCalls(Calls<FuelledItem>& calls) {
 
 void FuelledItem::OnCreate() {
     Item::OnCreate();
-    fuelAmount = fuel->LocalScale().y;
+    fuelAmount = fullTank = fuel->LocalScale().y;
+}
+
+void FuelledItem::SetFuel(float amount) {
+    fuelAmount = amount;
+    fuel->SetLocalScale(fuel->LocalScale().WithY(std::max(amount, 0.f)));
 }
 
 void FuelledItem::UseItem(Vec3) {
@@ -34,8 +39,7 @@ Routine FuelledItem::Fly() {
     while (fuelAmount > 0) {
         sound->PlayUnlessPlaying();
         Burn();
-        fuelAmount -= burnRate * Time::Delta();
-        fuel->SetLocalScale(fuel->LocalScale().WithY(std::max(fuelAmount, 0.f)));
+        SetFuel(fuelAmount - burnRate * Time::Delta());
         co_await NextFrame();
         if (!IsButtonUp()) continue;
         netView->Call("StopFly", To::All);

@@ -25,9 +25,14 @@ protected:
     virtual void Burn() = 0;
 
 private:
+    float Usage() const override { return fullTank - fuelAmount; }
+    void SyncUsage(float usage) override { SetFuel(fullTank - std::max(usage, 0.f)); }
+    void SetFuel(float amount);
+
     Routine Fly();
     void StopFly();
 
+    float fullTank = 0;
     RoutineHandle flying;
 };
 

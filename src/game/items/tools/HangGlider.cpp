@@ -21,6 +21,12 @@ void HangGlider::UseItem(Vec3) {
     SetPosition();
 }
 
+void HangGlider::SyncUsage(float usage) {
+    if (!myBixel) return;
+    gliding = usage > 0;
+    SetPosition();
+}
+
 void HangGlider::OnAfterFrame() {
     if (!gliding) return;
     const bool rising = myBixel->IsMine() && myBixel->rb->Velocity().y >= 0; // only the owner's copy has a velocity

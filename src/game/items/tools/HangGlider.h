@@ -19,6 +19,10 @@ public:
     void Drop() override;
 
     void OnAfterFrame() override;
+
+private:
+    float Usage() const override { return gliding ? 1 : 0; }
+    void SyncUsage(float usage) override;
 };
 
 } // namespace tolvenar

@@ -17,6 +17,10 @@ void LightBulbShield::SetPosition() { HoldAt(myBixel->object, Vec3::up * 2); }
 
 void LightBulbShield::UseItem(Vec3) { SetShielding(!usingShield); }
 
+void LightBulbShield::SyncUsage(float usage) {
+    if (myBixel) SetShielding(usage > 0);
+}
+
 void LightBulbShield::SetShielding(bool up) {
     const bool wasUp = std::exchange(usingShield, up);
     shield->object.SetActive(up);

@@ -27,6 +27,9 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    float Usage() const override { return usingShield ? 1 : 0; }
+    void SyncUsage(float usage) override;
+
     void SetShielding(bool up);
     void ShowPoints() const;
 };

@@ -17,9 +17,10 @@ void ChargedWeapon::UseItem(Vec3) {
 }
 
 Routine ChargedWeapon::ChargeBow() {
-    pullSound->Play();
     float seconds = 0;
+    bool heard = false;
     do {
+        if (seconds >= quietTime && !std::exchange(heard, true)) pullSound->Play();
         ShowDraw(seconds);
         co_await NextFrame();
         seconds += Time::Delta();

@@ -19,6 +19,8 @@ public:
     void Drop() override;
 
 protected:
+    float quietTime = 0; // seconds of a draw before `pullSound` starts
+
     /// Each frame of a draw, with the seconds that it has lasted.
     virtual void ShowDraw(float seconds) = 0;
     /// The draw is over, with or without a shot.

@@ -32,8 +32,7 @@ void CappedGrenade::PullCap() {
     Opened();
 }
 
-void CappedGrenade::ConnectedPlayerLoaded(Player joiner) {
-    Item::ConnectedPlayerLoaded(joiner);
+void CappedGrenade::SendState(Player joiner) const {
     if (opened && !destroyed) netView->Call("SyncFuse", joiner, timer, rb->Constraints() == Freeze::None);
 }
 

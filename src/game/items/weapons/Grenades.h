@@ -15,7 +15,6 @@ public:
     static void DeclareCalls(Calls<CappedGrenade>& calls);
 
     void UseItem(Vec3 dir) final;
-    void ConnectedPlayerLoaded(Player joiner) override;
 
     void OnFrame() override;
 
@@ -31,6 +30,7 @@ protected:
 
 private:
     void PullCap();
+    void SendState(Player joiner) const override;
     void SyncFuse(float burnt, bool thrown);
 
     float fuseTime, timer = 0;

@@ -37,8 +37,10 @@ Routine JackInTheBox::Turn() {
     sound->PlayUnlessPlaying();
     co_await Over(1, [this](float t) { crank->SetLocalEuler({360 * t, 0, 0}); });
     sound->Stop();
-    if (--cranks <= 0 && myBixel->IsMine()) netView->Call("Jackaroo", To::All);
+    if (++turns >= cranks && myBixel->IsMine()) netView->Call("Jackaroo", To::All);
 }
+
+void JackInTheBox::SyncUsage(float usage) { turns = static_cast<int>(Clamp(usage, 0, static_cast<float>(cranks))); }
 
 void JackInTheBox::Jackaroo() {
     if (!myBixel || std::exchange(sprung, true)) return;

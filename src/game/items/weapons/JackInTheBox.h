@@ -21,7 +21,7 @@ class JackInTheBox : public Item {
 public:
     Template jack;
     Ref<SceneObject> crank;
-    int cranks = 5; // turns left
+    int cranks = 5; // the turns that it takes
 
     static void DeclareCalls(Calls<JackInTheBox>& calls);
 
@@ -30,10 +30,14 @@ public:
     void Drop() override;
 
 private:
+    float Usage() const override { return static_cast<float>(turns); }
+    void SyncUsage(float usage) override;
+
     Routine Turn();
     void Jackaroo();
 
     RoutineHandle cranking;
+    int turns = 0;
     bool sprung = false;
 };
 

@@ -38,6 +38,9 @@ public:
     void Drop() override;
 
 private:
+    float Usage() const override { return static_cast<float>(bulletsShot); }
+    void SyncUsage(float usage) override { bulletsShot = usage > 0 ? 1 : 0; }
+
     int bulletsShot = 0;
 };
 

@@ -156,11 +156,9 @@ void Spinner::Drop() {
     if (!blades[0].trigger && !blades[1].trigger) Destroy();
 }
 
-void Spinner::ConnectedPlayerLoaded(Player joiner) {
-    Item::ConnectedPlayerLoaded(joiner);
-    if (WasSpawned() && myBixel) return; // it may not exist there yet
+void Spinner::SendState(Player joiner) const {
     for (const bool right : {true, false})
-        if (!Side(right).trigger) netView->Call("DestroySpinner", joiner, right);
+        if (!blades[right ? 0 : 1].trigger) netView->Call("DestroySpinner", joiner, right);
 }
 
 } // namespace tolvenar

@@ -34,7 +34,6 @@ public:
     void UseItem(Vec3 dir) override;
     void SetPosition() override;
     void Drop() override;
-    void ConnectedPlayerLoaded(Player joiner) override;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -56,6 +55,7 @@ private:
     Routine Return(Vec3 pos, bool isRight);
     void Caught(bool right);
     void DestroySpinner(bool right);
+    void SendState(Player joiner) const override;
     void PutInHand(bool right);
     static void EndFlight(Blade& blade);
 

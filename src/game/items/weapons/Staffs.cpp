@@ -7,12 +7,14 @@ namespace tolvenar {
 namespace {
 
 constexpr float chargeRate = 0.5f; // a second
-constexpr float recovery = 0.25f;  // seconds
+constexpr float audibleCharge = 0.1f;
+constexpr float recovery = 0.25f; // seconds
 
 } // namespace
 
 void BixelStaff::OnCreate() {
     ChargedWeapon::OnCreate();
+    quietTime = audibleCharge / chargeRate;
     Relax();
 }
 

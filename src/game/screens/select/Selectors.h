@@ -14,6 +14,8 @@ public:
     Ref<Image> img;
     List<Ref<SceneObject>> bixelModels;
 
+    /// Only refreshes: its caller has made the pick.
+    void ChangeBixel(int /*variant*/) { UpdateDisplay(); }
     void UpdateDisplay();
     void DeactivateAllBixels() const { SetAllActive(bixelModels, false); }
 

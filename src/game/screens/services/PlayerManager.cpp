@@ -23,7 +23,8 @@ int PlayerManager::GetExperienceNeeded(int level) {
 }
 
 void PlayerManager::LoadExperience() {
-    currentLevel = Preferences::GetInt(LEVEL, 1);
+    constexpr int highestLevel = 1'000'000; // a damaged file must not give a level that needs nothing, or overflows
+    currentLevel = std::clamp(Preferences::GetInt(LEVEL, 1), 1, highestLevel);
     currentExperience = Preferences::GetInt(XP);
     totalXp = GetExperienceNeeded(currentLevel);
     Show();

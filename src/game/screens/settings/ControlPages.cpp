@@ -20,6 +20,12 @@ void SaveAndApply() {
     InputManager::instance->myInput->LoadSettings();
 }
 
+/// The last step up may pass `most`; none goes below `least`.
+float Stepped(float value, bool up, float step, float least, float most) {
+    if (!up) return std::max(value - step, least);
+    return value < most ? value + step : value;
+}
+
 float StickSensitivity() {
     return Preferences::GetFloat(Controls::controllerSensitivityKey, Controls::defaultControllerSensitivity);
 }
@@ -79,16 +85,16 @@ List<Device> ChangeInputControl::Devices() const {
 void ChangeInputControl::UpdateButtons() {
     ShowBindings();
     const float value = isMobile ? InputActions::TouchSensitivity() - mobileMin : InputActions::MouseSensitivity();
-    UpdateSensitivity(value * 10, value<0.15f, value>(isMobile ? 2.65f : 0.95f));
+    const bool atLeast = value < 0.15f;
+    const bool atMost = value > (isMobile ? 2.65f : 0.95f);
+    UpdateSensitivity(value * 10, atLeast, atMost);
     invertY->SetOn(isMobile ? Preferences::GetInt(Controls::touchInvertKey) != 0
                             : InputActions::Inverted(Device::Mouse, lookVertical));
 }
 
 void ChangeInputControl::ChangeMouseSensitivity(bool increase) {
     constexpr float step = 0.1f;
-    const float value = InputActions::MouseSensitivity();
-    if (increase ? value < 1 : value > 0.15f)
-        InputActions::SetMouseSensitivity(increase ? value + step : std::max(value - step, step));
+    InputActions::SetMouseSensitivity(Stepped(InputActions::MouseSensitivity(), increase, step, step, 1));
     UpdateButtons();
 }
 
@@ -105,8 +111,7 @@ void ChangeInputControl::RestoreDefault() {
 
 void ChangeInputControl::ChangeTouchSesnsitivity(bool increase) {
     const float value = InputActions::TouchSensitivity();
-    if (increase ? value < mobileMax : value > mobileMin)
-        InputActions::SetTouchSensitivity(increase ? value + mobileAmount : std::max(value - mobileAmount, mobileMin));
+    InputActions::SetTouchSensitivity(Stepped(value, increase, mobileAmount, mobileMin, mobileMax));
     UpdateButtons();
 }
 
@@ -131,15 +136,14 @@ void ChangeGamepadControl::UpdateButtons() {
     if (!Input::GamepadConnected()) return Log::Info("Listening for controller");
     ShowBindings();
     const float value = StickSensitivity();
-    UpdateSensitivity(value * 2, value<leastLowerable, value> contMax);
+    const bool atLeast = value < leastLowerable;
+    UpdateSensitivity(value * 2, atLeast, value > contMax);
     invertY->SetOn(Preferences::GetInt(Controls::controllerInvertKey) == 1);
 }
 
 void ChangeGamepadControl::ChangeMouseSensitivity(bool increase) {
-    float value = StickSensitivity();
-    if (increase ? value < contMax : value > contMin)
-        value = increase ? value + contAmount : std::max(value - contAmount, contAmount);
-    Preferences::SetFloat(Controls::controllerSensitivityKey, value);
+    Preferences::SetFloat(Controls::controllerSensitivityKey,
+                          Stepped(StickSensitivity(), increase, contAmount, contMin, contMax));
     SaveAndApply();
     UpdateButtons();
 }
