@@ -10,6 +10,7 @@
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/screens/hud/BuffIcons.h"
 #include "net/client/Network.h"
+#include "game/screens/services/AchievementManager.h"
 
 namespace tolvenar {
 namespace {
@@ -57,6 +58,10 @@ void ShowPages(Gallery& gallery) {
         menu.ControlEnable();
         Show(gallery, menu.Panel(id)->name);
     }
+    menu.LoadMenu(MenuManager::TITLE);
+    GameManager::instance->DebugText("You have disconnected server.");
+    Show(gallery, "notice");
+    gallery.Run(3);
     menu.LoadMenu(MenuManager::MAIN);
     BixelNetworkManager::instance->failedToConnectPrompt->SetActive(true);
     Show(gallery, "no connection");
@@ -143,6 +148,7 @@ void ShowBixelMatch(Gallery& gallery) {
     BixelRespawnTimer::instance->StartCountdown();
     Show(gallery, "respawn");
     GameManager::instance->GameOver(BixelNetworkManager::GetNetworkTeam());
+    AchievementManager::instance->UnlockAchievement("BixelWin");
     gallery.Run(1);
     gallery.Snap("victory");
 }

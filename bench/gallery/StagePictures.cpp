@@ -8,7 +8,7 @@ const GalleryFamily stage("stage", [](Gallery& gallery) {
     if (!gallery.Wants("cut scene")) return;
     gallery.LaunchGame();
     Scenes::LoadNow("Developers");
-    for (int shot = 1; const float seconds : {4.f, 3.f, 2.7f, 0.9f}) {
+    for (int shot = 1; const float seconds : {1.9f, 2.1f, 3.f, 2.7f, 0.9f, 3.f}) {
         gallery.Run(seconds);
         gallery.Snap(fmt::format("cut scene {}", shot++));
     }

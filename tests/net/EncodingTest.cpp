@@ -24,7 +24,8 @@ TEST(StateStream, KeepsItsPromisedPrecision) {
     for (int i = 0; i < 2000; ++i) {
         const Vec3 angles{i * 37 % 360, i * 11.3, i * 5 % 360};
         EXPECT_LT(Angle(Streamed(Quat::Euler(angles)), Quat::Euler(angles)), 0.25f) << i;
-        EXPECT_TRUE(IsNear(Streamed(angles * -0.37f), angles * -0.37f, 0.007f));
+        EXPECT_TRUE(IsNear(Streamed(angles * -0.37f), angles * -0.37f, 0.03f));
+        EXPECT_LT(Angle(Streamed(Quat::Yaw(-angles.y)), Quat::Yaw(-angles.y)), 0.25f) << i;
     }
     EXPECT_EQ(Streamed(Quat::identity), Quat::identity);
     EXPECT_EQ(Streamed(Quat{NAN, 0, 0, 0}), Quat::identity);

@@ -51,7 +51,7 @@ void WireCreature(AIBot& creature, const CreatureBuild& build) {
     creature.SetMaxHealth(build.health);
     creature.netView = root.Add<NetworkView>();
     root.Add<HealthSync>();
-    creature.rbSync = root.Add<RigidbodyMovementSync>();
+    creature.rbSync = root.Add<BotMovementSync>();
     creature.rb = root.Add<RigidBody>(1, Freeze::Rotation);
     creature.rb->SetKinematic(true);
     creature.rb->SetConstantForce(Vec3::down * fallForce);

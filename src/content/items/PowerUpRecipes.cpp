@@ -7,6 +7,7 @@
 #include "game/items/powerups/Swords.h"
 #include "game/items/projectiles/Bombs.h"
 #include "game/items/triggers/StatusTriggers.h"
+#include "game/world/looks/MaterialEffects.h"
 
 namespace tolvenar {
 namespace {
@@ -36,6 +37,7 @@ void BuildLaserGun(SceneObject& root) {
                          Ball(0.3f, rose).Glowing().At(0, 0, 2.5f);
     auto& gun = AddGun<LaserGun>(root, barrel, 2.6f, plum, sounds::Beam, 0.2f);
     gun.laser = AddLine(root, effects::Beam(rose, 1));
+    root.Add<BeamAnimate>().speed = -4;
     gun.laser->SetEnabled(false);
     gun.beamStart.particles = {AddEffect(*gun.shootPos, effects::Glow(rose).Scaled(0.4f))};
     gun.beamEnd.gameObject = root.AddChild("BeamEnd");

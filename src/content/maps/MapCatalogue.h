@@ -25,6 +25,8 @@ struct MapEntry {
     Map::Spawns spawns;
     /// For the modes that need other points.
     std::map<ModeId, Map::Spawns> spawnsByMode;
+    /// What they look towards.
+    std::optional<Vec3> middle = Vec3::zero;
     /// The spots on the ground where up to seven winners stand, and the camera that looks at them.
     List<Pose> winnerPositions;
     Pose endGameCamPos;

@@ -48,6 +48,7 @@ Map& AddMap(SceneObject& holder, const MapEntry& entry) {
     map.mapSoundId = tunes::SoundIdOfMap(map.id);
     map.spawns.assign(modeCount, entry.spawns);
     for (const auto& [mode, spawns] : entry.spawnsByMode) map.spawns[static_cast<int>(mode)] = spawns;
+    map.middle = entry.middle;
     map.winnerPositions = entry.winnerPositions;
     map.endGameCamPos = entry.endGameCamPos;
     return map;

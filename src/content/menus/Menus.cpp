@@ -51,8 +51,16 @@ void AddBackdrop(const MenuBuilder& menus) {
 
 void AddNotices(const MenuBuilder& menus) {
     SceneObject& front = menus.At(MenuBuilder::Depth::Notice);
-    Text& notice = AddText(front, "", place::Band(place::bottom, 24, 70, 80), theme::Heading(52), theme::accent);
-    notice.object.Add<TextCue>().soundFor = [](const std::string&) { return &sounds::Notify; };
+    const Placement spot = place::At(place::top, {0, -16}, {700, 88});
+    Image& plate = AddPanel(front, "Notice", spot, theme::dark, Image::round);
+    plate.border = 4;
+    plate.borderColor = theme::accent;
+    plate.object.SetActive(false);
+    Text& notice = AddText(AddRect(front, "Notice line", spot).object, "", place::Fill(32, 6, 32, 6),
+                           theme::Heading(44), theme::accent);
+    auto& cue = notice.object.Add<TextCue>();
+    cue.soundFor = [](const std::string&) { return &sounds::Notify; };
+    cue.backdrop = plate.object;
     menus.game.debugText = notice;
 
     auto& countdown = menus.managers.Add<Countdown>();

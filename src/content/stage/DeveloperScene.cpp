@@ -24,6 +24,8 @@
 #include "game/world/setup/Switches.h"
 #include "game/world/sound/SoundComponents.h"
 #include "game/world/tools/DeveloperTools.h"
+#include "content/stage/DeveloperToys.h"
+#include "game/match/menu/InputGuards.h"
 
 namespace tolvenar {
 namespace {
@@ -122,6 +124,7 @@ void AddCutScene(Scene& scene) {
     SceneObject& face = santa.AddChild("Face", {0, 36, 0});
     SceneObject& still = scene.Add("Still camera", viewpoint);
     still.Add<Camera>().depth = -1;
+    AddPointerLight(*still.Get<Camera>());
     still.Add<AudioListener>();
     still.Add<CustomAudioSources>();
 
@@ -152,6 +155,17 @@ void AddCutScene(Scene& scene) {
     });
 }
 
+/// In hundredths of a unit a frame.
+void AddSpeedField(SceneObject& panel, Ref<ScreenshotHelper> helper) {
+    InputField& field = kit::AddField(panel, "Flying speed", place::At(place::topRight, {-30, -206}, {300, 70}), 5);
+    auto& guard = field.object.Add<ClampPositive>();
+    guard.myField = field;
+    field.onEndEdit = [&guard, helper](const std::string& typed) {
+        guard.OnChanged(typed);
+        helper->speed = static_cast<float>(*ParseInteger(guard.myField->GetText())) / 100;
+    };
+}
+
 void AddTools(Scene& scene) {
     SceneObject& tools = scene.Add("Tools", viewpoint);
     tools.Add<KeepAcrossScenes1>();
@@ -172,6 +186,7 @@ void AddTools(Scene& scene) {
     tools.Add<LoadTimeDebugger>().loadTime = AddText(panel, "", place::At(place::topLeft, {30, -30}, {300, 50}),
                                                      theme::Heading(36, place::left), theme::text);
 
+    AddSpeedField(panel, helper);
     Dropdown& size = kit::AddDropdown(panel, "Screenshot size", place::At(place::topRight, {-230, -30}, {320, 70}),
                                       {"Screen size", "Twice the size", "Three times"});
     size.onChanged = [screenshots](int choice) { screenshots->resolutionMultiplier = choice + 1; };
@@ -192,7 +207,7 @@ void AddTools(Scene& scene) {
 } // namespace
 
 List<SceneStep> DeveloperSceneSteps() {
-    return {BuildShore, BuildParty, BuildGatecrasher, AddExtras, AddCutScene, AddTools};
+    return {BuildShore, BuildParty, BuildGatecrasher, AddExtras, BuildDeveloperToys, AddCutScene, AddTools};
 }
 
 } // namespace tolvenar

@@ -1,5 +1,6 @@
 #include "content/vehicles/RideKit.h"
 #include "game/vehicles/air/Unicorn.h"
+#include "game/world/looks/MaterialEffects.h"
 
 namespace tolvenar {
 namespace {
@@ -16,6 +17,7 @@ void AddHorn(Unicorn& mount, SceneObject& model, Vec3 base, float length, float 
         AddModel(horn, Cone(0.45f, length, white).Swirled(gold, 0.4f).Standing().Glowing(0.4f), finish::glossy);
     mount.projectilePos = mount.laserToScaler = horn.AddChild("Tip", Vec3::up * length);
     mount.laser = AddLine(*mount.laserToScaler, std::move(beam));
+    mount.laser->object.Add<BeamAnimate>().speed = -4;
     mount.laser->SetEnabled(false);
     mount.beamStart.particles = {AddEffect(*mount.laserToScaler, effects::Charge(yellow))};
     mount.beamEnd.particles = {

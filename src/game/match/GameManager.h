@@ -215,6 +215,8 @@ private:
     void StartOfGame();
     void ResetOnGameStart();
     void SpawnBots();
+    /// Does nothing when the seat has a body already, as it may have from an earlier master.
+    void SpawnMissingBot(int team, int botId);
     void RespawnDueBots();
     bool HasLivingBody(int botId) const;
 

@@ -9,6 +9,7 @@
 #include "game/match/network/NetworkSpawner.h"
 #include "game/santa/Santa.h"
 #include "net/client/NetworkView.h"
+#include "game/match/input/MouseLook.h"
 
 #include <algorithm>
 
@@ -25,6 +26,10 @@ List<Ref<Character>> EachOnce(const List<Ref<Character>>& characters) {
     return distinct;
 }
 
+void TurnInwards(const Map& map, Character& spawned) {
+    spawned.mouseL->Face(map.SpawnHeading(spawned.object.Position()));
+}
+
 } // namespace
 
 void GameManager::RemoveCharacter(Ref<Character> character) {
@@ -37,6 +42,14 @@ List<Ref<Character>> GameManager::LivingCharacters() const {
     return living;
 }
 
+void GameManager::SpawnBixel(int team) {
+    TurnInwards(*_currentMap, NetworkSpawner::instance->NetworkSpawnBixel(selectedBixel, GetSpawnPos(team)));
+}
+
+void GameManager::SpawnSanta(int team) {
+    TurnInwards(*_currentMap, NetworkSpawner::instance->NetworkSpawnSanta(selectedSanta, GetSpawnPos(team)));
+}
+
 void GameManager::SpawnBixelBot(int team, int botId) {
     const int variant = Random::Range(botMin, std::min(botAmount, bixelChars.Count()));
     Bixel& bot = NetworkSpawner::instance->NetworkSpawnBixelBot(variant, GetSpawnPos(team));
@@ -46,6 +59,11 @@ void GameManager::SpawnBixelBot(int team, int botId) {
 void GameManager::SpawnSantaBot(int team, int botId) {
     Santa& bot = NetworkSpawner::instance->NetworkSpawnSantaBot(0, GetSpawnPos(team));
     bot.netView->Call("MakeBot", To::All, team, botId);
+}
+
+void GameManager::SpawnMissingBot(int team, int botId) {
+    const GameMode::Team* side = currentMode->FindTeam(team);
+    if (side && !HasLivingBody(botId)) side->SpawnTeamBot(team, botId);
 }
 
 void GameManager::RespawnCharacter() {

@@ -80,7 +80,7 @@ void GameManager::RespawnDueBots() {
     while (IsPlaying() && !botRespawns.empty() && botRespawns.front().due <= inGameTimer) {
         const BotRespawn next = botRespawns.front();
         botRespawns.RemoveAt(0);
-        if (!HasLivingBody(next.botId)) SpawnBixelBot(next.team, next.botId);
+        SpawnMissingBot(next.team, next.botId);
     }
 }
 
@@ -94,10 +94,11 @@ void GameManager::BotSeatRemoved(int botId) {
 
 void GameManager::OnMasterChanged() {
     if (!Network::IsMaster() || !IsPlaying() || !curBots) return;
-    // The old master's pending respawns have gone with it.
+    // The old master's pending respawns have gone with it, and it may have left before it had spawned Santa at all.
     for (int botId = 0; botId < curBots->Count(); ++botId) {
         const int team = (*curBots)[botId].team;
-        if (IsBixelTeam(*currentMode, team) && !HasLivingBody(botId)) SpawnBixelBotTimed(team, botId);
+        const bool stillPlays = IsBixelTeam(*currentMode, team) || currentMode->GetTeamLives(team) > 0;
+        if (stillPlays && !HasLivingBody(botId)) SpawnBixelBotTimed(team, botId);
     }
 }
 

@@ -34,11 +34,14 @@ void GameManager::SpawnNotification(Picture icon, Color background, Color foregr
     OnScreenNotification& banner = onScreenNotifications.GetPooledObjectr();
     banner.object.SetParentKeepingLocal(notificationParent);
     banner.MyRectum()->position = {0, SlotHeight(notifications.Count())};
+    Log::Info("adding");
     notifications.Add(banner);
+    Log::Info("{} COUNT", notifications.Count());
     banner.Activate(onScreenNotifications, std::move(icon), background, foreground, message);
 }
 
 void GameManager::RemoveNotification() {
+    Log::Info("remoivng");
     if (!notifications.empty()) notifications.RemoveAt(0);
     if (!skrt) skrt = Start(SlideNotifications());
 }

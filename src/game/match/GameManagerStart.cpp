@@ -1,4 +1,4 @@
-// Loading a scene, entering a match, and spawning the local player and the bots.
+// Loading a scene, entering a match, and filling its seats.
 #include "engine/platform/Cursor.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -108,19 +108,8 @@ Vec3 GameManager::GetSpawnPos(int team) const {
     return team == 1 ? _currentMap->GetRandomRedSpawn() : _currentMap->GetRandomSpawn();
 }
 
-void GameManager::SpawnBixel(int team) {
-    NetworkSpawner::instance->NetworkSpawnBixel(selectedBixel, GetSpawnPos(team));
-}
-
-void GameManager::SpawnSanta(int team) {
-    NetworkSpawner::instance->NetworkSpawnSanta(selectedSanta, GetSpawnPos(team));
-}
-
 void GameManager::SpawnBots() {
-    for (int botId = 0; botId < curBots->Count(); ++botId) {
-        const int team = (*curBots)[botId].team;
-        if (const GameMode::Team* side = currentMode->FindTeam(team)) side->SpawnTeamBot(team, botId);
-    }
+    for (int botId = 0; botId < curBots->Count(); ++botId) SpawnMissingBot((*curBots)[botId].team, botId);
 }
 
 } // namespace tolvenar

@@ -35,6 +35,7 @@ void MenuManager::UltimateReady() { ultCosmeticButton->SetActive(true); }
 Routine MenuManager::LerpUltBar(float seconds) {
     ResetUltimateBar();
     co_await Over(seconds, [this](float t) { SetUltimateBar(Lerp(fullCharge - 1, 0, t)); });
+    Log::Info("done resetting{}", ultimateBar->Fill());
 }
 
 void MenuManager::UpdateSantaAmmo(int rounds) { santaAmmo->text = fmt::format("{}/∞", rounds); }
@@ -62,6 +63,7 @@ void MenuManager::SetPowerUpIcon(int id) {
 void MenuManager::EnableUniqueSantaUi() {
     SetAllActive(uniqueBixelUi, false);
     SetAllActive(uniqueSantaUi, true);
+    santaAmmo->color = Color::white; // an earlier Rudolph may have left it hot
 }
 
 void MenuManager::EnableUniqueBixelUi() {

@@ -9,7 +9,7 @@
 namespace tolvenar {
 namespace {
 
-constexpr float stepsPerUnit = 128;
+constexpr float stepsPerUnit = 32; // so that any place on a map takes two bytes a coordinate
 constexpr float largestNumber = 1e6f;
 
 // A rotation is sent as its three smallest parts, ten bits each, and the place of the largest, which follows from them.
@@ -46,27 +46,46 @@ Quat Unpack(std::uint32_t packed) {
 
 float Bounded(float value) { return std::isnan(value) ? 0 : std::clamp(value, -largestNumber, largestNumber); }
 
+// A rotation about the vertical alone, as most are, is sent as its heading in two bytes.
+constexpr float stepsPerDegree = 65536 / 360.f;
+
+bool IsUpright(Quat rotation) {
+    constexpr float slightest = 0.0005f;
+    return std::abs(rotation.x) < slightest && std::abs(rotation.z) < slightest && std::isfinite(rotation.y + rotation.w);
+}
+
 } // namespace
 
-void StateStream::Sync(int& value) {
-    if (out)
-        out->Signed(value);
-    else
-        value = in->Signed();
+bool StateStream::Flag(bool value) {
+    if (flagsUsed == flagsInAByte) {
+        flagsUsed = 0;
+        if (out) {
+            flagsAt = out->Size();
+            out->Byte(0);
+        } else {
+            flags = in->Byte();
+        }
+    }
+    const int bit = flagsUsed++;
+    if (!out) return (flags >> bit & 1) != 0;
+    if (value) out->SetBit(flagsAt, bit);
+    return value;
 }
 
-void StateStream::Sync(bool& value) {
-    if (out)
-        out->Byte(value);
-    else
-        value = in->Bool();
+void StateStream::Sync(int& value) {
+    const bool follows = Flag(value != 0);
+    if (in)
+        value = follows ? in->Signed() : 0;
+    else if (follows)
+        out->Signed(value);
 }
+
+void StateStream::Sync(bool& value) { value = Flag(value); }
 
 void StateStream::Sync(float& value) {
-    if (out)
-        out->Signed(static_cast<std::int32_t>(std::lround(Bounded(value) * stepsPerUnit)));
-    else
-        value = Bounded(static_cast<float>(in->Signed()) / stepsPerUnit);
+    int steps = static_cast<int>(std::lround(Bounded(value) * stepsPerUnit));
+    Sync(steps);
+    if (in) value = Bounded(static_cast<float>(steps) / stepsPerUnit);
 }
 
 void StateStream::Sync(Vec3& value) {
@@ -76,10 +95,19 @@ void StateStream::Sync(Vec3& value) {
 }
 
 void StateStream::Sync(Quat& value) {
-    if (out)
-        out->Fixed32(Pack(value));
-    else
-        value = Unpack(in->Fixed32());
+    if (!Flag(IsUpright(value))) {
+        if (out)
+            out->Fixed32(Pack(value));
+        else
+            value = Unpack(in->Fixed32());
+    } else if (out) {
+        const long heading = std::lround(2 * Degrees(std::atan2(value.y, value.w)) * stepsPerDegree);
+        out->Byte(static_cast<std::uint8_t>(heading));
+        out->Byte(static_cast<std::uint8_t>(heading >> 8));
+    } else {
+        const int low = in->Byte();
+        value = Quat::Yaw(static_cast<float>(low | in->Byte() << 8) / stepsPerDegree);
+    }
 }
 
 } // namespace tolvenar

@@ -2,6 +2,9 @@
 
 #include "engine/math/Quat.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace tolvenar {
 
 class WireReader;
@@ -11,7 +14,7 @@ class WireWriter;
 ///
 ///     void OnSerializeState(StateStream& stream) { stream.Sync(object.Position(), targetPosition); }
 ///
-/// Numbers arrive to the nearest 1/128, rotations within a quarter of a degree. A state may be skipped or read again.
+/// Numbers arrive to the nearest 1/32, rotations within a quarter of a degree. A state may be skipped or read again.
 class StateStream {
 public:
     explicit StateStream(WireWriter& out) : out(&out) {}
@@ -33,8 +36,16 @@ public:
     void Sync(Quat& value);
 
 private:
+    static constexpr int flagsInAByte = 8;
+
+    /// One bit, which mostly says whether a value follows at all. Sends `value` and returns it, or returns what came.
+    bool Flag(bool value);
+
     WireWriter* out = nullptr;
     WireReader* in = nullptr;
+    int flagsUsed = flagsInAByte; // of the current byte of flags
+    std::size_t flagsAt = 0;      // where the writer has put that byte
+    std::uint8_t flags = 0;       // what the reader has found in it
 };
 
 } // namespace tolvenar

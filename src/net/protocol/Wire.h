@@ -35,6 +35,10 @@ public:
     void Blob(ByteView data);
     void Text(std::string_view text);
 
+    std::size_t Size() const { return bytes.size(); }
+    /// Sets a bit of a byte that has been written already.
+    void SetBit(std::size_t at, int bit) { bytes[at] |= static_cast<std::uint8_t>(1 << bit); }
+
 private:
     Bytes& bytes;
 };

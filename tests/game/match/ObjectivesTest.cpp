@@ -130,6 +130,23 @@ TEST_F(ObjectivesTest, AFlagIsOnlyForTheEnemyAndScoresOnlyWhileTheOtherIsHome) {
     EXPECT_FALSE(marker);
 }
 
+TEST_F(ObjectivesTest, AJoinerCountsADroppedFlagDownAndTheNextMasterReturnsIt) {
+    StartOnline({.mode = ModeId::CaptureTheFlag, .seats = {{0}, {1}, {0}}, .map = "CCTF"});
+    Put(0, castles::flagBases[1] + Vec3::left);
+    Press(Key::E);
+    Put(0, {40, 0, 0});
+    Kill(*Human());
+    const int late = JoinLate();
+    RunFor(2);
+    EXPECT_EQ(On(late, [] { return Flag(1).current; }), FlagState::Returning);
+    const auto fill = [] { return Flag(1).respawnFiller->Fill(); };
+    EXPECT_NEAR(On(late, fill), fill(), 0.03f);
+
+    Await([&] { return fill() < 0.01f; }, "the last moment");
+    PullPlug(0);
+    AwaitAll([] { return Flag(1).current == FlagState::None; }, "the return");
+}
+
 TEST_F(ObjectivesTest, BixelsWinAHuntAgainstSanta) {
     StartOnline({.mode = ModeId::EggHunt, .map = "EasterLand"});
     GatherFiveEggs();

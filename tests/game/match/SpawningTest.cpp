@@ -7,6 +7,7 @@
 #include "net/client/NetworkView.h"
 #include "net/protocol/ViewIds.h"
 #include "support/MatchTest.h"
+#include "game/match/modes/Map.h"
 
 namespace tolvenar {
 namespace {
@@ -45,6 +46,18 @@ TEST_F(SpawningTest, ABodyIsReusedOnceAndOnlyForItsOwnKind) {
     EXPECT_FALSE(body->dead);
     EXPECT_TRUE(IsNear(body->object.Position(), {20, 3, 0}));
     EXPECT_NE(body, &spawner.NetworkSpawnBixel(0, {40, 3, 0}));
+}
+
+TEST_F(SpawningTest, APlayerLooksTowardsTheMiddleInEveryLife) {
+    StartMatch(ModeId::BixelBattle, 1);
+    HaltBots();
+    for (const Vec3 middle : {Vec3{0, 0, -900}, Vec3{900, 0, 0}}) {
+        Manager().GetMap()->middle = middle;
+        Kill(*Human());
+        Manager().RespawnCharacter();
+        RunFor(0.5f);
+        EXPECT_GT(Dot(Human()->object.Forward(), Direction(Human()->object.Position(), middle)), 0.99f);
+    }
 }
 
 TEST_F(SpawningTest, SpawnCallsWithABadIndexOrIdCreateNothing) {

@@ -15,13 +15,8 @@ protected:
         UseUdp(weather ? relay.emplace(port, *weather).Port() : port);
     }
 
-    std::optional<Server> server;
-    std::optional<LossyRelay> relay;
-};
-
-TEST_F(RealNetworkTest, AFullMatchKeepsWithinItsBandwidth) {
-    Prepare();
-    StartOnline({.mode = ModeId::Classic, .seats = {{0}, {1}, {0}, {0}, {0}, {0}, {0}, {0}}});
+    /// Everybody runs in circles and shoots.
+    void ExpectModestTraffic() {
     OnAll([] {
         for (const InputEvent& held : {InputEvent(KeyEvent{Key::W, true}), {MouseButtonEvent{MouseButton::Left, true}}})
             Input::Post(held);
@@ -42,6 +37,24 @@ TEST_F(RealNetworkTest, AFullMatchKeepsWithinItsBandwidth) {
         EXPECT_LT(sent, 3 * KiB);
         EXPECT_LT(received, 15 * KiB);
     }
+    }
+
+    std::optional<Server> server;
+    std::optional<LossyRelay> relay;
+};
+
+TEST_F(RealNetworkTest, AFullMatchKeepsWithinItsBandwidth) {
+    Prepare();
+    StartOnline({.mode = ModeId::Classic, .seats = {{0}, {1}, {0}, {0}, {0}, {0}, {0}, {0}}});
+    ExpectModestTraffic();
+}
+
+TEST_F(RealNetworkTest, SoDoesAMasterThatRunsSixBots) {
+    Prepare();
+    GatherInLobby({.mode = ModeId::BixelBattle, .bots = 6, .map = "ChristmasHome"});
+    StartTogether();
+    RunFor(4); // until they have met
+    ExpectModestTraffic();
 }
 
 TEST_F(RealNetworkTest, ARunnerStaysInStepOverABadLineUntilTheServiceStops) {

@@ -5,6 +5,7 @@
 #include "game/santa/variants/Rudolph.h"
 #include "game/santa/variants/RudolphGravityLaserBomb.h"
 #include "game/world/hazards/GravityPull.h"
+#include "game/world/looks/MaterialEffects.h"
 
 namespace tolvenar {
 namespace {
@@ -42,6 +43,7 @@ void AddLaser(Rudolph::Laser& laser, SceneObject& root, SceneObject& nose) {
     laser.line = AddLine(root, effects::Beam(Color::Hex(0xff1428)));
     laser.line->style.glow = 0; // or it pales against a light floor
     laser.line->SetEnabled(false);
+    root.Add<BeamAnimate>().speed = -4;
     laser.laserCharge.particles = {AddEffect(nose, effects::Charge(coral).Scaled(0.4f))};
     laser.chargeSound = AddSound(nose, sounds::Charge, {.pitch = 1.6f});
     laser.fireSound = AddSound(nose, sounds::Beam);

@@ -7,6 +7,7 @@
 #include "game/santa/kit/EatCircle.h"
 #include "game/screens/hud/BuffIcons.h"
 #include "game/screens/hud/OnScreenNotification.h"
+#include "game/world/looks/Pulses.h"
 
 namespace tolvenar {
 namespace {
@@ -122,6 +123,11 @@ void AddSantaExtras(SceneObject& hud, MenuManager& menu) {
     SceneObject& meter = AddRect(hud, "Ultimate", place::At(place::bottom, {0, 52}, {150, 150})).object;
     Image& glow = AddPanel(meter, "Ready", place::Fill(-20), theme::accent, Image::round);
     glow.softness = 50;
+    auto& throb = glow.object.Add<LerpColor>();
+    throb.i = glow;
+    throb.start = theme::accent;
+    throb.finish = palette::orange;
+    throb.timeFrame = 0.4f;
     AddText(glow.object, "READY!", place::Band(place::top, 44, 50, -30), theme::Heading(46), theme::accent)
         .object.Add<Sway>();
     menu.ultCosmeticButton = glow.object;

@@ -79,6 +79,7 @@ void TextCue::OnAfterFrame() {
     if (const std::string& text = object.Get<Text>()->text; text != shown) {
         shown = text;
         age = 0;
+        if (backdrop) backdrop->SetActive(!text.empty());
         if (const AudioClip* clip = soundFor && !text.empty() ? soundFor(text) : nullptr) MenuSounds::Play(*clip);
     }
     if (age >= popTime) return;

@@ -51,6 +51,8 @@ class TextCue : public Component {
 public:
     /// Null for silence.
     std::function<const AudioClip*(const std::string& text)> soundFor;
+    /// Optional; shows while there is any text.
+    Ref<SceneObject> backdrop;
 
     void OnEnable() override { shown.clear(); }
     void OnAfterFrame() override;

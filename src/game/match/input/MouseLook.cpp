@@ -47,6 +47,13 @@ void MouseLook::LookRotation() {
     UpdateCursorLock();
 }
 
+void MouseLook::Face(Quat heading) {
+    m_CharacterTargetRot = heading;
+    m_CameraPointTargetRot = {};
+    character->SetRotation(heading);
+    cameraPoint->SetLocalRotation({});
+}
+
 // The turn is limited before it is applied, so that even a wild flick cannot wrap round to the other limit.
 Quat MouseLook::Pitched(Quat rotation, float degrees) const {
     if (clampVerticalRotation) {

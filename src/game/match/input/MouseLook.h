@@ -27,6 +27,8 @@ public:
     void SetCursorLock(bool value);
     void UpdateCursorLock();
     void LookRotation();
+    /// Turns the character at once, with a level gaze.
+    void Face(Quat heading);
     /// Turns the view to the right, as a car does that the character sits in.
     void Turn(float degrees) { m_CharacterTargetRot *= Quat::Yaw(degrees); }
 

@@ -111,6 +111,7 @@ void GameLobby::BeginLockedCountdown(List<int> options, float seconds) {
 }
 
 Routine GameLobby::RunLockedCountdown(List<int> options, float seconds) {
+    Log::Info("CountDown is locked");
     while ((seconds -= Time::Delta()) > 0) {
         countdown.Show(seconds);
         co_await NextFrame();

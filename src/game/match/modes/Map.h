@@ -4,6 +4,8 @@
 #include "engine/render/ScreenEffects.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace tolvenar {
 
 /// What is known of a map before its scene loads. All places are in world coordinates.
@@ -21,6 +23,8 @@ public:
     std::string displayName = "skkkrt";
     /// By mode id.
     List<Spawns> spawns;
+    /// What characters look towards as they spawn; without it they keep their template's heading.
+    std::optional<Vec3> middle;
     List<Pose> winnerPositions;
     Pose endGameCamPos;
     Picture picture;
@@ -33,6 +37,8 @@ public:
     Vec3 GetRandomBlueSpawn() const { return Random::Pick(spawns[selectedMode].blueSpawns); }
     Vec3 GetRandomRedSpawn() const { return Random::Pick(spawns[selectedMode].redSpawns); }
     Vec3 GetRandomSpawn() const { return Random::Chance(0.5f) ? GetRandomBlueSpawn() : GetRandomRedSpawn(); }
+    /// The heading for a character that spawns at `spot`: towards the middle, or as near to it as gives a clear view.
+    Quat SpawnHeading(Vec3 spot) const;
 
 private:
     int selectedMode = 0;

@@ -116,6 +116,7 @@ void BixelNetworkManager::ReportLostConnection() {
     GameManager::instance->DebugText("You have disconnected server.");
     ResetMe();
     failedToConnectAtStart = true;
+    if (Network::InRoom()) Log::Info("Still in a room tho");
 }
 
 // Rooms

@@ -25,6 +25,7 @@ void TeamFlag::DeclareCalls(Calls<TeamFlag>& calls) {
     calls.Inherit<Item>();
     calls.Add("ScorePoint", &TeamFlag::ScorePoint, From::Owner);
     calls.Add("ResetFlag", &TeamFlag::ResetFlag, From::Master);
+    calls.Add("SyncDropped", &TeamFlag::SyncDropped, From::Owner);
 }
 
 void TeamFlag::OnCreate() {
@@ -85,15 +86,36 @@ void TeamFlag::Drop() {
     Item::Drop();
     mainCol->SetTrigger(false);
     object.SetRotation(initialRot);
-    respawnTimer = Start(ResetOnDrop());
+    BeginReturn(0);
 }
 
 // Return and capture
 
-Routine TeamFlag::ResetOnDrop() {
+void TeamFlag::BeginReturn(float lain) {
     current = FlagState::Returning;
-    co_await Over(resetTime, [this](float t) { respawnFiller->SetFill(1 - t); });
-    if (Network::IsMaster()) netView->Call("ResetFlag", To::All);
+    timer = lain;
+    respawnTimer.Stop();
+    respawnTimer = Start(ResetOnDrop());
+}
+
+Routine TeamFlag::ResetOnDrop() {
+    while (timer < resetTime) {
+        timer += Time::Delta();
+        respawnFiller->SetFill(1 - timer / resetTime);
+        co_await NextFrame();
+    }
+    // The others stay ready, in case the master goes before it has sent this.
+    co_await Until([] { return Network::IsMaster(); });
+    netView->Call("ResetFlag", To::All);
+}
+
+void TeamFlag::ConnectedPlayerLoaded(Player joiner) {
+    Item::ConnectedPlayerLoaded(joiner);
+    if (current == FlagState::Returning) netView->Call("SyncDropped", joiner, timer);
+}
+
+void TeamFlag::SyncDropped(float lain) {
+    if (!myBixel) BeginReturn(Clamp(lain, 0, resetTime));
 }
 
 void TeamFlag::ResetFlag() {

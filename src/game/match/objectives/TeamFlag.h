@@ -34,6 +34,7 @@ public:
     void Drop() override;
     virtual void Slice();
 
+    void ConnectedPlayerLoaded(Player joiner) override;
     void OnCreate() override;
     void OnDestroy() override;
     void OnFrame() override;
@@ -42,6 +43,9 @@ public:
 private:
     void ScorePoint();
     void ResetFlag();
+    /// For a joiner: the flag has been lying for that many seconds.
+    void SyncDropped(float lain);
+    void BeginReturn(float lain);
     Routine ResetOnDrop();
     Routine WaitThenReset();
     bool IsLocalTeams() const;
@@ -51,6 +55,7 @@ private:
 
     Vec3 initialPos;
     Quat initialRot;
+    float timer = 0; // seconds for which it has been lying
     RoutineHandle respawnTimer, swing;
 };
 
