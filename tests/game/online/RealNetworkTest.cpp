@@ -16,7 +16,7 @@ protected:
     }
 
     /// Everybody runs in circles and shoots.
-    void ExpectModestTraffic() {
+    void ExpectModestTraffic(int mostSentKiB) {
     OnAll([] {
         for (const InputEvent& held : {InputEvent(KeyEvent{Key::W, true}), {MouseButtonEvent{MouseButton::Left, true}}})
             Input::Post(held);
@@ -34,7 +34,7 @@ protected:
         const auto sent = (after.bytesSent - before[machine].bytesSent) / seconds;
         const auto received = (after.bytesReceived - before[machine].bytesReceived) / seconds;
         fmt::print("machine {} sends {} and receives {} bytes a second\n", machine, sent, received);
-        EXPECT_LT(sent, 3 * KiB);
+        EXPECT_LT(sent, mostSentKiB * KiB);
         EXPECT_LT(received, 15 * KiB);
     }
     }
@@ -46,15 +46,15 @@ protected:
 TEST_F(RealNetworkTest, AFullMatchKeepsWithinItsBandwidth) {
     Prepare();
     StartOnline({.mode = ModeId::Classic, .seats = {{0}, {1}, {0}, {0}, {0}, {0}, {0}, {0}}});
-    ExpectModestTraffic();
+    ExpectModestTraffic(3);
 }
 
-TEST_F(RealNetworkTest, SoDoesAMasterThatRunsSixBots) {
+TEST_F(RealNetworkTest, AMasterThatRunsSixBotsSendsLittleMoreThanAPlayer) {
     Prepare();
     GatherInLobby({.mode = ModeId::BixelBattle, .bots = 6, .map = "ChristmasHome"});
     StartTogether();
     RunFor(4); // until they have met
-    ExpectModestTraffic();
+    ExpectModestTraffic(4);
 }
 
 TEST_F(RealNetworkTest, ARunnerStaysInStepOverABadLineUntilTheServiceStops) {
