@@ -9,8 +9,8 @@
 #include "game/match/menu/BixelRespawnTimer.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/screens/hud/BuffIcons.h"
-#include "net/client/Network.h"
 #include "game/screens/services/AchievementManager.h"
+#include "net/client/Network.h"
 
 namespace tolvenar {
 namespace {

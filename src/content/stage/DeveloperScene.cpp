@@ -6,6 +6,7 @@
 #include "content/items/DamageKit.h"
 #include "content/menus/kit/Kit.h"
 #include "content/sound/Sounds.h"
+#include "content/stage/DeveloperToys.h"
 #include "content/stage/WinterCove.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/audio/AudioListener.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/characters/variants/SugarBomb.h"
 #include "game/match/input/TemporaryCameraNoise.h"
+#include "game/match/menu/InputGuards.h"
 #include "game/world/crowds/Crowds.h"
 #include "game/world/cutscenes/TimelineManager.h"
 #include "game/world/motion/LookAt.h"
@@ -24,8 +26,6 @@
 #include "game/world/setup/Switches.h"
 #include "game/world/sound/SoundComponents.h"
 #include "game/world/tools/DeveloperTools.h"
-#include "content/stage/DeveloperToys.h"
-#include "game/match/menu/InputGuards.h"
 
 namespace tolvenar {
 namespace {

@@ -38,7 +38,8 @@ SceneObject& AddRoundabout(Scene& scene) {
     AddPart(turntable, "Post", {}, CandyCane(4)).Add<MaintainWorldPosition>();
 
     const Shape runners = Capsule({0.7f, 0.15f, -1.2f}, {0.7f, 0.15f, 1.4f}, 0.13f, gold).Mirrored();
-    SceneObject& sledge = AddPart(turntable, "Sledge", seat, runners + RoundedBox({1.7f, 0.5f, 2.3f}, red).At(0, 0.5f, 0));
+    SceneObject& sledge =
+        AddPart(turntable, "Sledge", seat, runners + RoundedBox({1.7f, 0.5f, 2.3f}, red).At(0, 0.5f, 0));
     auto& trail = sledge.Add<MeshTrail>();
     trail.trailMesh = Template("Ice crystal", BuildIceCrystal);
     trail.minDistance = 0.8f;
@@ -122,9 +123,9 @@ void AddBaubles(Scene& scene) {
 
 void AddRocket(Scene& scene) {
     SceneObject& pad = scene.Add("Rocket pad", rocketSpot);
-    AddPart(pad, "Rocket", {}, Cylinder(0.08f, 2, paleWood).Standing() +
-                                   Cylinder(0.45f, 1.8f, white).Striped(red, 0.45f).At(0, 2.7f, 0) +
-                                   Cone(0.65f, 1, gold).At(0, 4.1f, 0));
+    AddPart(pad, "Rocket", {},
+            Cylinder(0.08f, 2, paleWood).Standing() + Cylinder(0.45f, 1.8f, white).Striped(red, 0.45f).At(0, 2.7f, 0) +
+                Cone(0.65f, 1, gold).At(0, 4.1f, 0));
 
     SceneObject& panel = scene.Add("Launch panel");
     auto& launch = pad.Add<play_anim_on_ui_button>();

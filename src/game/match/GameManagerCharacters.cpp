@@ -3,13 +3,13 @@
 #include "engine/render/Camera.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/match/GameManager.h"
+#include "game/match/input/MouseLook.h"
 #include "game/match/menu/BixelRespawnTimer.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "game/santa/Santa.h"
 #include "net/client/NetworkView.h"
-#include "game/match/input/MouseLook.h"
 
 #include <algorithm>
 

@@ -51,7 +51,8 @@ constexpr float stepsPerDegree = 65536 / 360.f;
 
 bool IsUpright(Quat rotation) {
     constexpr float slightest = 0.0005f;
-    return std::abs(rotation.x) < slightest && std::abs(rotation.z) < slightest && std::isfinite(rotation.y + rotation.w);
+    return std::abs(rotation.x) < slightest && std::abs(rotation.z) < slightest &&
+           std::isfinite(rotation.y + rotation.w);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 #include "game/characters/bixel/Bixel.h"
+#include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawn.h"
 #include "game/match/network/NetworkSpawner.h"
@@ -7,7 +8,6 @@
 #include "net/client/NetworkView.h"
 #include "net/protocol/ViewIds.h"
 #include "support/MatchTest.h"
-#include "game/match/modes/Map.h"
 
 namespace tolvenar {
 namespace {

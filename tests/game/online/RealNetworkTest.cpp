@@ -17,26 +17,27 @@ protected:
 
     /// Everybody runs in circles and shoots.
     void ExpectModestTraffic(int mostSentKiB) {
-    OnAll([] {
-        for (const InputEvent& held : {InputEvent(KeyEvent{Key::W, true}), {MouseButtonEvent{MouseButton::Left, true}}})
-            Input::Post(held);
-    });
-    List<NetworkStats> before;
-    for (const int machine : Machines()) before.Add(On(machine, [] { return Network::Stats(); }));
+        OnAll([] {
+            for (const InputEvent& held :
+                 {InputEvent(KeyEvent{Key::W, true}), {MouseButtonEvent{MouseButton::Left, true}}})
+                Input::Post(held);
+        });
+        List<NetworkStats> before;
+        for (const int machine : Machines()) before.Add(On(machine, [] { return Network::Stats(); }));
 
-    constexpr int seconds = 4, KiB = 1024;
-    for (float played = 0; played < seconds; played += frameTime) {
-        OnAll([] { Input::Post(MouseMoveEvent{{}, {20, 0}}); });
-        RunFrames(1);
-    }
-    for (const int machine : Machines()) {
-        const NetworkStats after = On(machine, [] { return Network::Stats(); });
-        const auto sent = (after.bytesSent - before[machine].bytesSent) / seconds;
-        const auto received = (after.bytesReceived - before[machine].bytesReceived) / seconds;
-        fmt::print("machine {} sends {} and receives {} bytes a second\n", machine, sent, received);
-        EXPECT_LT(sent, mostSentKiB * KiB);
-        EXPECT_LT(received, 15 * KiB);
-    }
+        constexpr int seconds = 4, KiB = 1024;
+        for (float played = 0; played < seconds; played += frameTime) {
+            OnAll([] { Input::Post(MouseMoveEvent{{}, {20, 0}}); });
+            RunFrames(1);
+        }
+        for (const int machine : Machines()) {
+            const NetworkStats after = On(machine, [] { return Network::Stats(); });
+            const auto sent = (after.bytesSent - before[machine].bytesSent) / seconds;
+            const auto received = (after.bytesReceived - before[machine].bytesReceived) / seconds;
+            fmt::print("machine {} sends {} and receives {} bytes a second\n", machine, sent, received);
+            EXPECT_LT(sent, mostSentKiB * KiB);
+            EXPECT_LT(received, 15 * KiB);
+        }
     }
 
     std::optional<Server> server;
