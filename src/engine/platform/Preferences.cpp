@@ -91,7 +91,7 @@ void Load() {
 void Save() {
     if (!changed) return;
     Json json = Json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& held) { json[key] = held; }, value);
+    for (const auto& [key, value] : values) json[key] = std::visit([](const auto& held) { return Json(held); }, value);
     changed = !UserFiles::Save(fileName, json.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 

@@ -50,7 +50,8 @@ Stone StoneAt(float u, float v, int count) {
     const float x = u * count, y = v * count;
     float nearest = 9, second = 9, tone = 0;
     for (int i = 0; i < 9; ++i) {
-        const float column = std::floor(x) + i % 3 - 1, row = std::floor(y) + i / 3 - 1;
+        const int right = i % 3 - 1, up = i / 3 - 1;
+        const float column = std::floor(x) + right, row = std::floor(y) + up;
         const auto value = [&](unsigned salt) { return CellValue(column, row, count, count, salt); };
         const float away = Vec2{column + 0.5f + 0.3f * value(1) - x, row + 0.5f + 0.3f * value(2) - y}.Length();
         second = std::min(second, std::max(away, nearest));
@@ -145,7 +146,8 @@ Picture Tile(std::function<Mark(float, float)> markAt) {
     return Picture([markAt = std::move(markAt)] {
         Pixels pixels = Pixels::Blank(side, side);
         for (int i = 0; i < side * side; ++i) {
-            const Mark mark = markAt((i % side + 0.5f) / side, (i / side + 0.5f) / side);
+            const int column = i % side, row = i / side;
+            const Mark mark = markAt((column + 0.5f) / side, (row + 0.5f) / side);
             std::ranges::copy(Color{0.5f + mark.relief / 2, mark.paint, mark.glitter}.Bytes(), &pixels.rgba[4 * i]);
         }
         return pixels;

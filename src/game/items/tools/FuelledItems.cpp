@@ -90,7 +90,8 @@ void FlameThrower::SetLit(bool lit) {
 }
 
 void FlameThrower::Burn() {
-    if ((sinceArmed += Time::Delta()) > rearmTime) SetLit(true);
+    sinceArmed += Time::Delta();
+    if (sinceArmed > rearmTime) SetLit(true);
 }
 
 void FlameThrower::Drop() {

@@ -43,7 +43,9 @@ void CappedGrenade::SyncFuse(float burnt, bool thrown) {
 }
 
 void CappedGrenade::OnFrame() {
-    if (opened && (timer += Time::Delta()) > fuseTime) BurnOut();
+    if (!opened) return;
+    timer += Time::Delta();
+    if (timer > fuseTime) BurnOut();
 }
 
 void Grenade::SetPosition() { HoldAt(myBixel->GetInnerBody(), Vec3::forward * 1.5f); }

@@ -39,7 +39,8 @@ void PlayerCountUpdate::OnEnable() {
 }
 
 void PlayerCountUpdate::OnFrame() {
-    if ((timer += Time::Delta()) <= countInterval) return;
+    timer += Time::Delta();
+    if (timer <= countInterval) return;
     timer = 0;
     Show();
 }
