@@ -58,8 +58,8 @@ TimelinePlayer& AddShot(SceneObject& film, Clip motion, Vec3 from, SceneObject& 
 void AddExtras(Scene& scene) {
     scene.Add("Floor", {20, -1, 0}).Add<BoxCollider>(Vec3{200, 2, 200});
     for (int i = 0; i < 6; ++i) {
-        SceneObject& block = scene.Add("Block", campfire + Vec3{3.2f * static_cast<float>(i % 3 - 1),
-                                                                1.5f + 3.1f * static_cast<float>(i / 3), 13});
+        const int column = i % 3 - 1, row = i / 3;
+        SceneObject& block = scene.Add("Block", campfire + Vec3{3.2f * column, 1.5f + 3.1f * row, 13});
         AddModel(block, WrappedPresent({3, 3, 3}, i % 2 == 0 ? palette::blue : palette::orange, palette::white));
         block.Add<BoxCollider>(Vec3::one * 3);
         block.Add<RigidBody>().SetConstantForce(Vec3::down * 20);

@@ -26,7 +26,8 @@ Shape Body(const Flavor& flavor) {
         const float across[] = {0, -0.2f, 0.22f}, along[] = {1.68f, 1.3f, 1.22f};
         const Shape one =
             Sprinkle(flavor.sprinkles[i % 4]).Turned(0, 0, 67.f * i).At(across[i % 3], along[i % 3], face);
-        star += one.Repeated(2, {0, 0, -2 * face}).Turned(0, 0, 72.f * static_cast<float>(i / 3));
+        const int point = i / 3;
+        star += one.Repeated(2, {0, 0, -2 * face}).Turned(0, 0, 72.f * point);
     }
     const Shape jet =
         Capsule(0.36f, 1.5f, silver).Banded(flavor.trim, 0.3f, 1) + Cone(0.34f, 0.45f, steel, 0.18f).At(0, -0.85f, 0);

@@ -28,7 +28,7 @@ std::string ShortName(const Binding& binding) {
         {"Right Shoulder", "RB"},      {"Left Stick Press", "LS"},
         {"Right Stick Press", "RS"},   {"Middle Mouse Button", "Mouse 3"},
         {"Mouse Button 4", "Mouse 4"}, {"Mouse Button 5", "Mouse 5"}};
-    const std::string name = binding.ElementName();
+    std::string name = binding.ElementName();
     for (const auto& [full, brief] : shorter)
         if (name == full) return brief;
     return name;
