@@ -53,7 +53,7 @@ MapEntry CCTF() {
     const List<SceneStep> scenery{BuildField, BuildCastles};
     MapEntry map{.id = MapId::CCTF,
                  .scene = "CCTF",
-                 .displayName = "Toy Castles",
+                 .displayName = "Castle War",
                  .picture = MapPicture(scenery, evening, {-8, 40, -66}, {92, 14, 8}),
                  .steps = scenery};
     map.steps.Add(AddLife);

@@ -68,7 +68,7 @@ MapEntry EasterLand() {
     const List<SceneStep> scenery{BuildLagoon, BuildGardens};
     MapEntry map{.id = MapId::EasterLand,
                  .scene = "EasterLand",
-                 .displayName = "Easter Land",
+                 .displayName = "Easter Islands",
                  .picture = MapPicture(scenery, springMorning, {-52, 42, -96}, {4, 10, 10}),
                  .steps = scenery};
     map.steps.Add(AddLife);

@@ -130,6 +130,9 @@ void BuildKitchen(Scene& scene) {
     // The breakfast bar parts the rooms, and a breadboard bridges the gap to the stove's side.
     const Site bar = room.At({kitchenEdge + 12, 0, 52}, -90);
     Counter(bar, 2);
+    const Shape panel = RoundedBox({16, 13, 1}, paint * 1.12f) + Slab(HeartOutline(3), 1.4f, cream);
+    bar.Put(panel.At(10, 12, 0).Mirrored(), china);
+    bar.FairyLights({-20, worktop - 2, -1}, {20, worktop - 2, -1}, 3);
     Jar(bar.At({8, worktop, 10}), 6, green);
     Mug(bar.At({-10, worktop, 12}), yellow);
     room.Plank({74, worktop, 71}, {76, worktop, 99}, 8, wood, timber);

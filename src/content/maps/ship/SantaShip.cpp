@@ -60,7 +60,7 @@ MapEntry SantaShip() {
     const List<SceneStep> scenery{BuildHull, BuildDeck};
     MapEntry map{.id = MapId::SantaShip,
                  .scene = "SantaShip",
-                 .displayName = "Santa's Ship",
+                 .displayName = "Santa Ship",
                  .picture = MapPicture(scenery, dusk, {128, 30, 150}, {0, 34, 30}),
                  .steps = scenery};
     map.steps.Add(BuildMachines);

@@ -14,8 +14,8 @@
 namespace tolvenar {
 namespace {
 
-// Where a caught player's camera flies to, and what it looks at, from the Santa's position.
-constexpr float faceHeight = 15, watchDistance = 45;
+// Where a caught player's camera flies to, and what it looks at: 15 above the Santa's feet, here from his middle.
+constexpr float faceHeight = 7.5f, watchDistance = 45;
 constexpr float suckTime = 1;
 
 } // namespace
