@@ -155,11 +155,14 @@ void MachinesTest::CrashAndRestart(int machine) {
     });
 }
 
+void MachinesTest::CheckCapturedByValue(const std::string& closure) {
+    if (PointsIntoTheStack(closure)) throw std::logic_error("code for another machine must capture by value");
+}
+
 std::string MachinesTest::RunClosure(int machine, Job job, const std::string& closure) {
     if (machine == here) return job(*this, closure);
     if (here != 0) throw std::logic_error("only the test's own process gives orders to other machines");
     if (!running.Contains(machine)) throw std::logic_error(fmt::format("machine {} is not on", machine));
-    if (PointsIntoTheStack(closure)) throw std::logic_error("code for another machine must capture by value");
     parts->wires[machine].Write({Word::Run, closure, reinterpret_cast<std::uintptr_t>(job)});
     return AwaitResult(machine);
 }

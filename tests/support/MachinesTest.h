@@ -30,7 +30,10 @@ protected:
             else
                 return packing::Pack(run());
         };
-        const std::string result = RunClosure(machine, job, packing::Pack(code));
+        const std::string closure = packing::Pack(code);
+        // Padding holds whatever was on the stack before, which may well look like a reference.
+        if (std::has_unique_object_representations_v<Code> && machine != here) CheckCapturedByValue(closure);
+        const std::string result = RunClosure(machine, job, closure);
         if constexpr (!std::is_void_v<Result>) return packing::Unpack<Result>(result);
     }
     void OnAll(const auto& code) {
@@ -71,6 +74,7 @@ private:
     using Job = std::string (*)(MachinesTest&, const std::string& argument);
     struct Parts;
 
+    static void CheckCapturedByValue(const std::string& closure);
     std::string RunClosure(int machine, Job job, const std::string& closure);
     std::string AwaitResult(int machine);
     /// On the other machines: does jobs until told to go on with the one that is waiting for a frame.

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/characters/StaticStrings.h"
 #include "game/match/GameManager.h"
+#include "game/match/network/BixelNetworkManager.h"
 #include "game/match/sync/HealthSync.h"
 
 namespace tolvenar {
@@ -14,7 +15,13 @@ void Health::DeclareCalls(Calls<Health>& calls) {
     calls.Add("SyncMe", &Health::ReceiveHealth, From::Owner);
 }
 
-void Health::OnCreate() { netView = object.Get<NetworkView>(); }
+void Health::OnCreate() {
+    netView = object.Get<NetworkView>();
+    // Someone who has come in but is not in the match yet misses this thing's creation.
+    for (const Player& player : Network::Players())
+        if (!player.IsLocal() && BixelNetworkManager::GetOthersNetworkTeam(player) == -1)
+            Health::OnPlayerJoinedRoom(player);
+}
 
 void Health::SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const {
     netView->Call("LoseHealth", To::All, amount, position, dir, attacker);

@@ -64,7 +64,11 @@ void Item::ReceiveEquip(int id) {
     // When two reach for the item at once, the service's order decides who owns it in the end. The loser's call may
     // come first and be undone here, or come after the winner's own takeover and be ignored.
     const auto bixel = NetworkView::Find<Bixel>(id);
-    if (!bixel) return; // a joiner hears of a pick-up before it hears of the Bixel
+    if (!bixel) {
+        // A joiner hears of a pick-up before it hears of the Bixel, who brings the item along if it has not been spent.
+        if (isPowerUp) SyncDestroyed();
+        return;
+    }
     if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
     if (netView->Controller() == Network::Sender() && !bixel->IsOutOfAction()) GiveTo(*bixel);
 }

@@ -12,6 +12,8 @@ namespace tolvenar {
 namespace {
 
 constexpr float botRespawnTime = 5; // seconds
+/// Longer than the service takes to give up on a silent machine.
+constexpr float timeToMissAPlayer = 15, lookEvery = 0.25f; // seconds
 
 bool IsBixelTeam(GameMode& mode, int team) { return mode.FindTeam(team) && !mode.teams[team].IsSanta(); }
 
@@ -68,7 +70,16 @@ Routine GameManager::ReplayOnceLoaded(Player joiner, Ref<Component> sender, floa
     const auto stillWanted = [&] { return joiner.IsInRoom() && sender && IsPlaying(); };
     while (stillWanted() && joiner.GetInt(BixelNetworkManager::PlayerProperties::LOADED) == -1) co_await NextFrame();
     if (delay > 0 && stillWanted()) co_await Seconds(delay);
-    if (stillWanted()) sender->Guarded("a late joiner's replay", replay);
+    if (!stillWanted()) co_return;
+    const Ref<NetworkView> view = sender->object.Get<NetworkView>();
+    const Player inCharge = view ? view->Controller() : Network::Master();
+    sender->Guarded("a late joiner's replay", replay);
+
+    // Whoever was to send it may have gone already, unbeknown to this machine. Then it falls to the heir.
+    if (inCharge.IsLocal()) co_return;
+    for (float waited = 0; waited < timeToMissAPlayer && inCharge.IsInRoom(); waited += lookEvery)
+        co_await Seconds(lookEvery);
+    if (!inCharge.IsInRoom() && Network::IsMaster() && stillWanted()) sender->Guarded("an heir's replay", replay);
 }
 
 void GameManager::SpawnBixelBotTimed(int team, int botId) {

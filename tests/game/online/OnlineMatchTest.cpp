@@ -83,6 +83,23 @@ TEST_F(OnlineMatchTest, AJoinerMissesNeitherADeathNorTheMasterLeavingWhileItLoad
     ExpectAgreement();
 }
 
+TEST_F(OnlineMatchTest, AJoinerIsLetInAndBroughtUpToDateWhenTheMasterIsLostUnnoticed) {
+    StartOnline({.seats = {{0}, {1}, {0}}, .bots = 2});
+    const auto hang = [] { Network::PauseDispatch(true); };
+    hang();
+    const int joiner = GoOnline();
+    On(joiner, [this] { JoinCustomRoom(); });
+    RunFor(1);
+    PullPlug(0);
+    AwaitAll([] { return Manager().inGame; }, "the heir to let the joiner in");
+    On(1, hang);
+    RunFor(3);
+    PullPlug(1);
+    RunFor(1);
+    On(2, [] { HaltBots(); });
+    ExpectAgreement();
+}
+
 TEST_F(OnlineMatchTest, WhatCrossesAJoinersReplayOnTheWayIsPutRight) {
     StartOnline({.mode = ModeId::Classic, .seats = {{1}, {0}}});
     SetWeather(0.1, 0);

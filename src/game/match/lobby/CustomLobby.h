@@ -65,7 +65,7 @@ public:
     void HardResetLobby() override;
     void ResetAfterMatch() override;
     void SyncLobby(Player player) override;
-    void JoinedDuringEndScreen(Player player) override { waitingJoiners.Add(player); }
+    void JoinedDuringEndScreen(Player player) override { waitingJoiners.AddOnce(player); }
 
     void OnEnable() override;
     /// There is no open countdown, and no search for a room.

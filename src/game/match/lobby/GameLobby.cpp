@@ -21,6 +21,7 @@ constexpr float shortestRetryDelay = 0.3f, longestRetryDelay = 0.5f; // seconds
 void GameLobby::DeclareCalls(Calls<GameLobby>& calls) {
     calls.Add("UpdateLobby", &GameLobby::UpdateLobby, From::Anyone);
     calls.Add("UpdateVotes", &GameLobby::UpdateVotes, From::Anyone);
+    calls.Add("AdmitAgain", &GameLobby::AdmitAgain, From::Anyone);
     calls.Add("RandomizeVoteOptions", &GameLobby::ShowVoteOptions, From::Master);
     calls.Add("SyncVoteOptions", &GameLobby::SyncVoteOptions, From::Master);
     calls.Add("StartCountdown", &GameLobby::StartCountdown, From::Master);
@@ -95,6 +96,19 @@ void GameLobby::OnPlayerJoinedRoom(Player player) {
         SendTeamCounts(*lockedMode);
     }
     CheckStartCountdown();
+}
+
+void GameLobby::OnMasterChanged() {
+    // Only the joiner can tell that the old master went before it had let them in.
+    if (IsInCharge() && !Network::IsMaster() && BixelNetworkManager::GetNetworkTeam() == -1)
+        netView->Call("AdmitAgain", To::Master);
+}
+
+void GameLobby::AdmitAgain() {
+    const Player joiner = Network::Sender();
+    if (!Network::IsMaster() || !joiner.IsInRoom() || joiner.IsLocal() || TeamOf(joiner) != -1) return;
+    GameManager::instance->PlayerConnectedMidGame(joiner);
+    OnPlayerJoinedRoom(joiner);
 }
 
 void GameLobby::OnPlayerLeftRoom(Player player) {

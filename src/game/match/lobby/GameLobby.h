@@ -131,6 +131,7 @@ public:
     void OnJoinedRoom() override;
     void OnPlayerJoinedRoom(Player player) override;
     void OnPlayerLeftRoom(Player player) override;
+    void OnMasterChanged() override;
 
 protected:
     /// The page is up, and no match runs behind it.
@@ -164,6 +165,7 @@ protected:
 
 private:
     void CreateQuickRoom() const;
+    void AdmitAgain();
     void ShowScreen(bool lobby) const;
     bool IsDraw(const List<int>& pair) const;
     void RandomizeVoteOptions();
