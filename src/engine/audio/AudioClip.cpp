@@ -18,8 +18,10 @@ std::vector<std::int16_t> AudioClip::Synthesise() const {
     wave.HighPass(lowestAudible);
     if (kind == Kind::Effect) wave.Fade(0.0005f, length * 0.15f); // whatever still rings ends without a click
 
-    std::vector<Wave> channels(static_cast<size_t>(Channels()), wave);
+    std::vector<Wave> channels;
+    channels.push_back(std::move(wave));
     if (kind == Kind::Music) {
+        channels.push_back(channels[0]);
         channels[0].Reverb(0.3f, 1.3f);
         channels[1].Reverb(0.3f, 1.41f);
     }
@@ -29,8 +31,9 @@ std::vector<std::int16_t> AudioClip::Synthesise() const {
         gain = std::min({gain, level * standardLoudness / channel.Loudness(), highestPeak / channel.Peak()});
 
     std::vector<std::int16_t> samples;
-    samples.reserve(wave.samples.size() * channels.size());
-    for (size_t i = 0; i < wave.samples.size(); ++i)
+    const size_t frames = channels[0].samples.size();
+    samples.reserve(frames * channels.size());
+    for (size_t i = 0; i < frames; ++i)
         for (const Wave& channel : channels)
             samples.push_back(static_cast<std::int16_t>(channel.samples[i] * gain * INT16_MAX));
     return samples;

@@ -14,9 +14,10 @@ namespace tolvenar {
 namespace {
 
 /// A software rasteriser frees and takes back megabytes every frame. Handing them to the system each time trebles the
-/// cost of a triangle.
+/// cost of a triangle. All threads share one heap, or each would keep its own leftovers from loading.
 void KeepFreedMemory() {
     constexpr int mebibyte = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, 96 * mebibyte);
     mallopt(M_MMAP_THRESHOLD, 4 * mebibyte);
 }
@@ -105,6 +106,7 @@ void Renderer::Prepare(const Scene& scene) {
     for (const auto& root : scene.Roots())
         if (root->IsActive()) std::ranges::copy(Stage::OfModel(*root).scenery, std::back_inserter(scenery));
     passes->scene.Bake(scenery);
+    malloc_trim(0); // what the old scene and the bake have left
 }
 
 void Renderer::Prepare(SceneObject& model) { passes->scene.Prepare(model); }
