@@ -126,7 +126,6 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Font font, char32_t character) {
 
 /// A full sheet starts afresh, which at worst garbles the texts already painted in this one frame.
 void GlyphAtlas::MakeRoom(int width, int height) {
-    texels.resize(std::size_t{side} * side);
     if (penX + width > side) penY += std::exchange(shelfHeight, 0), penX = 0;
     if (penY + height > side) {
         penX = penY = shelfHeight = 0;
@@ -134,6 +133,7 @@ void GlyphAtlas::MakeRoom(int width, int height) {
         std::ranges::fill(texels, 0);
     }
     shelfHeight = std::max(shelfHeight, height);
+    texels.resize(static_cast<std::size_t>(side) * RowsInUse());
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Draw(Font font, char32_t character) {

@@ -27,7 +27,8 @@ GpuVertex GpuVertex::Of(const Vertex& vertex, const Pose& pose) {
             SignedBytes(vertex.normal.Normalized(), 0)};
 }
 
-GpuMesh::GpuMesh(const std::vector<GpuVertex>& vertices, const std::vector<DetailLevel>& details) {
+GpuMesh::GpuMesh(const std::vector<GpuVertex>& vertices, const std::vector<DetailLevel>& details)
+    : narrow(vertices.size() < UINT16_MAX) {
     for (const GpuVertex& vertex : vertices) bounds.Include(vertex.position);
     std::vector<std::uint32_t> indices;
     for (const DetailLevel& detail : details) {
@@ -37,7 +38,13 @@ GpuMesh::GpuMesh(const std::vector<GpuVertex>& vertices, const std::vector<Detai
 
     glBindVertexArray(layout.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+    const auto upload = [](const auto& list) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list).size_bytes(), list.data(), GL_STATIC_DRAW);
+    };
+    if (narrow)
+        upload(std::vector<std::uint16_t>(indices.begin(), indices.end()));
+    else
+        upload(indices);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
     GLuint location = 0;
@@ -65,8 +72,9 @@ void GpuMesh::Draw(std::size_t level, const GpuObject& matrices, std::size_t fir
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(matrixLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
                               Offset(first * sizeof(Mat4) + column * sizeof(Mat4) / 4));
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(detail.count), GL_UNSIGNED_INT,
-                            Offset(detail.first * sizeof(std::uint32_t)), static_cast<GLsizei>(count));
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(detail.count), narrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+        Offset(detail.first * (narrow ? sizeof(std::uint16_t) : sizeof(std::uint32_t))), static_cast<GLsizei>(count));
     ++Renderer::statistics.drawCalls;
     Renderer::statistics.triangles += static_cast<int>(detail.count / 3 * count);
 }

@@ -39,6 +39,7 @@ private:
     GpuObject vertexBuffer{GpuObject::Kind::Buffer}, indexBuffer{GpuObject::Kind::Buffer};
     std::vector<Level> levels;
     Bounds bounds;
+    bool narrow; // its indices take two bytes each, not four
 };
 
 } // namespace tolvenar
