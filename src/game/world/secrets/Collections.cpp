@@ -20,6 +20,7 @@ void Collection::AttachPart(int id, int team, Player deliverer) {
     flourishes[id]->SetActive(true);
     ShowPart(id);
     if (Attached() == needed) Complete(team, deliverer);
+    if (deliverer.IsMaster()) Settle(); // it has decided already, perhaps long before this machine joined
 }
 
 void Collection::ConnectedPlayerLoaded(Player joiner) {
@@ -43,7 +44,10 @@ void SnowMan::Complete(int team, Player deliverer) {
     DisableMe(true);
 }
 
-void SnowMan::ActivateSnowy(int team) { killerSanta->RPCGrow(team); }
+void SnowMan::ActivateSnowy(int team) {
+    Settle();
+    killerSanta->RPCGrow(team);
+}
 
 void SnowMan::DisableMe(bool activateSnowy) {
     activated = true;
@@ -89,6 +93,7 @@ void GingerbreadHouse::DeclareCalls(Calls<GingerbreadHouse>& calls) {
 }
 
 void GingerbreadHouse::Activate(int side, Player activator) {
+    Settle();
     if (startHealth > 0) return;
     Reward(activator, "Ginger");
     team = side;

@@ -47,7 +47,7 @@ void NarwhalPoints::Enter(const std::string& code) {
     Show(codeEntered, pics, possible);
 }
 
-void NarwhalPoints::Judge() const {
+void NarwhalPoints::Judge() {
     if (!used && codeEntered.size() == codeLength) Decide(codeEntered == correctCode ? "ActivateNarwhal" : "Reset");
 }
 

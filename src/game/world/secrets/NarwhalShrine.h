@@ -39,7 +39,7 @@ private:
     void AddToText(const std::string& digit);
     void AddAll(const std::string& code, bool freed);
     void Enter(const std::string& code);
-    void Judge() const;
+    void Judge();
     void Reset();
     Routine ComeOutOfWater();
     void ActivateLate();

@@ -9,7 +9,15 @@ void Secret::Reward(const Player& solver, const std::string& achievement) {
     if (solver == Network::LocalPlayer()) AchievementManager::instance->UnlockAchievement(achievement);
 }
 
+void Secret::AsMaster(std::function<void()> step) {
+    if (!Network::IsMaster())
+        undecided = std::move(step);
+    else if (step)
+        step();
+}
+
 void Secret::Wake(AIBot& creature, int team) {
+    Settle();
     if (!creature.dead && (!creature.object.IsActive() || creature.team != team)) creature.SetTeam(team);
 }
 

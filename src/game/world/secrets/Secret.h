@@ -4,6 +4,8 @@
 #include "net/client/Network.h"
 #include "net/client/NetworkView.h"
 
+#include <functional>
+
 namespace tolvenar {
 
 class AIBot;
@@ -16,13 +18,23 @@ public:
     static void Reward(const Player& solver, const std::string& achievement);
 
 protected:
-    /// Sends the call to all, if this machine is the master.
+    /// Takes the step if this machine is the master. Any other keeps it until `Settle`, because the master may be
+    /// gone without anyone knowing it yet.
+    void AsMaster(std::function<void()> step);
+    /// The same for sending a call to all.
     template <class... Arguments>
-    void Decide(std::string_view call, const Arguments&... arguments) const {
-        if (Network::IsMaster()) netView->Call(call, To::All, arguments...);
+    void Decide(std::string_view call, const Arguments&... arguments) {
+        AsMaster([=, this] { netView->Call(call, To::All, arguments...); });
     }
+    /// The master's step has arrived.
+    void Settle() { undecided = {}; }
     /// Wakes a creature that waits inactive, unless it has had its life already.
-    static void Wake(AIBot& creature, int team);
+    void Wake(AIBot& creature, int team);
+
+private:
+    void OnMasterChanged() override { AsMaster(std::exchange(undecided, {})); }
+
+    std::function<void()> undecided;
 };
 
 } // namespace tolvenar

@@ -43,7 +43,7 @@ void UnicrabHornDetector::DeclareCalls(Calls<UnicrabHornDetector>& calls) {
     calls.Add("ActivateCrab", &UnicrabHornDetector::ActivateCrab, From::Owner);
 }
 
-void UnicrabHornDetector::SpawnUnicrabItem() const {
+void UnicrabHornDetector::SpawnUnicrabItem() {
     if (!myCrab->WasHorned()) Decide("ActivateCrab");
 }
 

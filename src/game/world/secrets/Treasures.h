@@ -39,7 +39,7 @@ public:
 
     static void DeclareCalls(Calls<UnicrabHornDetector>& calls);
 
-    void SpawnUnicrabItem() const;
+    void SpawnUnicrabItem();
 
 private:
     void ConnectedPlayerLoaded(Player joiner) override;

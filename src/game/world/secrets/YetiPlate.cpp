@@ -121,9 +121,11 @@ Routine YetiPlate::Spawn(int team, Player player) {
     Reward(player, "Yeti");
     flourish->SetActive(true);
     co_await NextFrame();
-    if (!Network::IsMaster()) co_return;
-    abominableSnowman->netView->Call("Activate", To::All);
-    abominableSnowman->netView->Call("SetTeam", To::All, team);
+    AsMaster([yeti = abominableSnowman, team] {
+        if (yeti->IsActivated()) return;
+        yeti->netView->Call("Activate", To::All);
+        yeti->netView->Call("SetTeam", To::All, team);
+    });
 }
 
 void YetiPlate::Activate() {

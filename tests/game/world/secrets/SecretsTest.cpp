@@ -118,6 +118,18 @@ TEST_P(SecretsTest, AreSolvedByPlayAcrossAChangeOfMasterAndShownToJoiners) {
     if (felled > 0) JoinAndCompare();
 }
 
+TEST_F(SecretsPlay, CreaturesWakeThoughTheMasterWasLostUnnoticedAsTheirSecretsWereSolved) {
+    StartOnline({.map = "NorthPole"});
+    PullPlug(0);
+    On(solver, [] {
+        The<EskimoDoor>().Deliver(solver);
+        for (const int part : {SnowMan::SCARF, SnowMan::NOSE}) The<SnowMan>().Deliver(part, solver);
+        The<YetiPlate>().netView->Call("AbominableSnowman", To::All, solver, Network::LocalPlayer());
+    });
+    AwaitAll([] { return std::ranges::count(All<AIBot>(), solver, [](const auto& bot) { return bot->team; }) == 3; },
+             "all three", 30);
+}
+
 TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
     LaunchToTitle();
     Scenes::LoadNow(GetParam());
