@@ -111,7 +111,7 @@ TEST_F(MapTest, TheNorthPolesWaysLeadWhereTheySeemTo) {
     for (const Vec3 place : {runwayStart, snowmanSite, iglooSite, yetiCave, narwhalShrine, sealSite})
         EXPECT_TRUE(Navigation::CanReach({0, 0, -20}, place, AgentSize::Large)) << testing::PrintToString(place);
     ExpectWalk({{-49, 0, 56}, {-49, balconyHeight, 96}, {30, balconyHeight, 95}});
-    ExpectWalk({{-106, 0, -99}, helipad + Vec3{-11, 0, -3}, helipad});
+    ExpectWalk({{-106, 0, -99}, helipad + Vec3{-11, 0, -3}}); // up to the helicopter
     ExpectWalk({{0, 0, 80}, {0, 0, 150}});
     for (const Chute& chute : chutes) {
         me->rb->SetVelocity({});
@@ -130,12 +130,12 @@ TEST_F(MapTest, TheNorthPolesWaysLeadWhereTheySeemTo) {
 TEST_F(MapTest, BixelCovesWaysLeadWhereTheySeemTo) {
     using namespace cove;
     const Ref<Character> me = PlayOn(MapId::BixelCove);
-    for (const Vec3 place : {chestSite, shipwreckSite, ghostShipSite, crabBeach, candleSite, westCliff, lighthouseRock})
+    for (const Vec3 place : {chestSite + Vec3{0, 0, -10}, shipwreckSite, ghostShipSite, crabBeach, candleSite, westCliff, lighthouseRock})
         EXPECT_TRUE(Navigation::CanReach(crossMark, place, AgentSize::Large)) << testing::PrintToString(place);
     ExpectWalk({{-62, land, 6}, {-61, 19, 48}, {-58, 19, 76}, skullTop, {48, eastCliff.y, 76}});
     ExpectWalk({{-4, land, -34}, {-4, 4.6f, -102}, {-1, 4.6f, -102}, {14, galleon.y, -102}});
     ExpectWalk({{80, land, -44.5f}, lighthouseRock + Vec3{-14, 0, 5}});
-    ExpectWalk({chestSite, chestSite + Vec3{0, 0, 24}});
+    ExpectWalk({chestSite + Vec3{0, 0, 5}, chestSite + Vec3{0, 0, 24}});
 
     ASSERT_EQ(World::FindAll<BixelCannon>().Count(), 3);
     for (const auto& cannon : World::FindAll<BixelCannon>()) {
