@@ -36,7 +36,11 @@ protected:
     static void Strike(Health& victim) { victim.SendHit(victim.health, {}, {}, Health::environment); }
 
     void Win() {
-        for (const Ref<Health>& enemy : Enemies()) Strike(*enemy);
+        for (int round = 0; round < 20 && Manager().timingChallenge; ++round) { // some are shielded for a while
+            for (const Ref<Health>& enemy : Enemies())
+                if (!enemy->dead) Strike(*enemy);
+            if (Manager().timingChallenge) RunFor(0.5f);
+        }
         Await([] { return Shows("Success!"); }, "the result", 1);
     }
 };

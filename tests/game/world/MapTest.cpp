@@ -130,7 +130,8 @@ TEST_F(MapTest, TheNorthPolesWaysLeadWhereTheySeemTo) {
 TEST_F(MapTest, BixelCovesWaysLeadWhereTheySeemTo) {
     using namespace cove;
     const Ref<Character> me = PlayOn(MapId::BixelCove);
-    for (const Vec3 place : {chestSite + Vec3{0, 0, -10}, shipwreckSite, ghostShipSite, crabBeach, candleSite, westCliff, lighthouseRock})
+    for (const Vec3 place :
+         {chestSite + Vec3{0, 0, -10}, shipwreckSite, ghostShipSite, crabBeach, candleSite, westCliff, lighthouseRock})
         EXPECT_TRUE(Navigation::CanReach(crossMark, place, AgentSize::Large)) << testing::PrintToString(place);
     ExpectWalk({{-62, land, 6}, {-61, 19, 48}, {-58, 19, 76}, skullTop, {48, eastCliff.y, 76}});
     ExpectWalk({{-4, land, -34}, {-4, 4.6f, -102}, {-1, 4.6f, -102}, {14, galleon.y, -102}});

@@ -119,7 +119,10 @@ void AIPlayableCharacter::NewWanderPoint() {
 
 void AIPlayableCharacter::Follow() {
     if (!HasLiveEnemy()) return NewStateRandom();
-    if (kite) return Wander();
+    // In a challenge the clock is running: a circling enemy that has strayed comes back.
+    const bool strayed =
+        myChar->IsPartOfChallenge() && Distance(object.Position(), currentEnemy->object.Position()) > wanderRange;
+    if (kite && !strayed) return Wander();
     if (FallIfOffMesh()) return;
     followTimer += Time::Delta();
     if (followTimer <= repathInterval) return;
