@@ -78,7 +78,7 @@ void Santa::Die(int attacker) {
 }
 
 void Santa::Burn(int burns) {
-    burnCount = burns;
+    burnCount = std::max(burns, 0);
     if (!burning) burning = Start(Burning());
 }
 
