@@ -66,7 +66,7 @@ void Item::ReceiveEquip(int id) {
     const auto bixel = NetworkView::Find<Bixel>(id);
     if (!bixel) {
         // A joiner hears of a pick-up before it hears of the Bixel, who brings the item along if it has not been spent.
-        if (isPowerUp) SyncDestroyed();
+        if (isPowerUp) TakenUnseen();
         return;
     }
     if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();

@@ -99,6 +99,8 @@ public:
     void OnAfterFrame() override;
 
 protected:
+    /// A power-up was taken by a Bixel that this machine does not know yet.
+    virtual void TakenUnseen() { SyncDestroyed(); }
     /// The two halves of riding: call the first after `Item::Equip`, and the second before `Item::Drop`.
     virtual void EquipVehicle();
     virtual void DropVehicle();

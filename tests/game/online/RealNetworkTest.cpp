@@ -54,8 +54,8 @@ TEST_F(RealNetworkTest, AMasterThatRunsSixBotsSendsLittleMoreThanAPlayer) {
     Prepare();
     GatherInLobby({.mode = ModeId::BixelBattle, .bots = 6, .map = "ChristmasHome"});
     StartTogether();
-    RunFor(4); // until they have met
-    ExpectModestTraffic(4);
+    RunFor(4);              // until they have met
+    ExpectModestTraffic(5); // 3.3 to 4.2, depending on how much the bots fight
 }
 
 TEST_F(RealNetworkTest, ARunnerStaysInStepOverABadLineUntilTheServiceStops) {

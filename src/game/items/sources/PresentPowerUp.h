@@ -22,6 +22,7 @@ public:
     void ConnectedPlayerLoaded(Player joiner) override;
 
 private:
+    void TakenUnseen() override { HideFor(disableTime); }
     void HideFor(float seconds);
     void SetStanding(bool standing);
 
