@@ -1,8 +1,9 @@
+#include "SantaOnline.h"
+
 #include "content/characters/santas/SantaProps.h"
 #include "content/creatures/Creatures.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/World.h"
 #include "game/bots/creatures/ChickenAI.h"
 #include "game/bots/creatures/KillerElf.h"
 #include "game/bots/creatures/MilkMan.h"
@@ -11,37 +12,9 @@
 #include "game/santa/variants/Bunny.h"
 #include "game/santa/variants/Rudolph.h"
 #include "game/santa/variants/Stelf.h"
-#include "support/OnlineTest.h"
 
 namespace tolvenar {
 namespace {
-
-template <class T>
-Ref<T> The() {
-    const auto all = World::FindAll<T>();
-    return all.empty() ? Ref<T>() : all[0];
-}
-
-/// The host is a Bixel 35 units ahead of machine 1, a Santa who looks at it.
-struct SantaOnlineTest : OnlineTest {
-    void Begin(int variant) {
-        StartOnline({.mode = ModeId::Classic, .seats = {{.team = 0}, {.team = 1, .variant = variant}}});
-        Stand(*Human(), {0, 0, 35});
-        On(1, [this] {
-            Stand(*Human(), {});
-            AimAt({0, 2, 35});
-        });
-        santa = CharacterOf(1).As<Santa>();
-        bixel = Human().As<Bixel>();
-    }
-    template <auto button>
-    void SantaPresses() {
-        On(1, [this] { Press(button); });
-    }
-
-    Ref<Santa> santa;
-    Ref<Bixel> bixel;
-};
 
 TEST_F(SantaOnlineTest, OthersSeeRudolphsBeamAgainAfterAnOverheat) {
     Begin(1);

@@ -37,6 +37,7 @@ public:
     Ult ult;
     Grapple grapple;
     bool invisible = false;
+    bool canDoubleJump = true; // the air jump is still to come
 
     Stelf();
     static void DeclareCalls(Calls<Stelf>& calls);
@@ -75,7 +76,6 @@ private:
     List<SharedMaterial> origMats;
     Ref<Bixel> hooked;
     bool isRight = false; // the hand of the next knife
-    bool canDoubleJump = true;
 };
 
 /// Feels the ground only when it is right below the feet, and never minds ice.
