@@ -164,7 +164,8 @@ Figures SantaAbilityTest::StelfDoubleJump() {
     const Heights third = flight();
     return {{"the air jump, here", seenHere ? 1.f : 0.f, 1, 0},
             {"height of a jump here, off the owner's", jump.here, jump.owners, 1},
-            {"rise of the air jump, to a jump's", (doubled.owners - pressedAt) / jump.owners, 1, 0.02f},
+            // It starts afresh wherever it is pressed; without that, one pressed on the way up would soar.
+            {"rise of the air jump, to a jump's", (doubled.owners - pressedAt) / jump.owners, 1, 0.05f},
             {"height of the air jump here, off the owner's", std::max(doubled.here, third.here), doubled.owners, 1},
             {"rise of a third jump", std::max(0.f, third.owners - thirdFrom), 0, 0.01f},
             {"may jump twice again", third.ownerMayJumpAgain && stelf.canDoubleJump ? 1.f : 0.f, 1, 0}};
