@@ -76,6 +76,7 @@ public:
     float ultCharge = 0; // 0 to 100
     Ref<SceneObject> ultCosmeticButton;
     Ref<Text> santaAmmo;
+    Ref<Image> santaAmmoIcon;
     Ref<Image> hitMarker;
     Ref<BuffIcons> buffIcons;
     /// Plain counters, for a HUD that shows them.

@@ -94,8 +94,8 @@ void Santa::SetUpHud() {
     ResetHealthOnHud();
     hud.EnableUniqueSantaUi();
     hud.ultimateBar->object.Parent()->SetActive(!ultimateCall.empty());
-    hud.santaAmmo->text = "∞";
-    hud.santaAmmo->color = Color::white;
+    hud.santaAmmo->object.Parent()->SetActive(static_cast<bool>(ammoIcon));
+    hud.santaAmmoIcon->picture = ammoIcon;
     if (myGun) hud.UpdateSantaAmmo(myGun->GetCurrentAmmo());
     healthBar->object.Parent()->SetActive(false);
     ShowFullBody(false);

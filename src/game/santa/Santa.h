@@ -42,6 +42,8 @@ public:
     List<Ref<AudioSource>> eatMoans, failMoans;
     BixelExtensions::ParticleArray burnEffect, iceEffect;
 
+    Picture ammoIcon; // beside the count of shots, or the heat, on the HUD; without one the HUD shows neither
+
     Ref<AIPlayableCharacter> bot;
     Ref<EatCircle> eatCircle; // without one, a grab just opens `grabCol`
     Ref<Bixel> detectedBixel;

@@ -184,6 +184,7 @@ TEST_F(CupidTest, HeFlapsThreeTimesAndRestsToRegainThem) {
 
 TEST_F(CupidTest, HeShootsBargesAndSnatchesWhatIsNear) {
     EXPECT_FALSE(Menu().ultimateBar->IsLive()) << "he has no ultimate";
+    EXPECT_FALSE(Menu().santaAmmo->IsLive()) << "nor shots to count";
     Press(MouseButton::Left);
     Press(MouseButton::Right);
     EXPECT_TRUE(RunUntil([&] { return prey->rbMove->tempSpeedFactor < 1; }, 1));

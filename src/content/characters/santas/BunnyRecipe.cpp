@@ -51,6 +51,7 @@ void BuildBunny(SceneObject& root) {
     bunny.shootPos = model.shootPos;
     bunny.myGun = AddSantaGun(model.gun, model.shootPos, pink);
     bunny.myGun->clipSize = 24;
+    bunny.ammoIcon = Picture::Icon("hud/ammo");
     bunny.objectPools = {Template("Carrot", BuildCarrot)};
     bunny.carrotShotSound = AddSound(root, sounds::Rocket);
 

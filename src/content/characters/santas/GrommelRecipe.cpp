@@ -57,6 +57,7 @@ void BuildGrommel(SceneObject& root) {
     auto& grommel = AddSanta<Grommel, AIGrommel>(root, model.rig);
     grommel.images = AttackPictures("candy-gun", "grab", "present-bomb");
     grommel.myGun = AddCandyGun(model);
+    grommel.ammoIcon = Picture::Icon("hud/ammo");
     grommel.shootPos = model.shootPos;
     grommel.suckEffect = AddSuck(model.rig.cameraPoint);
     AddShield(root, model.rig.arms);

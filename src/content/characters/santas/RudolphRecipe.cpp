@@ -63,6 +63,7 @@ void BuildRudolph(SceneObject& root) {
     auto& rudolph = AddSanta<Rudolph, AIRudolph>(root, rig);
     rudolph.images = AttackPictures("nose-laser", "grab", "gravity-bomb");
     rudolph.cooldownTimes = {2, 2.5f, 0.8f, 7};
+    rudolph.ammoIcon = Picture::Icon("hud/heat");
     rudolph.layer = layers::ground | LayerMask{layers::Bixel, layers::BixelHelper, layers::Item};
     rudolph.rbMove->speed = 48;
     rudolph.eatMoans = {AddSound(root, sounds::Neigh, {.pitch = 0.7f}), AddSound(root, sounds::Yum)};

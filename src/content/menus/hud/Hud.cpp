@@ -144,7 +144,7 @@ void AddSantaExtras(SceneObject& hud, MenuManager& menu) {
     AddHint(meter, actions::ultimate);
 
     SceneObject& ammo = AddPlate(hud, place::At(place::bottomRight, {-margin, 208}, {250, 80})).object;
-    AddPicture(ammo, "Icon", place::At(place::left, {20, 2}, {54, 54}), HudIcon("ammo"));
+    menu.santaAmmoIcon = AddPicture(ammo, "Icon", place::At(place::left, {20, 2}, {54, 54}), HudIcon("ammo"));
     menu.santaAmmo = AddText(ammo, "", place::Fill(80, 0, 26, 0), theme::Figures(46));
     menu.uniqueSantaUi = {meter, ammo};
     SetAllActive(menu.uniqueSantaUi, false);
