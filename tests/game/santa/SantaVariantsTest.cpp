@@ -146,6 +146,7 @@ TEST_F(StelfTest, KnivesGiveHimAwayAndTheUltimateSwapsThemForASword) {
     Ultimate();
     EXPECT_TRUE(santa->invisible);
     EXPECT_EQ(santa->rbMove->speed, speed * 1.5f);
+    EXPECT_EQ(Menu().attackImages[Santa::LEFT]->picture, santa->ult.swordIcon);
     Face(10);
     Press(MouseButton::Left);
     RunFor(0.4f);
@@ -156,6 +157,7 @@ TEST_F(StelfTest, KnivesGiveHimAwayAndTheUltimateSwapsThemForASword) {
     RunFor(9);
     EXPECT_FALSE(santa->invisible);
     EXPECT_EQ(santa->rbMove->speed, speed);
+    EXPECT_EQ(Menu().attackImages[Santa::LEFT]->picture, santa->images[Santa::LEFT]);
 }
 
 TEST_F(StelfTest, HeJumpsOnceMoreInTheAir) {

@@ -73,6 +73,7 @@ void BuildStelf(SceneObject& root) {
     AddGrapple(stelf, model.hookRest);
     stelf.ult.swordMesh = model.sword;
     stelf.ult.swordCollider = Template("SwordBlow", BuildSwordBlow);
+    stelf.ult.swordIcon = AbilityIcon("sword");
 
     stelf.myRenders = figure.GetAllInChildren<MeshRenderer>(Search::All);
     stelf.invisibleMat = Share({.color = ice.WithAlpha(0.08f), .blend = Blend::Transparent, .gloss = 1});

@@ -196,11 +196,13 @@ Routine Stelf::ActivateUltRPC() {
     if (std::exchange(ult.active, true)) co_return;
     const float startSpeed = rbMove->speed;
     ult.swordMesh->SetActive(true);
+    if (const auto slot = SlotImage(LEFT)) slot->picture = ult.swordIcon;
     SetInvisible();
     rbMove->speed = ult.speedBoost * startSpeed;
     co_await Seconds(ult.duration);
     ult.active = false;
     ult.swordMesh->SetActive(false);
+    if (const auto slot = SlotImage(LEFT)) slot->picture = images[LEFT];
     SetUninvisible();
     rbMove->speed = startSpeed;
 }

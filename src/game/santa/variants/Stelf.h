@@ -18,6 +18,7 @@ public:
         float speedBoost = 1.5f;
         Template swordCollider;
         Ref<SceneObject> swordMesh;
+        Picture swordIcon; // in place of the knives' on the HUD while it lasts
         bool active = false;
     };
     struct Grapple {
