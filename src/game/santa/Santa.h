@@ -143,6 +143,8 @@ protected:
     void Devour(Bixel& bixel, float scream, float chew);
 
     std::string_view ultimateCall; // empty for a Santa who has no ultimate
+    /// Game time at which a running ultimate ends on this machine, so that a joiner can be told what is left of it.
+    float ultimateEnds = 0;
 
 private:
     void SetUpHud();

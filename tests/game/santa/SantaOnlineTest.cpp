@@ -151,3 +151,39 @@ TEST_F(SantaOnlineTest, TheMilkManCannotBeHurtButCanBeDrunk) {
 
 } // namespace
 } // namespace tolvenar
+
+namespace tolvenar {
+namespace {
+
+struct LateUltimateTest : SantaOnlineTest, testing::WithParamInterface<int> {
+    /// On this machine: the ultimate is on, and all that shows it.
+    static bool Ulting() {
+        if (const auto rudolph = The<Rudolph>()) return rudolph->ult.active && rudolph->laser.active;
+        const Ref<Stelf> stelf = The<Stelf>();
+        return stelf->ult.active && stelf->invisible && stelf->ult.swordMesh->IsActive();
+    }
+};
+
+TEST_P(LateUltimateTest, ALatePlayerSeesItToItsEnd) {
+    Begin(GetParam());
+    const bool beams = GetParam() == 1;
+    On(1, [this, beams] {
+        Menu().ChangeUltimateBar(100);
+        Press(Key::Q);
+        if (beams) Hold(MouseButton::Left);
+    });
+    const float begun = Time::Now();
+    const int late = JoinLate();
+    ASSERT_LT(Time::Now() - begun, 9);
+    EXPECT_TRUE(On(late, [] { return Ulting(); }));
+    Await([&] { return !On(1, [] { return Ulting(); }); }, "its end");
+    const float ends = Time::Now();
+    EXPECT_TRUE(RunUntil([&] { return !On(late, [] { return Ulting(); }); }, 0.2f));
+    EXPECT_NEAR(Time::Now(), ends, 0.2f);
+    On(1, [this] { Release(MouseButton::Left); });
+}
+
+INSTANTIATE_TEST_SUITE_P(RudolphAndStelf, LateUltimateTest, testing::Values(1, 2));
+
+} // namespace
+} // namespace tolvenar

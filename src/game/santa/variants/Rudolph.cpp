@@ -44,6 +44,7 @@ void Rudolph::DeclareCalls(Calls<Rudolph>& calls) {
     calls.Add("CancelAttackZero", &Rudolph::CancelAttackZero, From::Owner);
     calls.Add("Shift", &Rudolph::Shift, From::Owner);
     calls.Add("RudolphUlt", &Rudolph::RudolphUlt, From::Owner);
+    calls.Add("ResumeUlt", &Rudolph::ResumeUlt, From::Owner);
 }
 
 void Rudolph::OnCreate() {
@@ -59,6 +60,13 @@ void Rudolph::OnDestroy() {
 void Rudolph::Die(int attacker) {
     CancelAttackZero();
     Santa::Die(attacker);
+}
+
+void Rudolph::ConnectedPlayerLoaded(Player joiner) {
+    Santa::ConnectedPlayerLoaded(joiner);
+    if (dead) return;
+    if (ult.active) netView->Call("ResumeUlt", joiner, ultimateEnds - Time::Now());
+    if (charging) netView->Call("AttackZero", joiner, Vec3());
 }
 
 void Rudolph::FreezeForEndScreen() {
@@ -185,13 +193,14 @@ void Rudolph::Shift(Vec3 dir) {
         InstantiateProjectile(laserBomb, shootPos->Position(), Quat::LookRotation(Quat::Yaw(angle) * dir));
 }
 
-Routine Rudolph::RudolphUlt() {
+Routine Rudolph::Ultimate(float seconds) {
     if (std::exchange(ult.active, true)) co_return;
+    ultimateEnds = Time::Now() + seconds;
     laser.SetUltLaser(true);
     laser.overheatValue = 0;
     laser.overheated = false;
     ult.noseGlow->Play();
-    co_await Seconds(ult.duration);
+    co_await Seconds(seconds);
     ult.noseGlow->Stop();
     ult.active = false;
     laser.SetUltLaser(false);

@@ -40,7 +40,8 @@ public:
     static void DeclareCalls(Calls<Rudolph>& calls);
 
     void AttackZero(Vec3 dir) override;
-    Routine RudolphUlt();
+    Routine RudolphUlt() { return Ultimate(ult.duration); }
+    void ConnectedPlayerLoaded(Player joiner) override;
     void Die(int attacker) override;
     void FreezeForEndScreen() override;
 
@@ -61,6 +62,9 @@ private:
     Routine PulseDamage();
     Routine Cool();
     void CancelAttackZero();
+    /// For a joiner, who comes in while it lasts.
+    Routine ResumeUlt(float secondsLeft) { return Ultimate(std::clamp(secondsLeft, 0.f, ult.duration)); }
+    Routine Ultimate(float seconds);
     void Shift(Vec3 dir);
 
     RoutineHandle firing, pulsing, cooling;

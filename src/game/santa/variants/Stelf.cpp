@@ -45,6 +45,7 @@ void Stelf::DeclareCalls(Calls<Stelf>& calls) {
     calls.Add("Roll", &Stelf::Roll, From::Owner);
     calls.Add("DoubleJump", &Stelf::DoubleJump, From::Owner);
     calls.Add("ActivateUltRPC", &Stelf::ActivateUltRPC, From::Owner);
+    calls.Add("ResumeUlt", &Stelf::ResumeUlt, From::Owner);
     calls.Add("SetInvisible", &Stelf::SetInvisibleNoEffect, From::Owner);
 }
 
@@ -69,6 +70,7 @@ void Stelf::FreezeForEndScreen() {
 
 void Stelf::ConnectedPlayerLoaded(Player joiner) {
     Santa::ConnectedPlayerLoaded(joiner);
+    if (ult.active && !dead) netView->Call("ResumeUlt", joiner, ultimateEnds - Time::Now());
     if (invisible) netView->Call("SetInvisible", joiner);
 }
 
@@ -192,14 +194,15 @@ Routine Stelf::SwordAttack() {
     SetInvisibleNoEffect();
 }
 
-Routine Stelf::ActivateUltRPC() {
+Routine Stelf::Ultimate(float seconds) {
     if (std::exchange(ult.active, true)) co_return;
+    ultimateEnds = Time::Now() + seconds;
     const float startSpeed = rbMove->speed;
     ult.swordMesh->SetActive(true);
     if (const auto slot = SlotImage(LEFT)) slot->picture = ult.swordIcon;
     SetInvisible();
     rbMove->speed = ult.speedBoost * startSpeed;
-    co_await Seconds(ult.duration);
+    co_await Seconds(seconds);
     ult.active = false;
     ult.swordMesh->SetActive(false);
     if (const auto slot = SlotImage(LEFT)) slot->picture = images[LEFT];

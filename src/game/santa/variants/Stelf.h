@@ -66,7 +66,10 @@ private:
     Routine Roll(Vec3 dir);
     Routine CameraBounce(float time);
     Routine SwordAttack();
-    Routine ActivateUltRPC();
+    Routine ActivateUltRPC() { return Ultimate(ult.duration); }
+    /// For a joiner, who comes in while it lasts.
+    Routine ResumeUlt(float secondsLeft) { return Ultimate(std::clamp(secondsLeft, 0.f, ult.duration)); }
+    Routine Ultimate(float seconds);
     void SetSeen(bool seen);
 
     Routine GrappleAttackRPC();
