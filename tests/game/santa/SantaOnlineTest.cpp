@@ -149,12 +149,6 @@ TEST_F(SantaOnlineTest, TheMilkManCannotBeHurtButCanBeDrunk) {
     OnAll([] { EXPECT_FALSE(The<MilkMan>()); });
 }
 
-} // namespace
-} // namespace tolvenar
-
-namespace tolvenar {
-namespace {
-
 struct LateUltimateTest : SantaOnlineTest, testing::WithParamInterface<int> {
     /// On this machine: the ultimate is on, and all that shows it.
     static bool Ulting() {
