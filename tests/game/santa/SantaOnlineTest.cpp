@@ -170,10 +170,15 @@ TEST_P(LateUltimateTest, ALatePlayerSeesItToItsEnd) {
     const int late = JoinLate();
     ASSERT_LT(Time::Now() - begun, 9);
     EXPECT_TRUE(On(late, [] { return Ulting(); }));
-    Await([&] { return !On(1, [] { return Ulting(); }); }, "its end");
-    const float ends = Time::Now();
-    EXPECT_TRUE(RunUntil([&] { return !On(late, [] { return Ulting(); }); }, 0.2f));
-    EXPECT_NEAR(Time::Now(), ends, 0.2f);
+    float ends[2] = {0, 0}; // on the owner's machine and on the late one's
+    Await(
+        [&] {
+            for (int which = 0; which < 2; ++which)
+                if (!ends[which] && !On(which ? late : 1, [] { return Ulting(); })) ends[which] = Time::Now();
+            return ends[0] && ends[1];
+        },
+        "its end");
+    EXPECT_NEAR(ends[1], ends[0], 0.2f);
     On(1, [this] { Release(MouseButton::Left); });
 }
 
