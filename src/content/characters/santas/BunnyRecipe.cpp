@@ -51,7 +51,7 @@ void BuildBunny(SceneObject& root) {
     bunny.shootPos = model.shootPos;
     bunny.myGun = AddSantaGun(model.gun, model.shootPos, pink);
     bunny.myGun->clipSize = 24;
-    bunny.ammoIcon = Picture::Icon("hud/ammo");
+    bunny.ammoIcon = AbilityIcon("jelly-beans");
     bunny.objectPools = {Template("Carrot", BuildCarrot)};
     bunny.carrotShotSound = AddSound(root, sounds::Rocket);
 
