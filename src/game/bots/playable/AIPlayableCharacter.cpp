@@ -12,6 +12,9 @@ namespace {
 
 constexpr float repathInterval = 0.5f; // seconds
 constexpr float longestFall = 3;       // seconds
+/// A fight in which neither side gives way, against a tough creature say, is carried on on the move after this long.
+constexpr float longestStandOff = 8; // seconds
+constexpr float standOffRadius = 3;
 
 } // namespace
 
@@ -124,12 +127,25 @@ void AIPlayableCharacter::Follow() {
         myChar->IsPartOfChallenge() && Distance(object.Position(), currentEnemy->object.Position()) > wanderRange;
     if (kite && !strayed) return Wander();
     if (FallIfOffMesh()) return;
+    if (HoldsGroundTooLong()) {
+        kite = true;
+        return NewWanderPoint();
+    }
     followTimer += Time::Delta();
     if (followTimer <= repathInterval) return;
     followTimer = 0;
     agent->SetDestination(currentEnemy->object.Position());
     // An enemy out of reach, on a shelf or in a hole, is circled instead of stared at.
     if (agent->GetPathStatus() != PathStatus::Complete && agent->HasArrived()) kite = true;
+}
+
+bool AIPlayableCharacter::HoldsGroundTooLong() {
+    const Vec3 here = object.Position();
+    if (Distance(here.Flat(), standOffSpot.Flat()) > standOffRadius) {
+        standOffSpot = here;
+        standOffSince = Time::Now();
+    }
+    return Time::Now() - standOffSince >= longestStandOff;
 }
 
 // Enemies
@@ -146,6 +162,7 @@ void AIPlayableCharacter::FindEnemy() {
 }
 
 void AIPlayableCharacter::SetFollower(Ref<Health> enemy) {
+    if (enemy != currentEnemy) standOffSince = Time::Now();
     currentEnemy = enemy;
     currentState = FOLLOW;
     kite = Random::Chance(kiteChance);

@@ -94,6 +94,8 @@ private:
     void SetAgentOn(bool on) const;
     /// True when it has: the bot has left the mesh.
     bool FallIfOffMesh();
+    /// Whether the bot has stood its ground for long while closing in.
+    bool HoldsGroundTooLong();
     Routine Fall();
     void Jump(Vec3 start, Vec3 end);
     Routine Leap(Vec3 start, Vec3 end);
@@ -101,6 +103,8 @@ private:
     float followTimer = 0;
     bool kite = false;
     bool held = false; // by `DisableAgent`
+    Vec3 standOffSpot;
+    float standOffSince = 0; // on the game's clock
     RoutineHandle airborne;
 };
 
