@@ -4,7 +4,6 @@
 #include "content/maps/ship/SantaShip.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "game/items/sources/PresentPowerUp.h"
 #include "game/match/objectives/ShipPipe.h"
 #include "game/match/objectives/TeamFlag.h"
 #include "support/OnlineTest.h"
@@ -66,9 +65,6 @@ protected:
 
     void GatherFiveEggs() {
         const Vec3 basket = easter::baskets[0], crossing{-118, 0, 0}, foot{-34, 0, 0};
-        OnAll([] { // a box on the way would put a power-up in the egg's place
-            for (const auto& box : World::FindAll<PresentPowerUp>()) box->object.SetActive(false);
-        });
         Put(1, {120, 0, -14});
         Put(0, crossing);
         Fetch({basket, {}});

@@ -7,10 +7,8 @@ void PlaceEasterItems(Scene& scene) {
     using namespace items;
     using namespace easter;
     for (const Vec3 spot : healSpots) PlaceItem(scene, healStation, spot);
-    PlacePair(scene, presentBox, itemSpots[0]);
-    PlacePair(scene, presentBox, itemSpots[2]);
-    PlacePair(scene, presentBox, {-88, 0, -1});
-    PlacePair(scene, presentBox, {-4, 0, -48});
+    for (const Vec3 spot : {itemSpots[0], itemSpots[2], presentSpots[0], presentSpots[1]})
+        PlacePair(scene, presentBox, spot);
     PlacePair(scene, fireFlower, itemSpots[4]);
     PlaceItem(scene, portalGun, itemSpots[6]);
     PlaceItem(scene, staff, itemSpots[7]);

@@ -26,10 +26,13 @@ inline constexpr float unicornGateWidth = 16;
 inline constexpr Vec3 unicornStall{0, 0, 134};
 /// The middle of a pad of radius 11, with open sky above.
 inline constexpr Vec3 saucerPad{0, 0.6f, -128};
-/// Ground kept clear for heal stations, and for presents and weapons.
+/// Ground kept clear for heal stations, and for presents and weapons. A present takes whatever its taker holds, so
+/// the presents keep well away from the ways between the eggs and the baskets.
 inline constexpr Vec3 healSpots[] = {{-112, 0, -22}, {112, 0, 22}, {-22, 0, 98}};
-inline constexpr Vec3 itemSpots[] = {{-36, 0, -14}, {36, 0, 14},  {-82, 0, -84}, {82, 0, 84},
-                                     {-82, 0, 84},  {82, 0, -84}, {0, 0, -100},  {0, 0, 98}};
+inline constexpr Vec3 itemSpots[] = {{-36, 0, -14}, {36, 0, 14},  {-102, 0, -84}, {102, 0, 84},
+                                     {-82, 0, 84},  {82, 0, -84}, {0, 0, -100},   {0, 0, 98}};
+/// Behind each basket, and on the middle island's rim between the bridges.
+inline constexpr Vec3 presentSpots[] = {{-146, 0, -8}, {-33, 0, -33}};
 
 void BuildLagoon(Scene& scene);
 void BuildGardens(Scene& scene);
