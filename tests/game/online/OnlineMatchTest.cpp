@@ -221,7 +221,7 @@ TEST_P(OnlineOnEachMapTest, BotsALateJoinerAndANewMasterLeaveTheMachinesInAgreem
         On(1, [] { HaltBots(); });
         RunFor(1);
     }
-    ExpectAgreement(2); // a halted bot may be on a ride, whose copy comes to rest less exactly
+    ExpectAgreement();
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, OnlineOnEachMapTest, testing::Range(0, mapCount));

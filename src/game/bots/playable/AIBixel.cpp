@@ -26,6 +26,11 @@ void AIBixel::Restart() {
     OnStart();
 }
 
+void AIBixel::Stop() {
+    if (riding && heldItem && heldItem->IsMine()) heldItem->rb->SetFlatVelocity({});
+    AIPlayableCharacter::Stop();
+}
+
 void AIBixel::SetSensing(bool on) const {
     AIPlayableCharacter::SetSensing(on);
     itemFinder->SetEnabled(on);

@@ -21,6 +21,8 @@ public:
     void FoundItem(Item& item);
     void SetHeldItem(Ref<Item> item);
     bool HasFreeHands() const { return !heldItem; }
+    /// A vehicle that it drives stops with it.
+    void Stop() override;
 
     void OnCreate() override;
 

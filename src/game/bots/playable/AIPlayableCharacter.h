@@ -52,7 +52,7 @@ public:
     void DisableAgent();
     void EnableAgent();
     /// Switches the driver off with its agent and its senses.
-    void Stop();
+    virtual void Stop();
 
     void OnCreate() override;
     void OnStart() override;
