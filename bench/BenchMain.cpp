@@ -25,6 +25,8 @@ void DeclareMatch(CLI::App& app) {
     command.add_flag("--sample", options.sample, "Draw only a burst every ten seconds, without and with effects")
         ->excludes("--render");
     command.add_option("--effects", options.effects, "Shadows and bloom; off unless asked for")->type_name("on|off");
+    command.add_flag("--endless", options.endless,
+                     "Bixels never run out of lives, so that only points or the Santa's fall end the match");
     command.add_option("--shot", options.shot, "Save the last frame as a PNG")->type_name("FILE");
     command.callback([] { Report(RunMatch(options)); });
 }

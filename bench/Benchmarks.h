@@ -16,6 +16,7 @@ struct MatchOptions {
     bool render = false;
     bool sample = false;  // draws short bursts only, without and with effects
     bool effects = false; // shadows and bloom
+    bool endless = false; // Bixel teams never run out of lives
     std::string shot;
 };
 

@@ -105,6 +105,9 @@ void StartBotsOnly(const MatchOptions& options) {
     GameManager::instance->watching = true;
     if (options.bixels > 0) GameManager::instance->botAmount = options.bixels;
     GameManager::instance->StartGameMode(mode, **map, lobby);
+    if (options.endless)
+        for (GameMode::Team& team : GameManager::instance->GetCurrentMode()->teams)
+            if (!team.IsSanta()) team.lives = std::numeric_limits<int>::max() / 2;
 }
 
 /// One frame, and the wait until it is on the screen.
