@@ -53,15 +53,22 @@ std::vector<unsigned> NavMesh::FindPath(const NavPoint& from, const NavPoint& to
     return {path.begin(), path.begin() + count};
 }
 
-std::optional<float> NavMesh::PathLength(const NavPoint& from, const NavPoint& to) const {
+List<Vec3> NavMesh::Corners(const NavPoint& from, const NavPoint& to) const {
     const auto path = FindPath(from, to);
-    if (path.empty() || path.back() != to.polygon) return std::nullopt;
-    std::array<Vec3, longestPath> corners;
+    if (path.empty() || path.back() != to.polygon) return {};
+    List<Vec3> corners(longestPath);
     int count = 0;
     Query().findStraightPath(&from.position.x, &to.position.x, path.data(), static_cast<int>(path.size()),
                              &corners[0].x, nullptr, nullptr, &count, longestPath);
+    corners.resize(count);
+    return corners;
+}
+
+std::optional<float> NavMesh::PathLength(const NavPoint& from, const NavPoint& to) const {
+    const List<Vec3> corners = Corners(from, to);
+    if (corners.empty()) return std::nullopt;
     float length = 0;
-    for (int i = 1; i < count; ++i) length += Distance(corners[i - 1], corners[i]);
+    for (int i = 1; i < corners.Count(); ++i) length += Distance(corners[i - 1], corners[i]);
     return length;
 }
 

@@ -33,6 +33,8 @@ public:
     std::optional<NavPoint> Nearest(Vec3 point, float radius) const;
     /// The polygons from one place to the other, or as near to it as can be reached.
     std::vector<unsigned> FindPath(const NavPoint& from, const NavPoint& to) const;
+    /// The corners of the way from one place to the other, both ends included; empty when there is no way.
+    List<Vec3> Corners(const NavPoint& from, const NavPoint& to) const;
     /// Nothing when there is no way.
     std::optional<float> PathLength(const NavPoint& from, const NavPoint& to) const;
     List<Vec3> Triangles() const;

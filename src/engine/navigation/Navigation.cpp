@@ -50,6 +50,13 @@ bool Navigation::CanReach(Vec3 from, Vec3 to, AgentSize size, float radius) {
     return start && end && mesh->PathLength(*start, *end);
 }
 
+List<Vec3> Navigation::Way(Vec3 from, Vec3 to, AgentSize size, float radius) {
+    const NavMesh* const mesh = NavWorld::MeshFor(size);
+    if (!mesh) return {};
+    const auto start = mesh->Nearest(from, radius), end = mesh->Nearest(to, radius);
+    return start && end ? mesh->Corners(*start, *end) : List<Vec3>();
+}
+
 List<Navigation::Link> Navigation::Links(AgentSize size) {
     const NavMesh* const mesh = NavWorld::MeshFor(size);
     return mesh ? mesh->links : List<Link>();

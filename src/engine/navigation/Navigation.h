@@ -49,6 +49,8 @@ void Bake(const NavSettings& settings);
 std::optional<Vec3> Sample(Vec3 point, float radius, AgentSize size = AgentSize::Small);
 /// Whether an agent gets from one point to the other, links included. Each must lie within `radius` of the mesh.
 bool CanReach(Vec3 from, Vec3 to, AgentSize size = AgentSize::Small, float radius = 5);
+/// The corners of an agent's way from one point to the other, leaps included; empty when there is none.
+List<Vec3> Way(Vec3 from, Vec3 to, AgentSize size = AgentSize::Small, float radius = 5);
 
 struct Link {
     Vec3 start, end;
