@@ -1,8 +1,12 @@
 #include "content/solo/Challenges.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/Layers.h"
 #include "game/match/solo/Objectives.h"
 #include "support/PlayTest.h"
 
@@ -57,17 +61,109 @@ List<Case> EveryChallenge() {
     return cases;
 }
 
+/// What there is still to do: a foe or a target to hit from where it can be seen, or a place to walk into.
+struct Errand {
+    Vec3 aim;
+    float radius = 1;
+    Ref<SceneObject> thing;
+    bool walkInto = false;
+};
+
 class EachChallengeTest : public ChallengeTest, public testing::WithParamInterface<Case> {
 protected:
-    /// Steps into it, or shoots it from a few paces.
-    void Take(const ChallengePlan& plan, Vec3 place) {
-        Stand(*Human(), plan.targetHeight > 0 ? place + Vec3::left * 8 : place);
-        RunFor(0.1f);
-        if (plan.targetHeight == 0) return;
-        AimAt(place + Vec3::up * plan.targetHeight);
-        Press(MouseButton::Left);
-        RunFor(0.6f);
+    static Errand Aim(const Health& thing) {
+        const auto body = thing.object.Get<Collider>();
+        if (!body) return {thing.object.Position(), 1, thing.object};
+        const Bounds bounds = body->WorldBounds();
+        return {bounds.Center(), bounds.Size().Flat().Length() / 3, thing.object};
     }
+
+    static List<Errand> Errands() {
+        List<Errand> errands;
+        for (const Ref<Health>& enemy : Enemies())
+            if (enemy->IsTargetable()) errands.Add(Aim(*enemy));
+        for (const Ref<RedTarget>& target : World::FindAll<RedTarget>()) errands.Add(Aim(*target));
+        for (const Ref<TriggerObjective>& place : World::FindAll<TriggerObjective>())
+            errands.Add({place->object.Position(), 1, place->object, true});
+        return errands;
+    }
+
+    /// Plays it to the end with the mouse and the keyboard alone, as a good player would: goes for the nearest thing
+    /// still to do along the way that a bot would take, and attacks it from where it is in sight and in reach.
+    void PlayToWin(float limit = 150) {
+        const bool santa = Running().type == Side::SANTA;
+        const float reach = santa ? 45 : 70;
+        const float shotSpeed = santa ? 0 : 140; // a chip flies 28 hops of 5 a second; the gun hits at once
+        constexpr int frames = 2;                // between two looks at the game, as a quick hand
+        constexpr float tick = frames * frameTime, burstReach = 10, strafeTime = 0.8f; // seconds
+        Hands hands(*this, santa);
+        Ref<SceneObject> aimedAt;
+        Vec3 before;
+        float unaimed = 0, backing = 0; // seconds
+        for (float time = 0; Manager().timingChallenge && Human() && time < limit; time += tick, RunFrames(frames)) {
+            const Vec3 me = Human()->object.Position();
+            const List<Errand> errands = Errands();
+            const auto errand =
+                std::ranges::min_element(errands, {}, [&](const Errand& one) { return Distance(one.aim, me); });
+            if (errand == errands.end()) continue;
+            if (errand->walkInto) {
+                hands.Walk(true);
+                StepTowards(errand->aim);
+                continue;
+            }
+            const float distance = Distance(errand->aim, me);
+            const bool seen = !Physics::Linecast(Eye(), errand->aim, layers::scenery, Triggers::Ignore);
+            const bool near = seen && distance < (errand->thing->Get<Santa>() ? 2.5f : 1) * reach; // a big mark
+            // Where the aim will not come round, as under a low roof, the player backs out for a while.
+            backing -= tick;
+            hands.Walk(!near && backing <= 0);
+            hands.Back(backing > 0);
+            if (!near && backing <= 0) StepTowards(errand->aim);
+            // Near a foe, a Bixel steps from side to side, as the foe's shots go where it was.
+            const bool left = std::fmod(time, 2 * strafeTime) < strafeTime;
+            hands.Strafe(near && !santa ? std::optional(left ? Key::A : Key::D) : std::nullopt);
+
+            const Vec3 velocity = errand->thing == aimedAt ? (errand->aim - before) / tick : Vec3();
+            aimedAt = errand->thing;
+            before = errand->aim;
+            const Vec3 lead = shotSpeed > 0 ? velocity * (distance / shotSpeed) : Vec3();
+            const float off = near ? FlickTowards(errand->aim + lead) : 90; // degrees
+            unaimed = near && off > 3 ? unaimed + tick : 0;
+            if (unaimed > 1) backing = 1.5f;
+            const float width = Degrees(std::atan2(errand->radius, distance));
+            hands.Fire(off < std::max(1.5f, width * 0.7f));
+            if (!santa && off < 10 && distance < burstReach) Press(MouseButton::Right);
+        }
+    }
+
+    /// Keys and buttons held down, let go of at the end.
+    class Hands {
+    public:
+        Hands(EachChallengeTest& test, bool santa) : test(test), santa(santa) {}
+        ~Hands() { Walk(false), Back(false), Strafe(std::nullopt), Fire(false); }
+        void Walk(bool on) { Set(walking, Key::W, on); }
+        void Back(bool on) { Set(backing, Key::S, on); }
+        void Strafe(std::optional<Key> key) {
+            if (key == strafing) return;
+            if (strafing) test.Release(*strafing);
+            if (key) test.Hold(*key);
+            strafing = key;
+        }
+        /// The gun fires while its button is down; a Bixel's throw takes a press for each.
+        void Fire(bool on) {
+            if (!santa && on) test.Press(MouseButton::Left);
+            if (santa && on != firing) test.Hold(MouseButton::Left, firing = on);
+        }
+
+    private:
+        void Set(bool& down, Key key, bool on) {
+            if (on != down) test.Hold(key, down = on);
+        }
+        EachChallengeTest& test;
+        bool santa;
+        bool walking = false, backing = false, firing = false;
+        std::optional<Key> strafing;
+    };
 };
 
 TEST_P(EachChallengeTest, CanBeWonAndLostToItsEnemies) {
@@ -81,27 +177,26 @@ TEST_P(EachChallengeTest, CanBeWonAndLostToItsEnemies) {
     for (const Vec3 place : plan.places)
         EXPECT_TRUE(Navigation::CanReach(plan.start, place, Human()->agent->size)) << place.x << ", " << place.z;
 
-    if (plan.target) {
-        for (int left = plan.places.Count(); const Vec3 place : plan.places) {
-            EXPECT_EQ(Running().ObjectivesLeft(), left--) << place.x << ", " << place.z;
-            Take(plan, place);
-        }
-        EXPECT_TRUE(Shows("Success!"));
-        return;
+    if (!plan.target) {
+        // Left alone, the enemies come for the player.
+        const int enemies = Running().ObjectivesLeft();
+        EXPECT_EQ(Enemies().Count(), enemies);
+        Human()->health = 1;
+        ASSERT_TRUE(RunUntil([] { return !Manager().timingChallenge; }, 90));
+        EXPECT_TRUE(Shows("Failure."));
+        EXPECT_EQ(Preferences::GetInt("Stars"), 0);
+        Begin("Retry");
+        EXPECT_EQ(Running().ObjectivesLeft(), enemies);
     }
-
-    // Left alone, the enemies come for the player.
-    const int enemies = Running().ObjectivesLeft();
-    EXPECT_EQ(Enemies().Count(), enemies);
-    Human()->health = 1;
-    ASSERT_TRUE(RunUntil([] { return !Manager().timingChallenge; }, 90));
-    EXPECT_TRUE(Shows("Failure."));
-    EXPECT_EQ(Preferences::GetInt("Stars"), 0);
-
-    Begin("Retry");
-    RunFor(3); // the snowman has to grow first
-    EXPECT_EQ(Running().ObjectivesLeft(), enemies);
-    Win();
+    // A fight can go either way, and a player who loses one tries again.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        if (attempt > 1) Begin("Retry");
+        PlayToWin();
+        ASSERT_TRUE(RunUntil([] { return Menu().IsShown(MenuManager::CHALLENGECOMPLETE); }, 1));
+        if (Shows("Success!")) break;
+    }
+    EXPECT_TRUE(Shows("Success!")) << Running().ObjectivesLeft() << " left";
+    EXPECT_GT(Preferences::GetInt("Stars"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EachChallengeTest, testing::ValuesIn(EveryChallenge()), [](const auto& info) {
