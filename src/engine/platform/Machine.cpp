@@ -4,13 +4,30 @@
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Screen.h"
 
+#include <malloc.h>
+
 namespace tolvenar {
+namespace {
+
+/// A software rasteriser frees and takes back megabytes every frame. Handing them to the system each time trebles the
+/// cost of a triangle. All threads share one heap, or each would keep its own leftovers from loading. This comes before
+/// the window, whose drawing threads would otherwise each take a heap of their own.
+void KeepFreedMemory() {
+    constexpr int mebibyte = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_TRIM_THRESHOLD, 96 * mebibyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * mebibyte);
+}
+
+} // namespace
 
 Machine::Machine(const std::optional<WindowOptions>& windowOptions) {
     Input::Reset();
     Screen::Reset();
     Cursor::Unlock();
-    if (windowOptions) window.emplace(*windowOptions);
+    if (!windowOptions) return;
+    KeepFreedMemory();
+    window.emplace(*windowOptions);
 }
 
 } // namespace tolvenar

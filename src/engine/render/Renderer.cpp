@@ -13,15 +13,6 @@
 namespace tolvenar {
 namespace {
 
-/// A software rasteriser frees and takes back megabytes every frame. Handing them to the system each time trebles the
-/// cost of a triangle. All threads share one heap, or each would keep its own leftovers from loading.
-void KeepFreedMemory() {
-    constexpr int mebibyte = 1 << 20;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_TRIM_THRESHOLD, 96 * mebibyte);
-    mallopt(M_MMAP_THRESHOLD, 4 * mebibyte);
-}
-
 /// Null when none is on.
 const EffectsProfile* EffectsOf(const Camera& camera) {
     const auto effects = camera.object.Get<ScreenEffects>();
@@ -90,10 +81,7 @@ struct Renderer::Passes {
     }
 };
 
-Renderer::Renderer() : passes(std::make_unique<Passes>()) {
-    current = this;
-    KeepFreedMemory();
-}
+Renderer::Renderer() : passes(std::make_unique<Passes>()) { current = this; }
 
 Renderer::~Renderer() {
     passes.reset();
