@@ -7,6 +7,7 @@
 #include <stb_image_write.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace tolvenar {
@@ -42,7 +43,8 @@ Picture PictureAsset(const std::string& name) {
 
 struct Picture::Shared {
     std::function<Pixels()> make;
-    Pixels pixels;
+    std::optional<Pixels> pixels;
+    std::pair<int, int> size{-1, -1}; // known once the pixels were first made
     std::shared_ptr<void> uploaded;
 };
 
@@ -56,12 +58,19 @@ Picture Picture::Icon(const std::string& name) {
 }
 
 const Pixels& Picture::GetPixels() const {
-    if (shared->make) {
+    if (!shared->pixels) {
         shared->pixels = shared->make();
-        shared->make = nullptr;
+        shared->size = {shared->pixels->width, shared->pixels->height};
     }
-    return shared->pixels;
+    return *shared->pixels;
 }
+
+std::pair<int, int> Picture::Size() const {
+    if (shared->size.first < 0) GetPixels();
+    return shared->size;
+}
+
+void Picture::LetPixelsGo() const { shared->pixels.reset(); }
 
 std::shared_ptr<void>& Picture::Uploaded() const { return shared->uploaded; }
 

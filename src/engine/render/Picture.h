@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvenar {
@@ -22,7 +23,7 @@ struct Pixels {
 };
 
 /// A shared image whose pixels are made when they are first needed, so a game that draws nothing never pays for them.
-/// A default one is absent.
+/// Once the renderer holds its own copy they are let go, and made again if they are wanted. A default one is absent.
 class Picture {
 public:
     Picture() = default;
@@ -33,6 +34,10 @@ public:
     explicit operator bool() const { return shared != nullptr; }
     bool operator==(const Picture&) const = default;
     const Pixels& GetPixels() const;
+    /// Width and height, without keeping the pixels for them.
+    [[nodiscard]] std::pair<int, int> Size() const;
+    /// Frees the pixels until they are next wanted.
+    void LetPixelsGo() const;
     /// Where the renderer keeps its own copy, which thereby lives as long as the picture.
     std::shared_ptr<void>& Uploaded() const;
 

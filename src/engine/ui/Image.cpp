@@ -10,12 +10,12 @@ namespace {
 void FitPicture(UiShape& shape, Image::Fit fit) {
     shape.uv = {{0, 1}, {1, 0}}; // pictures start with their top row
     if (fit == Image::Fit::Stretch) return;
-    const Pixels& pixels = shape.picture.GetPixels();
-    if (pixels.width == 0 || pixels.height == 0) return;
+    const auto [width, height] = shape.picture.Size();
+    if (width == 0 || height == 0) return;
     const Vec2 room = shape.area.Size(), middle = shape.area.Center();
-    const Vec2 zoom{room.x / static_cast<float>(pixels.width), room.y / static_cast<float>(pixels.height)};
+    const Vec2 zoom{room.x / static_cast<float>(width), room.y / static_cast<float>(height)};
     if (fit == Image::Fit::Inside) {
-        const Vec2 half = Vec2{pixels.width, pixels.height} * (std::min(zoom.x, zoom.y) / 2);
+        const Vec2 half = Vec2{width, height} * (std::min(zoom.x, zoom.y) / 2);
         shape.area = {middle - half, middle + half};
     } else {
         const Vec2 half = Vec2{zoom.x, -zoom.y} / (2 * std::max(zoom.x, zoom.y));

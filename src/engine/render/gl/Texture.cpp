@@ -53,6 +53,7 @@ Texture& Texture::Of(const Picture& picture, Options options) {
     if (!uploaded || static_cast<Texture*>(uploaded.get())->IsStale()) {
         const Pixels pixels = Premultiplied(picture.GetPixels());
         uploaded = std::make_shared<Texture>(pixels.width, pixels.height, pixels.rgba.data(), options);
+        picture.LetPixelsGo();
     }
     return *static_cast<Texture*>(uploaded.get());
 }
