@@ -147,5 +147,28 @@ TEST_F(DrawingTest, APhotographOrFootageShowsUprightInTheInterface) {
     }
 }
 
+TEST_F(DrawingTest, APictureOnScreenMakesItsPixelsOnceAndAgainWhenTheyAreWanted) {
+    int made = 0;
+    const Picture picture([&made] {
+        ++made;
+        return Pixels{2, 1, {255, 0, 0, 255, 255, 0, 0, 255}};
+    });
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& frame = canvas.AddChild("Frame");
+    frame.Add<UiRect>().size = {600, 600};
+    Image& image = frame.Add<Image>();
+    image.fit = Image::Fit::Inside;
+    image.picture = picture;
+
+    for (int frames = 0; frames < 3; ++frames) EXPECT_TRUE(IsRed(PixelAt(Capture(), width / 2, height / 2)));
+    EXPECT_EQ(made, 1); // its size and its texture came from one making
+    EXPECT_EQ(picture.Size(), std::pair(2, 1));
+    EXPECT_EQ(made, 1);
+    // The renderer holds the texture, so the picture kept no pixels of its own.
+    EXPECT_EQ(picture.GetPixels().rgba[0], 255);
+    EXPECT_EQ(made, 2);
+}
+
 } // namespace
 } // namespace tolvenar
