@@ -12,6 +12,11 @@
 #include "engine/ui/UiRect.h"
 #include "support/EngineTest.h"
 
+#include <malloc.h>
+
+#include <cstdio>
+#include <thread>
+
 namespace tolvenar {
 namespace {
 
@@ -168,6 +173,29 @@ TEST_F(DrawingTest, APictureOnScreenMakesItsPixelsOnceAndAgainWhenTheyAreWanted)
     // The renderer holds the texture, so the picture kept no pixels of its own.
     EXPECT_EQ(picture.GetPixels().rgba[0], 255);
     EXPECT_EQ(made, 2);
+}
+
+/// The heaps that the allocator keeps, as it reports them.
+int HeapCount() {
+    char* report = nullptr;
+    std::size_t length = 0;
+    FILE* stream = open_memstream(&report, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const std::string text(report, length);
+    std::free(report);
+    int count = 0;
+    for (std::size_t at = text.find("<heap nr="); at != std::string::npos; at = text.find("<heap nr=", at + 1)) ++count;
+    return count;
+}
+
+TEST_F(DrawingTest, TheRasteriserAndOtherThreadsShareOneHeap) {
+    Capture();
+    std::thread([] {
+        void* volatile block = std::malloc(1 << 20);
+        std::free(block);
+    }).join();
+    EXPECT_EQ(HeapCount(), 1);
 }
 
 } // namespace
