@@ -109,6 +109,7 @@ struct Ray {
 struct Bounds {
     Vec3 min{1e30f, 1e30f, 1e30f}, max{-1e30f, -1e30f, -1e30f};
 
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): both corners have initialisers
     constexpr bool IsEmpty() const { return min.x > max.x; }
     constexpr Vec3 Center() const { return (min + max) * 0.5f; }
     constexpr Vec3 Size() const { return IsEmpty() ? Vec3{} : max - min; }

@@ -6,6 +6,7 @@
 namespace tolvenar {
 
 std::suspend_always Routine::promise_type::await_transform(Wait wait) const {
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer misses that a routine's task is set as it starts
     Scheduler::Sleep(*task, wait);
     return {};
 }

@@ -62,6 +62,7 @@ void Baker::FindOpenSpace() {
     const Bounds bounds = physics::Grown(scenery.bounds, cell);
     const int height = Cells(settings.height, cellHeight), climb = Cells(settings.stepHeight, cellHeight);
     std::vector<unsigned char> areas;
+    areas.reserve(scenery.walkable.size());
     for (const bool walkable : scenery.walkable) areas.push_back(walkable ? RC_WALKABLE_AREA : RC_NULL_AREA);
 
     const Owned<rcHeightfield> solid{rcAllocHeightfield(), rcFreeHeightField};

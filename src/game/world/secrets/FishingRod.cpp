@@ -122,7 +122,9 @@ void Fish::Arrive() {
         movePos = f->hook->Position();
     } else if (!onHook) {
         netView->Call("SetOnHook", To::All, true);
-    } else if ((unhookTimer += Time::Delta()) > biteTime) {
+    } else {
+        unhookTimer += Time::Delta();
+        if (unhookTimer <= biteTime) return;
         unhookTimer = 0;
         Roam();
         netView->Call("SetOnHook", To::All, false);
