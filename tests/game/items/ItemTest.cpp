@@ -16,6 +16,7 @@
 #include "game/items/tools/HangGlider.h"
 #include "game/items/tools/LightBulbShield.h"
 #include "game/items/triggers/TriggerBixel.h"
+#include "game/items/weapons/JackInTheBox.h"
 #include "support/OnlineTest.h"
 
 namespace tolvenar {
@@ -345,6 +346,25 @@ TEST_F(ItemTest, GrenadeThatWasOpenedBeforeAJoinEndsOnTheJoinerToo) {
     Press(MouseButton::Left);
     AwaitAll([id] { return !NetworkView::Find<Item>(id)->myBixel; }, "the throw", 1);
     AwaitAll([id] { return NetworkView::Find<Item>(id)->destroyed; }, "the end", 15);
+}
+
+TEST_F(ItemTest, JackInTheBoxEndsWhereTheHolderWasAlreadySeenToLetGo) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::jackInTheBox, ahead); };
+    StartOnline();
+    SetWeather(0.3, 0);
+    const int box = On(1, [this] {
+        Stand(Me(), {});
+        Take();
+        const int id = Me().heldItem->ViewId();
+        while (!World::Find<Jack>()) {
+            Press(MouseButton::Left);
+            RunFor(0.5f);
+        }
+        return id;
+    });
+    // Machine 0 has the jack still on its way, and no holder for the box when it comes.
+    NetworkView::Find<Item>(box)->Release();
+    AwaitAll([box] { return NetworkView::Find<Item>(box)->destroyed; }, "the end", 3);
 }
 
 TEST_F(ItemTest, TreeGrowsAStarAndDarkensWhenItIsTaken) {

@@ -46,7 +46,9 @@ void JackInTheBox::Jackaroo() {
     if (!myBixel || std::exchange(sprung, true)) return;
     const auto out = jack.Create(object.Position(), object.Rotation()).Get<Jack>();
     out->Start(out->Slap(team, myBixel->ViewId(), myBixel->IsMine()));
-    After(1, [this] { Destroy(); });
+    // Its owner alone ends the box, in order with its other calls. A machine that ended it by its own clock could hear
+    // of a pick-up after that, which brings the box back there, or hear of the jack before it knew the holder.
+    if (IsMine()) After(1, [this] { netView->Call("Destroy", To::All); });
 }
 
 void JackInTheBox::Drop() {
