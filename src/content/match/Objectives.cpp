@@ -9,6 +9,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/objectives/ShipPipe.h"
 #include "game/match/objectives/TeamFlag.h"
+#include "game/match/sync/HealthSync.h"
 #include "game/world/motion/Spinners.h"
 
 namespace tolvenar {
@@ -99,6 +100,7 @@ void BuildEgg(SceneObject& root, int design) {
     root.AddChild("Shadow", Vec3::down * eggRadius).Add<BlobShadow>(eggRadius);
     AddModel(root, PaintedEggShape(design).Glowing(0.25f), finish::glossy);
     AddHealthBar(egg, eggHealth, Vec3::up * 2.8f, 4);
+    root.Add<HealthSync>(); // every machine counts the hits that break it
     egg.canRespawn = false; // a broken egg has scored
     egg.myIcon = ItemIcon(PaintedEggShape(design));
     for (Vehicle::VehicleAttack& attack : egg.vehicleAttacks) attack.pic = egg.myIcon;
@@ -128,6 +130,7 @@ void BuildShipPart(SceneObject& root, const ShipMachine& machine, MeshRenderer& 
     part.toEnable = wreck;
     if (machine.stump.Empty()) part.destroyMat = Share({.color = Color::Hex(0x4a4148)});
     AddHealthBar(part, shipPartHealth, machine.barAt, 9);
+    root.Add<HealthSync>();
     const ParticleEffect blast = effects::Explosion().Scaled(1.6f).With(effects::Shards(gold).Scaled(3));
     part.destroyEffect = AddBurst(root.AddChild("Burst"), 4, 11, blast, sounds::BigExplosion);
     part.sound = AddSound(root, sounds::Gong, {.volume = 0.6f, .positional = false});

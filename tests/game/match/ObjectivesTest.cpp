@@ -178,6 +178,22 @@ TEST_F(ObjectivesTest, SantaScoresForALooseEggButNotForOneInTheBasket) {
     OnAll([] { EXPECT_TRUE(Nearest<EasterEgg>(easter::baskets[0]).disabledInBasket); });
 }
 
+TEST_F(ObjectivesTest, AnEggThatAJoinerChipsWhileItCatchesUpEndsWithTheSameHealthEverywhere) {
+    StartOnline({.mode = ModeId::EggHunt, .map = "EasterLand"});
+    SetWeather(0.3, 0);
+    const int egg = Nearest<EasterEgg>({}).ViewId(), joiner = GoOnline();
+    On(joiner, [this, egg] {
+        JoinCustomRoom();
+        AwaitMatch();
+        // Some of these cross the health that the master replays to it.
+        for (int hit = 0; hit < 20; ++hit) {
+            NetworkView::Find<EasterEgg>(egg)->SendHit(1, {}, {}, Health::environment);
+            RunFor(0.1f);
+        }
+    });
+    ExpectSame([egg] { return NetworkView::Find<EasterEgg>(egg)->health; });
+}
+
 TEST_F(ObjectivesTest, AnEggCanBeTakenUpAgainAndComesBackFromTheLagoon) {
     StartOnline({.mode = ModeId::BixelEggHunt, .map = "EasterLand"});
     const int egg = Nearest<EasterEgg>({}).ViewId();
