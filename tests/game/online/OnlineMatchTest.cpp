@@ -117,6 +117,20 @@ TEST_F(OnlineMatchTest, WhatCrossesAJoinersReplayOnTheWayIsPutRight) {
     EXPECT_FALSE(On(joiner, [] { return static_cast<bool>(Human()); }));
 }
 
+TEST_F(OnlineMatchTest, HealthThatHasDriftedIsPutRightWhileABurnGoesOn) {
+    StartOnline();
+    const int burnt = IdOf(1);
+    const auto health = [burnt] { return NetworkView::Find<Character>(burnt)->health; };
+    NetworkView::Find<Character>(burnt)->health -= 3; // as if a hit had crossed a heal on the way here
+    bool agreed = false;
+    for (int hit = 0; hit < 8; ++hit) {
+        NetworkView::Find<Character>(burnt)->SendHit(1, {}, {}, Health::environment);
+        RunFor(1.2f); // sooner than the owner would call the health settled
+        agreed = agreed || health() == On(1, health);
+    }
+    EXPECT_TRUE(agreed) << health() << " here, " << On(1, health) << " on its owner's machine";
+}
+
 TEST_F(OnlineMatchTest, AJoinerWhoGoesWhileLoadingLeavesNoTrace) {
     StartOnline();
     const List<int> teams = Mode().GetTeams();

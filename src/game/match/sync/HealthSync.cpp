@@ -7,6 +7,8 @@ namespace {
 
 /// Long enough that a further hit is unlikely to be under way. One that is causes another restatement.
 constexpr float restTime = 1.5f; // seconds
+/// Hits that keep coming, as a burn's do, put the restatement off no longer than this.
+constexpr float longestPostponement = 4; // seconds
 
 } // namespace
 
@@ -22,6 +24,8 @@ void HealthSync::OnFrame() {
 
 void HealthSync::RestateSoon() {
     if (!target || !IsEnabled()) return;
+    if (!restatement) firstUnstated = Time::Now();
+    if (Time::Now() - firstUnstated > longestPostponement) return;
     restatement.Stop();
     restatement = After(restTime, [this] {
         if (target->IsMine() && !target->dead && target->health > 0)

@@ -7,7 +7,8 @@ namespace tolvenar {
 class Health;
 
 /// Every machine counts a thing's hits for itself, and they drift apart when hits cross a heal, a shield or a joiner's
-/// replay on the way. So the owner states the health once more whenever it has come to rest.
+/// replay on the way. So the owner states the health once more whenever it has come to rest, and now and then while
+/// it does not.
 class HealthSync : public Component {
 public:
     /// Also for a hit that changed nothing here, as it may have elsewhere.
@@ -20,6 +21,7 @@ private:
     Ref<Health> target;
     int lastHealth = 0;
     RoutineHandle restatement;
+    float firstUnstated = 0; // when the change came that the pending restatement covers first
 };
 
 } // namespace tolvenar
