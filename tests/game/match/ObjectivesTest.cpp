@@ -161,6 +161,7 @@ TEST_F(ObjectivesTest, ATeamWinsAHuntBetweenBixelsWhereEggsCannotBreak) {
 TEST_F(ObjectivesTest, SantaScoresForALooseEggButNotForOneInTheBasket) {
     StartOnline({.mode = ModeId::EggHunt, .map = "EasterLand"});
     Put(1, {0, 0, -62});
+    const int broken = Nearest<EasterEgg>({0, 0, -92}).ViewId();
     On(1, [this] { ShootDown(Nearest<EasterEgg>({0, 0, -92}), {0, 1.3f, -92}); });
     ExpectPoints(0, 1);
 
@@ -175,7 +176,10 @@ TEST_F(ObjectivesTest, SantaScoresForALooseEggButNotForOneInTheBasket) {
     EXPECT_FALSE(Held());
     JoinLate();
     ExpectPoints(1, 1);
-    OnAll([] { EXPECT_TRUE(Nearest<EasterEgg>(easter::baskets[0]).disabledInBasket); });
+    OnAll([broken] {
+        EXPECT_TRUE(Nearest<EasterEgg>(easter::baskets[0]).disabledInBasket);
+        EXPECT_TRUE(NetworkView::Find<EasterEgg>(broken)->destroyed);
+    });
 }
 
 TEST_F(ObjectivesTest, AnEggThatAJoinerChipsWhileItCatchesUpEndsWithTheSameHealthEverywhere) {

@@ -115,10 +115,9 @@ void EasterEgg::Destroy() {
 }
 
 void EasterEgg::ConnectedPlayerLoaded(Player joiner) {
-    if (disabledInBasket)
-        netView->Call("DisableInBasket", joiner, object.Position(), object.Rotation());
-    else
-        Vehicle::ConnectedPlayerLoaded(joiner);
+    if (disabledInBasket) netView->Call("DisableInBasket", joiner, object.Position(), object.Rotation());
+    // One that was broken has scored as well, and is gone.
+    if (!disabledInBasket || destroyed) Vehicle::ConnectedPlayerLoaded(joiner);
 }
 
 void EasterBasket::OnCreate() {
