@@ -83,6 +83,17 @@ TEST_F(OnlineMatchTest, AJoinerMissesNeitherADeathNorTheMasterLeavingWhileItLoad
     ExpectAgreement();
 }
 
+TEST_F(OnlineMatchTest, AJoinerSeesABodyAsDeadAlsoWhereTheLastHitWasMissed) {
+    StartOnline();
+    GiveEndlessLives();
+    const int body = IdOf(1);
+    const auto isDead = [body] { return NetworkView::Find<Character>(body)->dead; };
+    On(1, [] { Human()->netView->Call("Die", To::All, Health::environment); }); // its health is whole everywhere
+    const int joiner = JoinLate();
+    ASSERT_TRUE(On(1, isDead)) << "the body lies there still";
+    EXPECT_TRUE(On(joiner, isDead));
+}
+
 TEST_F(OnlineMatchTest, AJoinerIsLetInAndBroughtUpToDateWhenTheMasterIsLostUnnoticed) {
     StartOnline({.seats = {{0}, {1}, {0}}, .bots = 2});
     const auto hang = [] { Network::PauseDispatch(true); };

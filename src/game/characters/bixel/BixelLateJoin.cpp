@@ -15,9 +15,11 @@ void Bixel::ConnectedPlayerLoaded(Player joiner) {
                                             object.Position());
     const bool spawnedItem = heldItem && heldItem->WasSpawned();
     if (spawnedItem) heldItem->SendSpawnCall(joiner);
+    // A body that still lies there is dead, even if this machine missed the hit that killed it.
+    const int healthLeft = dead ? std::min(health, 0) : health;
     netView->Call("SyncBixel", joiner, team, skinId, isBot ? botId : none, isBot, heldItem ? heldItem->ViewId() : none,
                   spawnedItem ? heldItem->itemSpawnId : none, heldItem ? heldItem->object.Position() : Vec3::zero,
-                  disableDead, health);
+                  disableDead, healthLeft);
     if (crawling) netView->Call("StartCrawling", joiner);
     SendBuffs(joiner);
 }
