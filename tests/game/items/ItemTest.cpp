@@ -146,6 +146,16 @@ TEST_F(ItemTest, SpringAndToasterThrowTheirTakerOut) {
     EXPECT_EQ(Me().rbMove->GetSpeed(), 60);
 }
 
+TEST_F(ItemTest, AToastThatIsLeftForTheMenuEndsQuietly) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::toaster, ahead); };
+    PlayBixel();
+    Take(ahead, 5);
+    RunFor(0.5f);
+    ASSERT_TRUE(Me().heldItem);
+    Manager().QuitGame(); // which takes the characters first, and the map after
+    RunFor(3);
+}
+
 TEST_F(ItemTest, GoldenGearIsUsedUpAndBootsStack) {
     const List<Template> gear{items::goldenBoots, items::goldenBoots, items::goldenHat, items::goldenGloves};
     furnishArena = [&](Scene& scene) {

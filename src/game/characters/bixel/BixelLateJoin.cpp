@@ -46,6 +46,8 @@ void Bixel::OnOwnerLeft(Player) {
 }
 
 void Bixel::OnDestroy() {
+    // Leaving the room takes every character at once, and the map's things, with their routines, stay a while longer.
+    if (heldItem) heldItem->Release();
     // These two spend part of their lives outside the hierarchy.
     if (pickupUI) pickupUI->Destroy();
     if (cam) cam->object.Destroy();
