@@ -1,7 +1,11 @@
 #include "Gallery.h"
 
 #include "../Benchmarks.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/UserFiles.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,12 +46,26 @@ void Gallery::Clear() {
 
 void Gallery::LaunchGame() {
     engine.reset();
+    game.reset();
+    // Each launch meets a new player, so that no picture depends on which were taken before it.
+    UserFiles::UseFolder({});
+    Preferences::Load();
     game.emplace(GameOptions{.engine = Offscreen()});
 }
 
 void Gallery::Run(float seconds) {
     for (long frames = std::max(std::lround(seconds / frameTime), 1L); frames > 0; --frames)
         game ? game->Step(frameTime) : engine->Step(frameTime);
+}
+
+void Gallery::Press(std::string_view label) {
+    constexpr int patience = 600; // frames
+    for (int frame = 0; !EventSystem::FindControl(label); ++frame) {
+        if (frame == patience) throw std::runtime_error(fmt::format("no control reads \"{}\"", label));
+        Run(0);
+    }
+    EventSystem::FindControl(label)->Submit();
+    Run(0);
 }
 
 Camera& Gallery::Look(Vec3 from, Vec3 at) {

@@ -17,11 +17,13 @@ public:
 
     /// Whether that picture is asked for. Those that are not are skipped anyway: ask before an expensive set-up.
     bool Wants(std::string_view name) const;
-    /// Starts over with a bare engine, or with the whole game on its first scene.
+    /// Starts over with a bare engine, or with the whole game on its first scene, for a player who has never played.
     void Clear();
     void LaunchGame();
     /// Lets time pass, without drawing.
     void Run(float seconds);
+    /// Presses the control that reads so, once it shows up, and lets a frame pass.
+    void Press(std::string_view label);
     /// Puts a camera of the gallery's own over all others.
     Camera& Look(Vec3 from, Vec3 at);
 

@@ -1,7 +1,6 @@
 #include "Gallery.h"
 #include "content/menus/kit/Kit.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/WorldLabels.h"
 #include "game/match/GameManager.h"
@@ -16,11 +15,6 @@ namespace tolvenar {
 namespace {
 
 constexpr float settleTime = 0.4f; // seconds; pages fade in
-
-void Use(Gallery& gallery, std::string_view label) {
-    EventSystem::FindControl(label)->Submit();
-    gallery.Run(0);
-}
 
 void Show(Gallery& gallery, std::string_view name) {
     gallery.Run(settleTime);
@@ -38,7 +32,7 @@ void RunUntilShown(Gallery& gallery, int id) {
 void OpenBotLobby(Gallery& gallery) {
     gallery.LaunchGame();
     RunUntilShown(gallery, MenuManager::TITLE);
-    for (const char* label : {"Single Player", "Bot Game"}) Use(gallery, label);
+    for (const char* label : {"Single Player", "Bot Game"}) gallery.Press(label);
 }
 
 /// Every page that needs no room and no match, whoever added it.
@@ -47,7 +41,7 @@ void ShowPages(Gallery& gallery) {
     gallery.Snap("first scene");
     RunUntilShown(gallery, MenuManager::TITLE);
     MenuManager& menu = *MenuManager::instance;
-    Use(gallery, "Single Player");
+    gallery.Press("Single Player");
     const auto pages = menu.Panel(MenuManager::TITLE)->Parent();
     for (int id = 0; id < menu.menus.Count(); ++id) {
         const bool elsewhere = id == MenuManager::INGAME || id == MenuManager::BIXELWIN ||
@@ -65,7 +59,7 @@ void ShowPages(Gallery& gallery) {
     menu.LoadMenu(MenuManager::MAIN);
     BixelNetworkManager::instance->failedToConnectPrompt->SetActive(true);
     Show(gallery, "no connection");
-    Use(gallery, "OK");
+    gallery.Press("OK");
     menu.LoadMenu(MenuManager::CLASSIC);
     Network::CreateRoom("Gallery");
     Show(gallery, "quick match vote");
@@ -101,12 +95,12 @@ void ShowKit(Gallery& gallery) {
 }
 
 void ShowLobby(Gallery& gallery) {
-    for (int bots = 0; bots < 5; ++bots) Use(gallery, "Add Bot");
+    for (int bots = 0; bots < 5; ++bots) gallery.Press("Add Bot");
     Show(gallery, "lobby");
-    Use(gallery, "Map");
+    gallery.Press("Map");
     Show(gallery, "lobby maps");
-    Use(gallery, "Close");
-    Use(gallery, "Start");
+    gallery.Press("Close");
+    gallery.Press("Start");
     Show(gallery, "lobby countdown");
     RunUntilShown(gallery, MenuManager::LOADSCREEN);
     gallery.Run(0.05f);
@@ -155,7 +149,7 @@ void ShowBixelMatch(Gallery& gallery) {
 
 void ShowSantaMatch(Gallery& gallery) {
     OpenBotLobby(gallery);
-    for (const char* label : {"Switch Team", "Add Bot", "Add Bot", "Start"}) Use(gallery, label);
+    for (const char* label : {"Switch Team", "Add Bot", "Add Bot", "Start"}) gallery.Press(label);
     RunUntilShown(gallery, MenuManager::INGAME);
     gallery.Run(1);
     MenuManager::instance->ChangeUltimateBar(100);

@@ -1,8 +1,6 @@
 #include "Gallery.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Selectable.h"
 #include "game/match/MenuManager.h"
 #include "game/screens/services/AchievementManager.h"
 
@@ -11,8 +9,7 @@ namespace {
 
 void Use(Gallery& gallery, std::initializer_list<std::string_view> labels) {
     for (const std::string_view label : labels) {
-        for (int waits = 0; waits < 100 && !EventSystem::FindControl(label); ++waits) gallery.Run(0.1f);
-        EventSystem::FindControl(label)->Submit();
+        gallery.Press(label);
         gallery.Run(0.4f); // pages fade in
     }
 }
