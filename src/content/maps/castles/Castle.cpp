@@ -76,12 +76,18 @@ void Wall(const Site& site, float length, const Livery& livery, float from = 0) 
 void Gatehouse(const Site& site, const Livery& livery) {
     constexpr float gate = 20, lintel = 16.5f;
     Wall(site, gate, livery, lintel);
-    const Shape jamb =
-        RoundedBox({2, lintel, thickness + 1.4f}, livery.color, 0.5f).Standing().At(gate / 2 + 0.8f, 0, 0);
+    // Stone posts in the castle's colours: a plinth and a capital, with a column of gold studs facing out.
+    const Shape post = RoundedBox({2, lintel, thickness + 1.4f}, livery.stone, 0.5f).Standing();
+    const Shape trim = RoundedBox({2.8f, 1.6f, thickness + 2.2f}, livery.color, 0.5f).At(0, 0.8f, 0) +
+                       RoundedBox({2.8f, 1.3f, thickness + 2.2f}, livery.color, 0.5f).At(0, lintel - 0.9f, 0) +
+                       Ball(0.42f, gold).Scaled(1, 1, 0.6f).At(0, 3.4f, thickness / 2 + 0.7f).Repeated(5, {0, 2.4f, 0});
     const Shape portcullis =
         Cone(0.5f, 2.6f, steel).Turned(180, 0, 0).At(-7.5f, lintel - 0.6f, 4).Repeated(6, {3, 0, 0});
     const Shape chain = Capsule({gate / 2 + 0.8f, lintel - 1, 5.6f}, {gate / 2 - 1, 0.4f, 21}, 0.25f, steel);
-    site.Put((jamb + chain).Mirrored() + portcullis + Banner(livery).At(18, rampart - 2.5f, 5.3f).Mirrored(), polished);
+    site.Put(post.At(gate / 2 + 0.8f, 0, 0).Mirrored(), masonry);
+    site.Put((trim.At(gate / 2 + 0.8f, 0, 0) + chain).Mirrored() + portcullis +
+                 Banner(livery).At(18, rampart - 2.5f, 5.3f).Mirrored(),
+             polished);
     site.Put(RoundedBox({gate, 0.5f, 24}, wood, 0).At(0, 0.1f, 10), boards);
     for (const float hand : {-1, 1}) {
         Wall(site.At({hand * 21, 0, 0}), 22, livery);
@@ -103,8 +109,11 @@ void DrainWall(const Site& site, const Livery& livery) {
 /// A side wall that has been knocked open; its blocks lie about.
 void BreachedWall(const Site& site, const Livery& livery) {
     for (const float hand : {-1, 1}) Wall(site.At({hand * 19, 0, 0}), 20, livery);
-    site.At({-9, 0, 11}, 20).Box({8, 5, 6}, {}, livery.stone, polished, 0.6f);
-    site.At({12, 0, 13}, -30).Box({9, 4, 5}, {}, livery.color, polished, 0.6f);
+    // Fallen pieces of the wall: plain masonry, and a length of its coloured coping with its studs.
+    site.At({-9, 0, 11}, 20).Box({8, 5, 6}, {}, livery.stone, masonry, 0.6f);
+    const Site coping = site.At({12, 0, 13}, -30);
+    coping.Box({9, 4, 5}, {}, livery.color, masonry, 0.6f);
+    coping.Put(Ball(0.4f, gold).Scaled(1, 1, 0.6f).At(-3.6f, 2, 2.5f).Repeated(4, {2.4f, 0, 0}), polished);
     site.Plank({-10, rampart + 0.2f, -1}, {10, rampart + 0.2f, -1}, 6, paleWood, boards);
 }
 
