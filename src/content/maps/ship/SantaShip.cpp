@@ -43,12 +43,28 @@ void AddCloudWheel(Scene& scene, float side) {
     wheel.Add<RotateLocalY>().amountPerSec = side * -4;
 }
 
+/// Far below the keel, so that looking over the rail shows a sky to fly in, not an empty glow.
+void AddCloudSea(Scene& scene) {
+    constexpr float below = -190, size = 2400, cell = 48; // deeper than the wheels' lowest clouds
+    const auto billows = [](float x, float z) {
+        return 34 * Noise({x / 110, 0, z / 110}) + 14 * Noise({x / 38, 5, z / 38});
+    };
+    const auto shade = [](Vec3 at) {
+        constexpr Color hollow = Color::Hex(0xb89ad8), crest = Color::Hex(0xffe6ee);
+        return Lerp(hollow, crest, std::clamp((at.y - 10) / 30, 0.f, 1.f));
+    };
+    AddModel(scene.Add("Cloud sea", {0, below, 0}),
+             HeightField({size, size}, cell, billows, palette::white).Painted(shade).Glowing(0.35f))
+        .castsShadow = false;
+}
+
 void AddLife(Scene& scene) {
     SceneObject& air = scene.Add("Air");
     air.Add<Atmosphere>(dusk);
     AddPlayingEffect(air, effects::Motes(palette::ice, Speck::Twinkle));
     AddAmbience(air, sounds::Wind, 0.7f);
     for (const float side : {-1, 1}) AddCloudWheel(scene, side);
+    AddCloudSea(scene);
 
     for (const Vec3 vent : mastVents) scene.Place(AirVentOf(fightingTop + 2), vent);
     scene.Place(AirVentOf(quarterdeck + 2), sternVent);
