@@ -54,9 +54,19 @@ void BuildHangGlider(SceneObject& root) {
 
 void BuildLightBulb(SceneObject& root) {
     static const SharedMaterial bubble = Share({.blend = Blend::Transparent, .gloss = 1});
-    static const SharedMaterial lit = Share({.emission = {0.25f, 0.25f, 0.25f}, .gloss = 1});
-    const Shape glass = Lathe(Curved({{0.3f, 0.5f}, {0.62f, 1}, {0.5f, 1.5f}, {0, 1.8f}}), white);
-    const Shape screw = Cylinder(0.34f, 0.6f, gold).Striped(copper, 0.12f).At(0, 0.25f, 0);
+    static const SharedMaterial lit = Share({.emission = {0.16f, 0.16f, 0.14f}, .gloss = 1});
+    // A round pear of glass with a sheen on its shoulder, on a threaded cap with a dark contact below.
+    const Shape glass = Lathe(Curved({{0.3f, 0.5f},
+                                      {0.36f, 0.72f},
+                                      {0.6f, 1.02f},
+                                      {0.66f, 1.34f},
+                                      {0.54f, 1.66f},
+                                      {0.26f, 1.84f},
+                                      {0, 1.88f}}),
+                              cream, 24)
+                            .Blushed(white, {-0.3f, 1.45f, 0.45f}, 0.4f);
+    const Shape screw = Cylinder(0.34f, 0.6f, gold).Striped(copper, 0.12f).At(0, 0.25f, 0) +
+                        Cone(0.2f, 0.14f, coal, 0.1f).Turned(180, 0, 0).At(0, -0.04f, 0);
     auto [bulb, model] = AddItem<LightBulbShield>(
         root, {.shape = screw, .parts = glass.Colored(lime), .sound = &sounds::Hum, .halo = lime});
     bulb.SetMaxHealth(3);
