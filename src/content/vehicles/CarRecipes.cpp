@@ -78,15 +78,25 @@ void BuildGunCar(SceneObject& root) {
 
 Shape RemoteShape() {
     const Shape stick = Cylinder(0.08f, 0.4f, silver, 0).At(0.45f, 0.35f, 0) + Ball(0.18f, red).At(0.45f, 0.6f, 0);
-    return RoundedBox({1.7f, 0.5f, 1.1f}, coal) + stick.Mirrored() +
-           Capsule({0, 0, 0.5f}, {0, 1.6f, 1}, 0.05f, silver) + Ball(0.16f, lime).Glowing().At(0, 1.6f, 1);
+    // A toy transmitter: a rounded case with a grip at either end, gold collars round the sticks and a lit dial.
+    const Shape grip = Ellipsoid({0.26f, 0.34f, 0.5f}, purple).At(0.82f, -0.06f, 0);
+    const Shape collar = Torus(0.2f, 0.06f, gold).At(0.45f, 0.25f, 0);
+    const Shape dial = RoundedBox({0.5f, 0.08f, 0.26f}, lime, 0.04f).Glowing(0.6f).At(0, 0.26f, -0.34f);
+    return RoundedBox({1.7f, 0.5f, 1.1f}, purple, 0.22f).Banded(coal, -0.1f, 0.1f) +
+           (stick + grip + collar).Mirrored() + dial + Capsule({0, 0, 0.5f}, {0, 1.6f, 1}, 0.05f, silver) +
+           Ball(0.16f, lime).Glowing().At(0, 1.6f, 1);
 }
 
 void BuildRemoteControlCar(SceneObject& root) {
     const Shape cracker = Pipe(0.42f, 2.2f, red).Banded(white, -0.2f, 0.2f, Vec3::forward);
-    const Shape buggy = RoundedBox({2, 0.9f, 3.8f}, lime, 0.4f).At(0, 1, 0) + Eyes(0.3f, 0.5f).At(0, 1.2f, 1.85f) +
-                        cracker.At(0.42f, 1.8f, -0.2f).Mirrored() + cracker.At(0, 2.4f, -0.2f).Scaled(1, 0.98f, 1) +
-                        RoundedBox({2.6f, 0.15f, 0.7f}, purple).At(0, 2.1f, -1.9f);
+    // A buggy with a racing stripe, a bumper, and its spoiler up on struts; it carries crackers for a charge.
+    const Shape spoiler =
+        RoundedBox({2.6f, 0.18f, 0.7f}, purple, 0.08f).Banded(yellow, -0.3f, 0.3f, Vec3::right).At(0, 2.1f, -1.9f) +
+        Capsule({0.7f, 1.35f, -1.75f}, {0.7f, 2.05f, -1.9f}, 0.08f, coal).Mirrored();
+    const Shape buggy = RoundedBox({2, 0.9f, 3.8f}, lime, 0.4f).Banded(yellow, -0.28f, 0.28f, Vec3::right).At(0, 1, 0) +
+                        Capsule({-0.85f, 0.75f, 1.95f}, {0.85f, 0.75f, 1.95f}, 0.16f, purple) +
+                        Eyes(0.3f, 0.5f).At(0, 1.2f, 1.85f) + cracker.At(0.42f, 1.8f, -0.2f).Mirrored() +
+                        cracker.At(0, 2.4f, -0.2f).Scaled(1, 0.98f, 1) + spoiler;
     auto [car, model] = AddRide<RemoteControlCar>(
         root, {.shape = buggy, .size{2.6f, 2.6f, 4}, .health = 8, .zoom = 1, .cameraDrop = 0});
     AddSteering(car, 56, 170, 32);
