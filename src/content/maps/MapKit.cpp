@@ -138,7 +138,8 @@ void PlaceWinners(MapEntry& map, Vec3 spot, float yaw) {
     const Pose stage{spot, Quat::Yaw(yaw)};
     for (const float place : {0, 1, -1, 2, -2, 3, -3})
         map.winnerPositions.Add({stage.ToWorld(Vec3{place * 5.5f, 0, -std::abs(place) * 1.5f}), stage.rotation});
-    map.endGameCamPos = {stage.ToWorld(Vec3{0, 9, 25}), Quat::Euler(5, yaw + 180, 0)};
+    // Near and low enough that the winners fill the picture under the banner, rather than the floor before them.
+    map.endGameCamPos = {stage.ToWorld(Vec3{0, 4.5f, 18}), Quat::Euler(4, yaw + 180, 0)};
 }
 
 Picture MapPicture(List<SceneStep> scenery, const Climate& climate, Vec3 from, Vec3 at) {
