@@ -7,7 +7,12 @@ namespace {
 
 using namespace palette;
 
-Shape Plinth(float radius) { return Lathe({{radius, 0}, {radius, 1}, {radius * 0.6f, 2}, {0, 2}}, coal, 12); }
+/// An iron foot bolted to the deck, with a brass rim.
+Shape Plinth(float radius) {
+    const Shape bolt = Ball(radius * 0.07f, gold).Scaled(1, 0.8f, 0.6f).At(0, 0.45f, radius);
+    return Lathe({{radius, 0}, {radius, 1}, {radius * 0.6f, 2}, {0, 2}}, coal, 16).Banded(gold, 0.78f, 1.12f) +
+           bolt.Around(10) + Lathe({{radius * 0.62f, 1.9f}, {radius * 0.5f, 2.15f}, {0, 2.15f}}, steel, 16);
+}
 
 /// A rocket on a cradle, with its nozzle astern.
 ShipMachine Booster() {
@@ -76,7 +81,8 @@ void BuildMachines(Scene& scene) {
         PlaceShipMachine(scene, Propeller(), {side * 72, 0, 0});
     }
     PlaceShipMachine(scene, CocoaBoiler(), {0, 0, -102});
-    PlaceShipMachine(scene, Beacon("RedNose", red, Ball(2.8f, red)), {0, forecastle, 114});
+    PlaceShipMachine(scene, Beacon("RedNose", red, Ball(2.8f, red).Blushed(coral, {-1, 1.2f, 2}, 1.6f)),
+                     {0, forecastle, 114});
     PlaceShipMachine(scene, Beacon("GuidingStar", yellow, Slab(StarOutline(3.3f), 1.8f, yellow)),
                      {0, fightingTop, (mainMast + foreMast) / 2});
 }
