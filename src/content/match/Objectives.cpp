@@ -160,7 +160,7 @@ Shape PaintedEggShape(int design) {
     constexpr std::pair<Color, Color> paints[] = {
         {pink, white}, {sky, yellow}, {yellow, rose}, {lilac, mint}, {mint, purple}};
     const auto [shell, trim] = paints[design % std::size(paints)];
-    const Shape egg = Ellipsoid({1.15f, 1.5f, 1.15f}, shell).Tapered(0.1f);
+    const Shape egg = Ellipsoid({1.15f, 1.5f, 1.15f}, shell).Tapered(0.1f).Detail(1.8f); // smooth at the tip
     const Shape dots =
         Ellipsoid({0.2f, 0.2f, 0.07f}, design % 2 == 0 ? trim : white).Detail(0.5f).At(0, 0, 1.13f).Around(8);
     return (egg.Banded(trim, 0.4f, 0.7f).Banded(trim, -0.7f, -0.4f).Banded(white, 1.15f, 2) + dots).At(0, 0.2f, 0);
