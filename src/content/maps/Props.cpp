@@ -96,7 +96,10 @@ void Crag(const Site& site, float radius, float height, Color rock, Color top) {
     const float layers = std::ceil((height - foot) / 6);
     for (float i = 0; i <= layers; ++i)
         strata.push_back({radius - std::fmod(i, 2.f) * 0.9f, Lerp(foot, height - 1.5f, i / layers)});
-    site.Put(Lathe(strata, rock, 2 * sides).Lumpy(1, 5).Faceted().Faded(rock * 0.7f, height, foot), rough);
+    // Paler and darker beds of rock, painted before the lumps so that they wander as real ones do.
+    const Shape beds =
+        Lathe(strata, rock, 2 * sides).Striped(Lerp(rock, palette::cream, 0.38f), 2.5f).Mottled(rock * 0.82f, 9);
+    site.Put(beds.Lumpy(1, 5).Faceted().Faded(rock * 0.7f, height, foot), rough);
     const Outline2D lid{{radius - 2, height - 3}, {radius + 0.7f, height - 2}, {radius + 0.7f, height - 0.7f},
                         {radius - 0.6f, height},  {radius * 0.5f, height},     {0, height}};
     site.Put(Lathe(lid, top, sides).Mottled(top * 0.88f, 14), rough);
