@@ -24,10 +24,14 @@ float Turf(Vec3 at) {
            (Noise(at / 22) - 0.62f) * 0.9f;
 }
 
+/// Above 0 in the sunnier patches of the grass, so that a lawn has two greens.
+float SunnyTurf(Vec3 at) { return std::min(Turf(at), (Noise(at / 8 + Vec3{7, 0, 3}) - 0.46f) * 2); }
+
 void Ground(const Site& island) {
     const Shape ground =
         HeightField({2 * seaRadius + 20, 2 * seaRadius + 20}, 6, GroundHeight, sand).Painted(GroundColor);
-    island.Terrain(ground.Cut(deepWater, land + 1).Dipped(grass, Turf), rough);
+    island.Terrain(ground.Cut(deepWater, land + 1).Dipped(grass, Turf).Dipped(Lerp(grass, lime, 0.6f), SunnyTurf),
+                   rough);
     island.Terrain(ground.Cut(seaBed - 1, deepWater), rough).Get<Collider>()->navRole = NavRole::Obstacle;
 
     const auto level = [](float, float) { return 0.f; };
