@@ -3,6 +3,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/platform/Preferences.h"
 #include "game/Layers.h"
+#include "game/match/network/BixelNetworkManager.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/world/movers/Props.h"
 
@@ -128,6 +129,23 @@ TEST_F(SecretsPlay, CreaturesWakeThoughTheMasterWasLostUnnoticedAsTheirSecretsWe
     });
     AwaitAll([] { return std::ranges::count(All<AIBot>(), solver, [](const auto& bot) { return bot->team; }) == 3; },
              "all three", 30);
+}
+
+TEST_F(SecretsPlay, AJoinerHearsOfTheCaptainsDeathThoughItFellJustAfterTheWrecksReplay) {
+    StartOnline({.mode = ModeId::FreeForAll, .map = "BixelCove"});
+    GhostBixel& captain = The<GhostBixel>();
+    captain.SendHit(captain.health / 2, {}, {}, Health::environment); // the joiner's copy is whole until its replay
+    const int late = GoOnline();
+    On(late, [this] { JoinCustomRoom(); });
+    const auto loaded = [] {
+        return Network::Players().Count() == 3 &&
+               Network::Players()[2].GetInt(BixelNetworkManager::PlayerProperties::LOADED) != -1;
+    };
+    Await(loaded, "the joiner's map", 30);
+    RunFor(0.2f); // the wreck has answered the joiner, and the captain not yet
+    captain.SendHit(captain.health, {}, {}, Health::environment);
+    RunFor(2);
+    EXPECT_TRUE(On(late, [] { return The<GhostBixel>().dead; }));
 }
 
 TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {

@@ -70,7 +70,8 @@ void GhostBixel::SetSworded(int strikersTeam) {
 
 void GhostBixel::ConnectedPlayerLoaded(Player joiner) {
     if (!isTheMainGhost) return AIBot::ConnectedPlayerLoaded(joiner);
-    if (dead) return;
+    // The wreck answers for a captain that is gone, but it may have answered before this one fell.
+    if (dead) return netView->Call("SetDead", joiner);
     Health::ConnectedPlayerLoaded(joiner);
     TellOfEnemy(joiner);
 }
