@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/bots/creatures/RangedElves.h"
 #include "game/bots/creatures/Unicrab.h"
+#include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "support/OnlineTest.h"
 
@@ -65,6 +66,35 @@ TEST_F(CreatureTest, TheCrabPinchesAnyoneAndStaysWhereItDies) {
     RunFor(3);
     EXPECT_EQ(crab.health, crabHealth);
     EXPECT_EQ(player.health, playerHealth);
+}
+
+TEST_F(CreatureTest, DiesForALatePlayerWhoseHitCrossedItsReplay) {
+    furnishArena = [](Scene& scene) { scene.Place(CreatureNamed("Unicrab"), {-60, 2.2f, 0}); };
+    StartOnline();
+    Unicrab& crab = *World::FindAll<Unicrab>()[0];
+    const int id = crab.ViewId();
+    crab.SendHit(crab.health - 10, {}, {}, Health::environment);
+    SetWeather(0.15, 0);
+    const int late = GoOnline();
+    On(late, [this, id] {
+        JoinCustomRoom();
+        const auto loaded = [] {
+            return Network::LocalPlayer().GetInt(BixelNetworkManager::PlayerProperties::LOADED) != -1;
+        };
+        Await(loaded, "the map", 30);
+        RunFor(0.7f); // the owner's statement of the crab's health is on its way here
+        NetworkView::Find<Unicrab>(id)->SendHit(3, {}, {}, Health::environment);
+        RunFor(1);
+    });
+    const auto healthOn = [this, id](int machine) {
+        return On(machine, [id] { return NetworkView::Find<Unicrab>(id)->health; });
+    };
+    ASSERT_GT(healthOn(late), crab.health) << "the hit and the statement did not cross";
+
+    crab.SendHit(crab.health, {}, {}, Health::environment);
+    RunFor(1);
+    EXPECT_TRUE(crab.dead);
+    EXPECT_TRUE(On(late, [id] { return NetworkView::Find<Unicrab>(id)->dead; }));
 }
 
 TEST_F(CreatureTest, ItReachesALatePlayerAndFightsOnWhenTheMasterLeaves) {

@@ -83,8 +83,9 @@ void AIBot::EnableMe() {
 
 void AIBot::LoseHealth(int amount, Vec3 position, Vec3, int attacker) {
     if (dead || !ui->IsActive()) return;
-    SyncMe(health - amount);
-    if (health <= 0) return Die();
+    health -= amount;
+    ShowHealth(myHealth, {});
+    if (health <= 0) return DieOfHits();
     if (amount > 0 && anim) anim->SetTrigger("Hit");
 
     const auto source = NetworkView::Find<Character>(attacker);
@@ -96,6 +97,14 @@ void AIBot::LoseHealth(int amount, Vec3 position, Vec3, int attacker) {
 void AIBot::SyncMe(int value) {
     health = value;
     ShowHealth(myHealth, {});
+    if (health <= 0 && !dead) Die();
+}
+
+void AIBot::DieOfHits() {
+    Die();
+    // Every machine counts the hits, and one whose count has drifted, as a joiner's does when a hit crosses its replay,
+    // would keep the creature alive.
+    if (dead && IsMine()) netView->Call("SyncMe", To::Others, health);
 }
 
 void AIBot::Die() {

@@ -74,6 +74,7 @@ public:
     void RemoveEverywhere() const;
 
     void LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) override;
+    /// Dies at no health.
     void SyncMe(int value) override;
     void ConnectedPlayerLoaded(Player joiner) override;
 
@@ -160,6 +161,8 @@ protected:
 private:
     void Think();
     void SyncEnemy(int viewId);
+    /// On every machine; the owner also tells the others, who may not have counted that far.
+    void DieOfHits();
     void StartAttack(int id);
     void Vanish();
     /// True when it has: the creature has left the mesh.
