@@ -206,7 +206,9 @@ void Item::Destroy() {
 }
 
 void Item::DisableMe() {
-    if (WasOvertaken()) netView->Call("DisableMe", To::Others);
+    // A machine that joined as a spawned item was taken may not have known the taker yet, and so missed the use that
+    // spent it.
+    if (WasOvertaken() || (IsMine() && wasSpawned)) netView->Call("DisableMe", To::Others);
     SetLuring(false);
     rb->SetKinematic(true);
     object.SetPosition(parkingSpot);

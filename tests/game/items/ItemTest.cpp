@@ -1,3 +1,4 @@
+#include "content/items/Items.h"
 #include "content/items/places/ItemPlaces.h"
 #include "content/match/SpawnLists.h"
 #include "engine/navigation/NavAgent.h"
@@ -17,6 +18,8 @@
 #include "game/items/tools/LightBulbShield.h"
 #include "game/items/triggers/TriggerBixel.h"
 #include "game/items/weapons/JackInTheBox.h"
+#include "game/match/network/BixelNetworkManager.h"
+#include "game/match/network/NetworkSpawner.h"
 #include "support/OnlineTest.h"
 
 namespace tolvenar {
@@ -375,6 +378,30 @@ TEST_F(ItemTest, JackInTheBoxEndsWhereTheHolderWasAlreadySeenToLetGo) {
     // Machine 0 has the jack still on its way, and no holder for the box when it comes.
     NetworkView::Find<Item>(box)->Release();
     AwaitAll([box] { return NetworkView::Find<Item>(box)->destroyed; }, "the end", 3);
+}
+
+TEST_F(ItemTest, ItemsSpentWhileAJoinerCatchesUpAreSpentThereToo) {
+    StartOnline();
+    const int late = GoOnline();
+    On(late, [this] { JoinCustomRoom(); });
+    const auto loaded = [] {
+        return Network::Players().Count() == 3 &&
+               Network::Players()[2].GetInt(BixelNetworkManager::PlayerProperties::LOADED) != -1;
+    };
+    Await(loaded, "the joiner's map", 30);
+    RunFor(0.1f); // it does not know this Bixel yet
+    Item& ball = NetworkSpawner::instance->NetworkSpawnItem(SpawnIdOf(items::snowball.Name()), Me().object.Position());
+    ball.netView->Call("Equip", To::All, Me().ViewId());
+    ball.netView->Call("UseItem", To::All, Vec3::forward);
+    Me().RandomPowerUp(SpawnIdOf(items::bixelBomb.Name()));
+    const Item& bomb = *Me().heldItem;
+    bomb.netView->Call("UseItem", To::All, Vec3::forward);
+    const List<int> spent = {ball.ViewId(), bomb.ViewId()};
+    RunFor(7); // past the bomb's fuse
+    for (const int id : spent) {
+        ASSERT_TRUE(NetworkView::Find<Item>(id)->destroyed);
+        EXPECT_TRUE(On(late, [id] { return NetworkView::Find<Item>(id)->destroyed; })) << "view " << id;
+    }
 }
 
 TEST_F(ItemTest, TreeGrowsAStarAndDarkensWhenItIsTaken) {
