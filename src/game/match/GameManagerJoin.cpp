@@ -30,7 +30,7 @@ void GameManager::PlayerConnectedMidGame(Player player) {
     curLobby->SyncBots(player);
     MakeRoomForJoiner();
     netView->Call("SyncGameMode", player, currentMode->GetCurrentGameInfo());
-    curLobby->AssignPlayerTeamBalanced(*currentMode, player);
+    curLobby->DealIn(*currentMode, player);
     netView->Call("SyncTeams", To::All, currentMode->GetTeams());
 }
 

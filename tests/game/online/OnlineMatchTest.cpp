@@ -3,9 +3,12 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/items/Item.h"
+#include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "support/OnEachMap.h"
 #include "support/OnlineTest.h"
+
+#include <algorithm>
 
 namespace tolvenar {
 namespace {
@@ -149,6 +152,28 @@ TEST_F(OnlineMatchTest, AJoinerWhoGoesWhileLoadingLeavesNoTrace) {
     RunFor(2);
     EXPECT_EQ(Mode().GetTeams(), teams);
     ExpectAgreement();
+}
+
+TEST_F(OnlineMatchTest, AMasterWhoseTeamCountsCrossedALeaveDealsJoinersOntoTheSeatsThatAreFree) {
+    StartOnline({.mode = ModeId::FreeForAll, .seats = {{0}, {1}, {2}}, .bots = 5});
+    const int leaversTeam = On(2, [] { return BixelNetworkManager::GetNetworkTeam(); });
+    PullPlug(2);
+    AwaitAll([] { return Network::Players().Count() == 2; }, "the leave");
+    // The master's restatement of the teams, sent before it heard of the leave, comes after it.
+    On(1, [leaversTeam] { ++Mode().teams[leaversTeam].players; });
+    PullPlug(0);
+    On(1, [this] { Await([] { return Network::IsMaster(); }, "the heir"); });
+    const int first = JoinLate(), second = JoinLate();
+    List<int> teams = On(1, [] {
+        List<int> botTeams;
+        for (const GameLobby::Bot& bot : *Manager().curBots) botTeams.Add(bot.team);
+        return botTeams;
+    });
+    for (const int machine : {1, first, second})
+        teams.Add(On(machine, [] { return BixelNetworkManager::GetNetworkTeam(); }));
+    std::ranges::sort(teams);
+    EXPECT_TRUE(std::ranges::adjacent_find(teams) == teams.end())
+        << "two share a seat: " << fmt::format("{}", fmt::join(teams, ", "));
 }
 
 TEST_F(OnlineMatchTest, AJoinerTakesTheSeatOfABotWhichThenStaysDead) {

@@ -88,7 +88,7 @@ void CustomLobby::OnPlayerJoinedRoom(Player player) {
 void CustomLobby::Admit(Player player) {
     TrimBots();
     SyncLobby(player);
-    AssignPlayerTeamBalanced(rules.GetSelectedGameMode(), player);
+    DealIn(rules.GetSelectedGameMode(), player);
     SendTeamCounts(rules.GetSelectedGameMode());
     SyncBots(player);
 }

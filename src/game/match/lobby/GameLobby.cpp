@@ -92,6 +92,7 @@ void GameLobby::OnPlayerJoinedRoom(Player player) {
     if (IsLocked()) netView->Call("LockGame", player, recentVoteOption, countdown.timer);
     // Also after the lock has run out: "StartGame" is then on its way to the joiner too.
     if (lockedMode) {
+        CountSeats(*lockedMode, player);
         AssignPlayerTeam(*lockedMode, 0, player);
         SendTeamCounts(*lockedMode);
     }

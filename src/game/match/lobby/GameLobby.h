@@ -121,6 +121,8 @@ public:
     void SendStartGame(Player player);
     void SyncBots(Player player);
     void AssignPlayerTeamBalanced(GameMode& mode, Player player);
+    /// Deals one newcomer onto the team with most room, by the seats as they are now taken.
+    void DealIn(GameMode& mode, Player joiner);
     /// Every machine notes who came in while the end screen was up.
     virtual void JoinedDuringEndScreen(Player /*player*/) {}
 
@@ -157,6 +159,9 @@ protected:
     void AssignPlayerTeam(GameMode& mode, int first, Player player);
     static int GetBalancedTeam(const GameMode& mode);
     void SendTeamCounts(const GameMode& mode);
+    /// Counts the mode's teams afresh from the bots and the players in the room, leaving out `joiner`. A count kept
+    /// by steps can be off: a restatement of the teams that crossed a leave on the way undoes that leave here.
+    void CountSeats(GameMode& mode, Player joiner) const;
     /// Appends a bot's seat.
     void SyncBot(int team);
 

@@ -42,6 +42,19 @@ void GameLobby::AssignAllTeams(GameMode& mode) {
     netView->Call("UpdateLobby", To::All);
 }
 
+void GameLobby::DealIn(GameMode& mode, Player joiner) {
+    CountSeats(mode, joiner);
+    AssignPlayerTeamBalanced(mode, joiner);
+}
+
+void GameLobby::CountSeats(GameMode& mode, Player joiner) const {
+    mode.ClearPlayers();
+    for (const Bot& bot : bots)
+        if (GameMode::Team* team = mode.FindTeam(bot.team)) ++team->players;
+    for (const Player& player : Network::Players())
+        if (GameMode::Team* team = mode.FindTeam(TeamOf(player)); team && player != joiner) ++team->players;
+}
+
 void GameLobby::AssignPlayerTeamBalanced(GameMode& mode, Player player) {
     int candidate = 0;
     for (int team = 1; team < mode.teams.Count(); ++team)
