@@ -12,7 +12,7 @@ namespace tolvenar {
 
 void Health::DeclareCalls(Calls<Health>& calls) {
     calls.Add("LoseHealth", &Health::ReceiveHit, From::Anyone);
-    calls.Add("SyncMe", &Health::ReceiveHealth, From::Owner);
+    calls.Add("SyncMe", &Health::ReceiveHealth, From::OwnerOrMaster); // the master, for a joiner who took it over
 }
 
 void Health::OnCreate() {
@@ -43,8 +43,12 @@ void Health::OnPlayerJoinedRoom(Player joiner) {
     if (!GameManager::instance) return;
     // Every machine waits, as the object may change hands while the joiner loads.
     GameManager::instance->WaitForPlayerToLoad(joiner, this, static_cast<float>(syncPriority) * 0.1f, [this, joiner] {
-        if (IsMine()) ConnectedPlayerLoaded(joiner);
+        if (RepliesTo(joiner)) ConnectedPlayerLoaded(joiner);
     });
+}
+
+bool Health::RepliesTo(Player joiner) const {
+    return IsMine() || (Network::IsMaster() && !joiner.IsLocal() && netView->Controller() == joiner);
 }
 
 void Health::ConnectedPlayerLoaded(Player joiner) {

@@ -37,6 +37,9 @@ public:
     /// Worth a bot's attention.
     virtual bool IsTargetable() const { return !dead; }
     bool IsMine() const { return netView && netView->IsMine(); }
+    /// Whether this machine brings `joiner` up to date: the owner does, or the master once the joiner has taken the
+    /// thing over before its replay, as the joiner cannot tell itself what it missed while it loaded.
+    bool RepliesTo(Player joiner) const;
     int ViewId() const { return netView->Id(); }
     void SetMaxHealth(int value) { health = maxHealth = value; }
     float HealthFraction() const;

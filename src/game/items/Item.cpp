@@ -25,8 +25,9 @@ void Item::DeclareCalls(Calls<Item>& calls) {
     calls.Add("UseItem", &Item::ReceiveUse, From::Owner);
     calls.Add("SetPosition", &Item::ReceivePlacement, From::Owner);
     calls.Add("Drop", &Item::Release, From::Owner);
-    calls.Add("SyncItem", &Item::SyncItem, From::Owner);
-    calls.Add("SyncUsage", &Item::SyncUsage, From::Owner);
+    // A joiner's replay; from the master when the joiner took the item over before it came.
+    calls.Add("SyncItem", &Item::SyncItem, From::OwnerOrMaster);
+    calls.Add("SyncUsage", &Item::SyncUsage, From::OwnerOrMaster);
     calls.Add("SetPosition", &Item::PlaceAt, From::OwnerOrMaster);
     calls.Add("Destroy", &Item::Destroy, From::OwnerOrMaster);
     calls.Add("FoShoDestroy", &Item::FoShoDestroy, From::OwnerOrMaster);
@@ -234,7 +235,7 @@ void Item::ConnectedPlayerLoaded(Player joiner) {
     if (!used) return;
     constexpr float afterTheHolders = 0.01f; // seconds; they are sent in this frame, perhaps after the item
     GameManager::instance->WaitForPlayerToLoad(joiner, this, afterTheHolders, [this, joiner] {
-        if (IsMine()) SendState(joiner);
+        if (RepliesTo(joiner)) SendState(joiner);
     });
 }
 

@@ -373,6 +373,24 @@ TEST_F(RidesTest, ATankOutOfAPresentReachesJoinersRiddenOrWreckedAndRespawnsAlik
     AwaitAll([this, home] { return Distance(ride->object.Position(), home) < 1; }, "the same home");
 }
 
+TEST_F(RidesTest, AJoinerWhoBoardsBeforeItsReplayIsStillToldHowHurtTheRideIs) {
+    Begin(rides::tank, "Tank");
+    Board();
+    ride->SendHit(3, {}, {}, Health::environment);
+    RunFor(startUpTime);
+    Press(Key::E);
+    ExpectOnFoot();
+    const int late = GoOnline();
+    On(late, [this] {
+        JoinCustomRoom();
+        AwaitMatch();
+        Board();
+    });
+    RunFor(2);
+    for (const int machine : Machines())
+        EXPECT_EQ(On(machine, [this] { return ride->maxHealth - ride->health; }), 3) << "machine " << machine;
+}
+
 TEST_F(RidesTest, AWreckComesBackThoughItsOwnerIsLostWhileItsTimeRunsOut) {
     Begin(rides::tank, "Tank");
     On(1, [this] { Board(); });
