@@ -7,7 +7,7 @@ namespace tolvenar {
 
 void PresentPowerUp::DeclareCalls(Calls<PresentPowerUp>& calls) {
     calls.Inherit<Item>();
-    calls.Add("HideFor", &PresentPowerUp::HideFor, From::Owner);
+    calls.Add("HideFor", &PresentPowerUp::HideFor, From::OwnerOrMaster); // the master, to a joiner who took it over
 }
 
 void PresentPowerUp::Equip(int id) {

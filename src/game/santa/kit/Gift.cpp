@@ -19,8 +19,9 @@ Vec3 RandomColor() { return {Random::Value(), Random::Value(), Random::Value()};
 void Gift::DeclareCalls(Calls<Gift>& calls) {
     calls.Inherit<Item>();
     calls.Add("Drop", &Gift::Release, &Gift::MayDrop);
-    calls.Add("ChangeColor", &Gift::ChangeColor, From::Owner);
-    calls.Add("Settle", &Gift::Settle, From::Owner);
+    // Also a joiner's replay, which the master sends when the joiner has taken the gift over.
+    calls.Add("ChangeColor", &Gift::ChangeColor, From::OwnerOrMaster);
+    calls.Add("Settle", &Gift::Settle, From::OwnerOrMaster);
 }
 
 bool Gift::MayDrop(const CallSender& sender) const {

@@ -17,7 +17,7 @@ constexpr float swimSpeed = 2, turnRate = 6, nearEnough = 0.25f, biteTime = 0.5f
 void FishingRod::DeclareCalls(Calls<FishingRod>& calls) {
     calls.Inherit<Item>();
     calls.Add("Hooked", &FishingRod::Catch, From::Owner);
-    calls.Add("SkrtedOnEm", &FishingRod::Catch, From::Owner);
+    calls.Add("SkrtedOnEm", &FishingRod::Catch, From::OwnerOrMaster); // the master, to a joiner who took it over
     calls.Add("Missed", &FishingRod::Miss, From::Owner);
 }
 
