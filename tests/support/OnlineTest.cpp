@@ -150,6 +150,18 @@ int OnlineTest::JoinLate(int variant) {
     return machine;
 }
 
+int OnlineTest::JoinUntilItsMapIsUp() {
+    const int machine = GoOnline();
+    const int before = Network::Players().Count();
+    On(machine, [this] { JoinCustomRoom(); });
+    const auto loaded = [before] {
+        const List<Player>& players = Network::Players();
+        return players.Count() > before && players.back().GetInt(BixelNetworkManager::PlayerProperties::LOADED) != -1;
+    };
+    Await(loaded, "the joiner's map", 30);
+    return machine;
+}
+
 void OnlineTest::GiveEndlessLives() {
     OnAll([] {
         for (GameMode::Team& team : Mode().teams) team.lives = 100'000;

@@ -34,6 +34,9 @@ protected:
     void StartTogether();
     /// One more machine joins the match, on the team that the host deals it. Returns its number once it has caught up.
     int JoinLate(int variant = 0);
+    /// The same, but returns as soon as this machine hears that the joiner's map is up, before it has been told
+    /// anything.
+    int JoinUntilItsMapIsUp();
 
     void GiveEndlessLives();
 

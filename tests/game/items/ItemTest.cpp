@@ -382,13 +382,7 @@ TEST_F(ItemTest, JackInTheBoxEndsWhereTheHolderWasAlreadySeenToLetGo) {
 
 TEST_F(ItemTest, ItemsSpentWhileAJoinerCatchesUpAreSpentThereToo) {
     StartOnline();
-    const int late = GoOnline();
-    On(late, [this] { JoinCustomRoom(); });
-    const auto loaded = [] {
-        return Network::Players().Count() == 3 &&
-               Network::Players()[2].GetInt(BixelNetworkManager::PlayerProperties::LOADED) != -1;
-    };
-    Await(loaded, "the joiner's map", 30);
+    const int late = JoinUntilItsMapIsUp();
     RunFor(0.1f); // it does not know this Bixel yet
     Item& ball = NetworkSpawner::instance->NetworkSpawnItem(SpawnIdOf(items::snowball.Name()), Me().object.Position());
     ball.netView->Call("Equip", To::All, Me().ViewId());

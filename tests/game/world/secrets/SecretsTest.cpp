@@ -135,13 +135,7 @@ TEST_F(SecretsPlay, AJoinerHearsOfTheCaptainsDeathThoughItFellJustAfterTheWrecks
     StartOnline({.mode = ModeId::FreeForAll, .map = "BixelCove"});
     GhostBixel& captain = The<GhostBixel>();
     captain.SendHit(captain.health / 2, {}, {}, Health::environment); // the joiner's copy is whole until its replay
-    const int late = GoOnline();
-    On(late, [this] { JoinCustomRoom(); });
-    const auto loaded = [] {
-        return Network::Players().Count() == 3 &&
-               Network::Players()[2].GetInt(BixelNetworkManager::PlayerProperties::LOADED) != -1;
-    };
-    Await(loaded, "the joiner's map", 30);
+    const int late = JoinUntilItsMapIsUp();
     RunFor(0.2f); // the wreck has answered the joiner, and the captain not yet
     captain.SendHit(captain.health, {}, {}, Health::environment);
     RunFor(2);
