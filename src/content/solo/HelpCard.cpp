@@ -2,8 +2,10 @@
 
 #include "content/menus/kit/Flourishes.h"
 #include "content/menus/kit/Kit.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/Layers.h"
 #include "game/characters/Character.h"
 #include "game/match/GameManager.h"
 #include "game/match/MenuManager.h"
@@ -66,31 +68,43 @@ public:
     }
 };
 
+/// Tells the way to the step's goal: an arrow at the side while the goal is out of view, and a marker over it while
+/// a wall or hill hides its pointer.
 class WayHint : public Component {
 public:
-    Ref<SceneObject> goal, left, right;
+    Ref<SceneObject> goal, left, right, ahead;
 
     void OnAfterFrame() override {
         constexpr float halfView = 38; // degrees
         const Ref<Camera> camera = Camera::Main();
         if (!camera) return;
-        const Vec3 seen = camera->object.ToLocal(Destination());
+        const Vec3 destination = Destination();
+        const Vec3 seen = camera->object.ToLocal(destination);
         const float bearing = Degrees(std::atan2(seen.x, seen.z));
         left->SetActive(bearing < -halfView);
         right->SetActive(bearing > halfView);
+        const bool hidden = std::abs(bearing) <= halfView &&
+                            Physics::Linecast(camera->object.Position(), destination, layers::ground, Triggers::Ignore);
+        ahead->SetActive(hidden);
+        if (hidden) {
+            const Vec3 spot = camera->WorldToScreenPoint(destination);
+            ahead->Get<UiRect>()->SetScreenPosition({spot.x, spot.y});
+        }
     }
 
 private:
+    /// Where the player should look: a bot to fight, else the goal's pointer.
     Vec3 Destination() const {
         for (const Ref<Character>& character : GameManager::instance->LivingCharacters())
             if (character->isBot) return character->object.Position();
-        return goal->Position();
+        const Ref<SceneObject> pointer = goal->Find("Pointer");
+        return pointer ? pointer->Position() : goal->Position();
     }
 };
 
-SceneObject& AddArrow(SceneObject& parent, const std::string& icon, float x) {
+SceneObject& AddArrow(SceneObject& parent, const std::string& icon, float x, float size = 120) {
     Image& disc =
-        AddPanel(parent, "Arrow", place::At(place::center, {x, 90}, {120, 120}), palette::orange, Image::round);
+        AddPanel(parent, "Arrow", place::At(place::center, {x, 90}, {size, size}), palette::orange, Image::round);
     disc.border = 6;
     disc.borderColor = palette::snow;
     AddPicture(disc.object, "Icon", place::Fill(24), kit::Icon(icon));
@@ -143,6 +157,7 @@ void AddWayHint(SceneObject& card, SceneObject& goal) {
     hint.goal = goal;
     hint.left = AddArrow(card, "left", -700);
     hint.right = AddArrow(card, "right", 700);
+    hint.ahead = AddArrow(card, "down", 0, 80);
 }
 
 SceneObject& AddAnnouncement(SceneObject& canvas, const std::string& title, const std::string& text) {
