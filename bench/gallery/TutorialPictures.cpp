@@ -1,11 +1,21 @@
 #include "Gallery.h"
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
 #include "game/match/GameManager.h"
 #include "game/match/solo/Tutorial.h"
 
 namespace tolvenar {
 namespace {
 
-/// Every step with its card, as seen from a little way off.
+/// A little way off the step, on the first side from which nothing stands in the way.
+Vec3 ViewOf(Vec3 spot) {
+    constexpr Vec3 sides[] = {{4, 9, -26}, {-4, 9, 26}, {26, 9, 4}, {-26, 9, -4}};
+    for (const Vec3 side : sides)
+        if (!Physics::Linecast(spot + side, spot, layers::ground, Triggers::Ignore)) return spot + side;
+    return spot + sides[0];
+}
+
+/// Every step with its card.
 void ShowSteps(Gallery& gallery, bool santa) {
     const std::string side = santa ? "santa" : "bixel";
     if (!gallery.Wants(side)) return;
@@ -15,7 +25,8 @@ void ShowSteps(Gallery& gallery, bool santa) {
     gallery.Run(4);
     Tutorial& tutorial = *Tutorial::instance;
     for (const Ref<SceneObject>& step : santa ? tutorial.santaObjectives : tutorial.objectives) {
-        gallery.Look(step->Position() + Vec3{4, 9, -26}, step->Position() + Vec3::up * 4);
+        const Vec3 spot = step->Position() + Vec3::up * 4;
+        gallery.Look(ViewOf(spot), spot);
         gallery.Run(0.5f);
         gallery.Snap(fmt::format("{} {}", side, step->name));
         // The delivery cannot begin without a Santa who holds the gift.
