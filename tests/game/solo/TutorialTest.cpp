@@ -4,8 +4,10 @@
 #include "engine/input/InputActions.h"
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
 #include "game/match/input/ActionNames.h"
 #include "game/match/solo/Objectives.h"
+#include "game/screens/statistics/StatsMenu.h"
 #include "support/PlayTest.h"
 
 namespace tolvenar {
@@ -135,6 +137,8 @@ TEST_F(TutorialTest, ItWorksBetweenOrdinaryMatches) {
     Click("Santa Tutorial");
     AwaitFirstStep();
     EXPECT_FALSE(Manager().GetCurrentMode() || Manager().curBots);
+    Menu().DisplayInGameInfo();
+    EXPECT_EQ(Menu().stats->title->text, "Tutorial") << "the glade names itself in place of the last match's map";
     Human()->SendHit(500, {}, {}, Health::environment);
     EXPECT_GT(Human()->health, 1'000'000);
     Pass("Big boots", [this] { WalkTo(Place()); });

@@ -3,6 +3,9 @@
 #include "content/maps/ToyProps.h"
 #include "content/maps/tutorial/TutorialScene.h"
 #include "content/sound/Sounds.h"
+#include "game/match/GameManager.h"
+#include "game/match/modes/Map.h"
+#include "game/world/setup/SceneSetup.h"
 
 namespace tolvenar::tutorial {
 namespace {
@@ -125,6 +128,18 @@ void AddAir(Scene& scene) {
     scene.Place(TreeVolumeOf(26), tree + Vec3::up * 6);
 }
 
+/// No lobby chooses the glade, so it names itself to the match manager: the scoreboard shows its name, and whatever
+/// asks for a spawn point gets one of the tutorial's own. The record goes with the scene.
+void NameMap(Scene& scene) {
+    SceneObject& holder = scene.Add("Map");
+    Map& map = holder.Add<Map>();
+    map.name = GameManager::TUTORIAL_SCENE;
+    map.displayName = "Tutorial";
+    map.spawns = {{.blueSpawns = {bixelSpawn}, .redSpawns = {santaSpawn}}};
+    if (GameManager::instance) map.effects = GameManager::instance->mainMapEffects;
+    holder.Add<SetMapDynamic>().map = map;
+}
+
 } // namespace
 
 void BuildGlade(Scene& scene) {
@@ -137,7 +152,7 @@ void BuildGlade(Scene& scene) {
 }
 
 List<SceneStep> Steps() {
-    List<SceneStep> steps{BuildGlade, AddAir, BuildLessons};
+    List<SceneStep> steps{NameMap, BuildGlade, AddAir, BuildLessons};
     AddNavigationSteps(steps, gladeRadius);
     return steps;
 }

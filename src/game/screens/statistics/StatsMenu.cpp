@@ -26,7 +26,7 @@ void StatsMenuPlayerSlot::Reset() {
 }
 
 void StatsMenu::UpdateMenu() {
-    // Challenges have no mode, and the tutorials not even a map.
+    // Challenges and the tutorials have no mode.
     const auto map = GameManager::instance->GetMap();
     title->text = map ? map->displayName : "";
     if (const auto mode = GameManager::instance->GetCurrentMode()) return mode->UpdateStatsMenu(*this);
