@@ -27,14 +27,24 @@ void MoveFindables::OnStart() {
     }
 }
 
-void MoveArmyBags::OnFrame() {
+void MoveArmyBags::MoveTowardsPickUp() {
+    if (!DriveTowards(*pickUpSpot)) return;
+    cosmeticBag->SetActive(true);
+    pickingUp = false;
+}
+
+void MoveArmyBags::MoveTowardsDropOff() {
+    if (!DriveTowards(*dropOffSpot)) return;
+    cosmeticBag->SetActive(false);
+    pickingUp = true;
+}
+
+bool MoveArmyBags::DriveTowards(const SceneObject& spot) {
     constexpr float nearEnough = 1;
-    const Vec3 goal = (pickingUp ? pickUpSpot : dropOffSpot)->Position();
+    const Vec3 goal = spot.Position();
     object.LookAt(goal);
     rb->SetVelocity(Direction(object.Position(), goal) * speed);
-    if (Distance(object.Position(), goal) >= nearEnough) return;
-    cosmeticBag->SetActive(pickingUp);
-    pickingUp = !pickingUp;
+    return Distance(object.Position(), goal) < nearEnough;
 }
 
 Routine PlateBixel::WaitThenPop() {

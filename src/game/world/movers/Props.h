@@ -65,7 +65,14 @@ public:
     float speed = 5;
     bool pickingUp = true;
 
-    void OnFrame() override;
+    void OnFrame() override { pickingUp ? MoveTowardsPickUp() : MoveTowardsDropOff(); }
+    /// One frame of driving; the bag comes aboard at the pick-up spot and goes at the drop-off spot.
+    void MoveTowardsPickUp();
+    void MoveTowardsDropOff();
+
+private:
+    /// True once within reach of the spot.
+    bool DriveTowards(const SceneObject& spot);
 };
 
 /// Pops up with a cheer whenever it is switched on.
