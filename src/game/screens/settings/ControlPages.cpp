@@ -35,7 +35,7 @@ float StickSensitivity() {
 void ControlPage::OnCreate() {
     for (InputMapper& mapper : mappers) {
         mapper.refuseModifiedKeys = true; // and it replaces any other binding that is not protected
-        mapper.onInputMapped = [this](const Binding&) { UpdateButtons(); };
+        mapper.onInputMapped = [this](const Binding& data) { OnInputMapped(data); };
         mapper.onGaveUp = [this] { UpdateButtons(); };
     }
 }

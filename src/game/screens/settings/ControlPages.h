@@ -45,6 +45,9 @@ protected:
     static void StoreInversion(const char* key, bool invert);
 
 private:
+    /// The first input on any of the page's devices ends every capture of the page.
+    void OnInputMapped(const Binding& /*data*/) { UpdateButtons(); }
+
     std::array<InputMapper, 2> mappers;
 };
 
