@@ -29,6 +29,7 @@ public:
     float unit = 0.02f;     // world units to one UI unit
     bool faceCamera = true; // otherwise it is read looking along the object's +z
     float range = 220;      // not drawn from further away
+    float mostOfView = 1;   // up close, it grows no taller than this share of the view
 
     static const List<Ref<WorldCanvas>>& All();
 

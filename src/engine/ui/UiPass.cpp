@@ -21,7 +21,9 @@ float PixelsPerUnit(const SceneView& view, Vec3 point) {
 
 void PaintCanvas(Painter& painter, const SceneView& view, WorldCanvas& canvas) {
     const Pose& pose = canvas.object.WorldPose();
-    const float pixels = PixelsPerUnit(view, pose.position), scale = canvas.unit * std::abs(pose.scale.y) * pixels;
+    const float pixels = PixelsPerUnit(view, pose.position);
+    const float scale = std::min(canvas.unit * std::abs(pose.scale.y) * pixels,
+                                 canvas.mostOfView * static_cast<float>(view.height) / canvas.size.y);
     if (scale <= 0) return;
     const Quat facing = canvas.faceCamera ? view.rotation : pose.rotation;
     painter.plane = {pose.position, facing * Vec3::right / pixels, facing * Vec3::up / pixels};

@@ -15,6 +15,7 @@ WorldBar AddWorldBar(SceneObject& parent, Vec3 localPosition, float width, Color
     auto& canvas = parent.AddChild("Bar", localPosition).Add<WorldCanvas>();
     canvas.size = {200, 28};
     canvas.unit = width / canvas.size.x;
+    canvas.mostOfView = 0.06f; // a giant's bar and name, right beside the camera, would hide the fight
     SceneObject& root = canvas.object;
     Image& frame = AddPanel(root, "Frame", place::Fill(), ink.WithAlpha(0.8f), Image::round);
     Image& fill = AddPanel(root, "Fill", place::Fill(5), color, Image::round);

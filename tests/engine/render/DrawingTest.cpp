@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/WorldLabels.h"
 #include "support/EngineTest.h"
 
 #include <malloc.h>
@@ -196,6 +197,29 @@ TEST_F(DrawingTest, TheRasteriserAndOtherThreadsShareOneHeap) {
         std::free(block);
     }).join();
     EXPECT_EQ(HeapCount(), 1);
+}
+
+TEST_F(DrawingTest, ALabelGrowsAsItComesNearButNeverFillsTheView) {
+    Renderer::shadows = false;
+    camera.object.LookAt(camera.object.Position() + Vec3::forward); // over the floor
+    const auto rowsOfRed = [this](float away) {
+        SceneObject& holder = SceneObject::Create("Holder", camera.object.Position() + camera.object.Forward() * away);
+        AddWorldBar(holder, {}, 11, Color::red);
+        const Pixels pixels = Capture();
+        holder.DestroyNow();
+        int rows = 0;
+        for (int y = 0; y < height; ++y) {
+            bool red = false;
+            for (int x = 0; x < width && !red; ++x) red = IsRed(PixelAt(pixels, x, y));
+            rows += red;
+        }
+        return rows;
+    };
+    const int far = rowsOfRed(120), middle = rowsOfRed(40), near = rowsOfRed(2);
+    EXPECT_GT(far, 0);
+    EXPECT_GT(middle, far);
+    EXPECT_GE(near, middle);
+    EXPECT_LE(near, static_cast<int>(0.06f * height) + 1);
 }
 
 } // namespace
