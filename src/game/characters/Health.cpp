@@ -60,8 +60,8 @@ float Health::HealthFraction() const {
 }
 
 std::string Health::HealthText() const {
-    // A learner has more health than anyone could count.
-    return IsSane(maxHealth) ? fmt::format("{}{}{}", health, StaticStrings::slash, maxHealth) : "∞";
+    // A learner has more health than anyone could count. A blow can take more than is left, which shows as none.
+    return IsSane(maxHealth) ? fmt::format("{}{}{}", std::max(health, 0), StaticStrings::slash, maxHealth) : "∞";
 }
 
 void Health::ShowHealth(Ref<Image> bar, Ref<Text> text) const {

@@ -41,6 +41,13 @@ TEST_F(BixelTest, AKillIsBookedEverywhereAndTheBotComesBack) {
     EXPECT_EQ(enemy->health, enemy->maxHealth);
 }
 
+TEST_F(BixelTest, ABlowBeyondTheLastHitPointShowsNoneLeft) {
+    Bixel& me = PlayBixel(0, ModeId::BixelBattle);
+    Hit(me, me.health + 7);
+    ASSERT_TRUE(RunUntil([&] { return me.dead; }));
+    EXPECT_EQ(Menu().myHealthText->text, fmt::format("0/{}", me.maxHealth));
+}
+
 TEST_F(BixelTest, TheBurstHurtsOnceAndOnlyNearbyAndTheDashGoesWhereTheKeysPoint) {
     Bixel& me = PlayBixel(0, ModeId::FreeForAll, 2);
     Stand(*Bot(0), {0, 0, 8});
