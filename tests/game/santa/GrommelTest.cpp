@@ -58,7 +58,15 @@ TEST_F(GrommelTest, TheGunEmptiesItsClipAndReloads) {
     prey->SetMaxHealth(100);
     Hold(MouseButton::Left);
     ASSERT_TRUE(RunUntil([&] { return !santa->myGun->CanShoot(); }));
-    RunFor(1.9f);
+    SceneObject& clip = *santa->myGun->clip;
+    const auto holder = clip.Parent();
+    const Pose seat = clip.LocalPose();
+    RunFor(0.7f);
+    EXPECT_EQ(clip.Parent(), santa->leftHand) << "the clip comes out in the left hand";
+    RunFor(0.5f);
+    EXPECT_EQ(clip.Parent(), holder);
+    EXPECT_LT(Distance(clip.LocalPose().position, seat.position), 1e-4f);
+    RunFor(0.7f);
     Release(MouseButton::Left);
     EXPECT_EQ(prey->health, 70);
     RunFor(0.2f);

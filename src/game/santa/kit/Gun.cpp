@@ -15,6 +15,13 @@ constexpr float firingSpin = -1000, idleSpin = -250;
 
 } // namespace
 
+void Gun::OnCreate() {
+    curAmmo = clipSize;
+    if (!clip) return;
+    oldParent = clip->Parent();
+    clipSeat = clip->LocalPose();
+}
+
 RaycastHit Gun::Shoot(Vec3 origin, Vec3 dir) {
     muzzleEffect.Play();
     if (rotator) rotator->ChangeSpeed(firingSpin, 4);
@@ -48,13 +55,17 @@ Routine Gun::Reload() {
 }
 
 Routine Gun::SwapClip() {
-    const auto oldParent = clip->Parent();
-    const Pose seat = clip->LocalPose();
     co_await Seconds(clipOutTime);
-    clip->SetParent(mySanta->leftHand);
+    GetClip();
     co_await Seconds(clipBackTime - clipOutTime);
+    SetClip();
+}
+
+void Gun::GetClip() { clip->SetParent(mySanta->leftHand); }
+
+void Gun::SetClip() {
     clip->SetParent(oldParent);
-    clip->SetLocalPose(seat);
+    clip->SetLocalPose(clipSeat);
 }
 
 } // namespace tolvenar

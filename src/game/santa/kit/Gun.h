@@ -31,8 +31,11 @@ public:
     int GetCurrentAmmo() const { return curAmmo; }
     virtual void SpawnEffect(Vec3 position, Quat rotation);
     void PlaySound() const;
+    /// Takes the clip into the Santa's left hand, and puts it back where it sat.
+    void GetClip();
+    void SetClip();
 
-    void OnCreate() override { curAmmo = clipSize; }
+    void OnCreate() override;
 
 private:
     Routine Reload();
@@ -41,6 +44,8 @@ private:
 
     int curAmmo = 0;
     bool canShoot = true;
+    Ref<SceneObject> oldParent; // of the clip
+    Pose clipSeat;              // of the clip, under its parent
 };
 
 } // namespace tolvenar
