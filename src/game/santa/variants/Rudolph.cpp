@@ -31,6 +31,8 @@ void Rudolph::Laser::SetUltLaser(bool input) const {
     laserEnd.particles[0]->object.SetLocalScale(input ? 2 : 1);
 }
 
+void Rudolph::Laser::AnimateLaser() const { line->textureOffset = -Time::Now() * beamScroll; }
+
 Rudolph::Rudolph() {
     screamTime = 0.5f;
     chewTime = 0.1f;
@@ -144,7 +146,7 @@ Routine Rudolph::FireLaser() {
         const float rate = ult.active ? ultFollowRate : followRate;
         laser.end->SetPosition(Lerp(laser.end->Position(), GetHitPoint2(), rate * Time::Delta()));
         laser.line->SetEnds(shootPos->Position(), laser.end->Position());
-        laser.line->textureOffset = -Time::Now() * beamScroll;
+        laser.AnimateLaser();
         if (!ult.active) laser.overheatValue += heatRate * Time::Delta();
         if (laser.overheatValue >= laser.overHeatMax) {
             laser.overheated = true;

@@ -23,6 +23,8 @@ public:
         float overheatValue = 0;
 
         void SetUltLaser(bool input) const;
+        /// Runs the beam's pattern along it, so that it seems to pour out of the nose.
+        void AnimateLaser() const;
     };
     struct Ult {
         float duration = 10; // seconds
