@@ -24,8 +24,8 @@ bool Santa::TryShoot() {
 void Santa::ShootGun(Vec3 position, Vec3 dir) {
     const RaycastHit hit = myGun->Shoot(position, dir);
     hitPos = hit ? hit.point : position + dir.Normalized() * Gun::range;
+    if (!isBot) MenuManager::instance->UpdateSantaAmmo(myGun->GetCurrentAmmo()); // a miss spends a shot too
     if (!hit) return;
-    if (!isBot) MenuManager::instance->UpdateSantaAmmo(myGun->GetCurrentAmmo());
     const bool hitBixel = hit.collider->object.tag == StaticStrings::Bixel;
     TriggerBixel::DamageChecker(team, *hit.collider, ViewId(), true, myGun->damage, hitPos);
     netView->Call("SpawnGunEffects", To::All, hitPos, cam->object.Rotation());

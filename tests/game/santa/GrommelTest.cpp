@@ -73,6 +73,12 @@ TEST_F(GrommelTest, TheGunEmptiesItsClipAndReloads) {
     EXPECT_EQ(Menu().santaAmmo->text, "30/∞");
 }
 
+TEST_F(GrommelTest, AShotIntoTheSkyIsCountedOnTheHud) {
+    santa->ShootGun(Vec3::up * 5000, Vec3::up); // high over the map, where there is nothing to hit
+    EXPECT_EQ(santa->myGun->GetCurrentAmmo(), santa->myGun->clipSize - 1);
+    EXPECT_EQ(Menu().santaAmmo->text, fmt::format("{}/∞", santa->myGun->clipSize - 1));
+}
+
 TEST_F(GrommelTest, ThePresentLandsWhereItWasAimed) {
     Hold(Key::LeftShift);
     RunFor(0.3f);
