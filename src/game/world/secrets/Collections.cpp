@@ -15,6 +15,7 @@ constexpr int punchDamage = 5;
 
 void Collection::AttachPart(int id, int team, Player deliverer) {
     if (!flourishes.HasIndex(id)) return Network::RefuseCall();
+    if (!SentBy(deliverer)) return;
     if (!attached.AddOnce(id)) return;
     lastTeam = team;
     flourishes[id]->SetActive(true);

@@ -32,7 +32,7 @@ Routine MechaMouseText::Announce(std::string title) {
 // Every den
 
 void Den::Open(int team, Player activator) {
-    if (std::exchange(opened, true)) return;
+    if (!SentBy(activator) || std::exchange(opened, true)) return;
     Reward(activator, name);
     solversTeam = team;
     sequence = Start(OpenMouseHole());

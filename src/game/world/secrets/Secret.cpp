@@ -9,6 +9,12 @@ void Secret::Reward(const Player& solver, const std::string& achievement) {
     if (solver == Network::LocalPlayer()) AchievementManager::instance->UnlockAchievement(achievement);
 }
 
+bool Secret::SentBy(const Player& solver) {
+    if (solver == Network::Sender()) return true;
+    Network::RefuseCall();
+    return false;
+}
+
 void Secret::AsMaster(std::function<void()> step) {
     if (!Network::IsMaster())
         undecided = std::move(step);

@@ -16,6 +16,9 @@ class Secret : public NetworkSpawn {
 public:
     /// Unlocks the achievement, if `solver` plays on this machine.
     static void Reward(const Player& solver, const std::string& achievement);
+    /// Inside a call that names the player who solved the secret: whether that player sent it. Turns the call down
+    /// otherwise, as a player could else hand the achievement to someone else.
+    static bool SentBy(const Player& solver);
 
 protected:
     /// Takes the step if this machine is the master. Any other keeps it until `Settle`, because the master may be

@@ -117,7 +117,7 @@ void YetiPlate::DeclareCalls(Calls<YetiPlate>& calls) {
 }
 
 Routine YetiPlate::Spawn(int team, Player player) {
-    if (std::exchange(solved, true)) co_return;
+    if (!SentBy(player) || std::exchange(solved, true)) co_return;
     Reward(player, "Yeti");
     flourish->SetActive(true);
     co_await NextFrame();

@@ -142,6 +142,36 @@ TEST_F(SecretsPlay, AJoinerHearsOfTheCaptainsDeathThoughItFellJustAfterTheWrecks
     EXPECT_TRUE(On(late, [] { return The<GhostBixel>().dead; }));
 }
 
+TEST_F(SecretsPlay, TurnDownADeliveryThatNamesSomeoneElseAsItsSolver) {
+    StartOnline({.map = "NorthPole"});
+    static constexpr int forgeries = 4; // each machine turns each of them down, the sender's own copy too
+    expectedRefusals = forgeries;
+    On(solver, [this] {
+        expectedRefusals = forgeries;
+        const Player other = Network::Master();
+        The<EskimoDoor>().netView->Call("ElectricEskimo", To::All, solver, other);
+        for (const int part : {SnowMan::SCARF, SnowMan::NOSE})
+            The<SnowMan>().netView->Call("AttachPart", To::All, part, solver, other);
+        The<YetiPlate>().netView->Call("AbominableSnowman", To::All, solver, other);
+    });
+    RunFor(2);
+    for (const int machine : Machines()) {
+        SCOPED_TRACE(machine);
+        EXPECT_TRUE(On(machine, [] {
+            return !The<EskimoDoor>().IsOpened() && The<SnowMan>().Attached() == 0 &&
+                   !The<YetiPlate>().flourish->IsActive();
+        }));
+        EXPECT_EQ(On(machine,
+                     [] {
+                         float progress = 0;
+                         for (const std::string achievement : {"igloo", "snowman", "yeti"})
+                             progress += Preferences::GetFloat("Achievement " + achievement);
+                         return progress;
+                     }),
+                  0);
+    }
+}
+
 TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
     LaunchToTitle();
     Scenes::LoadNow(GetParam());
