@@ -165,7 +165,7 @@ void AIPlayableCharacter::SetFollower(Ref<Health> enemy) {
     if (enemy != currentEnemy) standOffSince = Time::Now();
     currentEnemy = enemy;
     currentState = FOLLOW;
-    kite = Random::Chance(kiteChance);
+    SetKiteChance();
 }
 
 void AIPlayableCharacter::PossiblySwitchTarget(Ref<Health> other) {

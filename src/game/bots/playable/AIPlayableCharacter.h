@@ -73,6 +73,8 @@ protected:
     void NewWanderPoint();
     void FindEnemy();
     void SetFollower(Ref<Health> enemy);
+    /// Rolls whether it roams round its enemy or closes in.
+    void SetKiteChance() { kite = Random::Chance(kiteChance); }
     void Cooldown(Attack& attack);
     /// Starts the leap when the agent has come to a link.
     void JumpAtLink();
