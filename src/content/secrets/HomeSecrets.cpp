@@ -93,10 +93,14 @@ Shape Cottage() {
 }
 
 void PlaceGingerbreadHouse(Scene& scene) {
-    Site(scene).At(houseSite).Block({16, 9, 12});
-    Site(scene).At(houseSite).Block({7, 14, 12});
+    const Site walls = Site(scene).At(houseSite);
+    walls.Block({16, 9, 12});
+    walls.Block({7, 14, 12});
     SceneObject& root = scene.Add("GingerbreadHouse", houseSite);
     auto& house = AddSecret<GingerbreadHouse>(root, 11, {0, 2, 1});
+    walls.Object().Add<NetworkView>();
+    house.walls = walls.Object().Add<GingerbreadWalls>();
+    house.walls->house = house;
     AddModel(root, Cottage());
     const WorldBar bar = AddWorldBar(root, {0, 20, 0}, 10);
     bar.root.SetActive(false);

@@ -123,9 +123,22 @@ void GingerbreadHouse::SetHealth(int value) {
     if (health <= 0) BlowUp();
 }
 
+void GingerbreadHouse::BlowUp() {
+    activated = false;
+    myHealth->object.Parent()->SetActive(false);
+    for (const auto& man : myGingers) man->Deactivate(); // they go with it, on every machine at once
+}
+
 void GingerbreadHouse::ConnectedPlayerLoaded(Player joiner) {
     Collection::ConnectedPlayerLoaded(joiner);
     if (activated) netView->Call("Activate", joiner, team, health);
+}
+
+void GingerbreadWalls::LoseHealth(int amount, Vec3, Vec3, int attacker) {
+    if (amount <= 0 || !house->activated || !house->netView->IsMine()) return;
+    // Its own side's shots stop at its walls all the same.
+    if (const auto hitter = NetworkView::Find<Health>(attacker); hitter && hitter->team == house->team) return;
+    house->netView->Call("Effect", To::All);
 }
 
 } // namespace tolvenar

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "game/characters/Health.h"
 #include "game/world/secrets/Secret.h"
 
 namespace tolvenar {
 
 class GingerbreadMan;
+class GingerbreadWalls;
 class Image;
 class KillerSnowMan;
 class MeshRenderer;
@@ -75,10 +77,12 @@ private:
     void ActivateMermaid(int team);
 };
 
-/// Three gum drops wake its gingerbread men, who come back for as long as it is `activated`.
+/// Three gum drops wake its gingerbread men, who come back for as long as it is `activated`: until its enemies have
+/// knocked its health down (`GingerbreadWalls`).
 class GingerbreadHouse : public Collection {
 public:
     Ref<Image> myHealth; // its parent is the bar, inactive until activation
+    Ref<GingerbreadWalls> walls;
     List<Ref<GingerbreadMan>> myGingers;
     List<Ref<SceneObject>> gumDrops; // inactive until they have come
     int health = 50;
@@ -88,7 +92,8 @@ public:
     GingerbreadHouse() : Collection("GumDropDelivery", 3) {}
     static void DeclareCalls(Calls<GingerbreadHouse>& calls);
 
-    void BlowUp() { activated = false; }
+    /// Its men go, and no longer come back.
+    void BlowUp();
 
 private:
     void ShowPart(int id) override { gumDrops[id]->SetActive(true); }
@@ -100,6 +105,16 @@ private:
     void SetHealth(int value);
 
     int startHealth = 0; // 0 until activation
+};
+
+/// What a gingerbread house is hit on. Each hit of the house's enemies knocks 5 off its health, once it is activated.
+class GingerbreadWalls : public Health {
+public:
+    Ref<GingerbreadHouse> house;
+
+    void LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) override;
+    bool IsTargetable() const override { return false; }
+    void ConnectedPlayerLoaded(Player) override {} // the house tells a joiner how it stands
 };
 
 } // namespace tolvenar

@@ -3,6 +3,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/platform/Preferences.h"
 #include "game/Layers.h"
+#include "game/bots/creatures/guardians/GingerbreadMan.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/world/movers/Props.h"
@@ -170,6 +171,40 @@ TEST_F(SecretsPlay, TurnDownADeliveryThatNamesSomeoneElseAsItsSolver) {
                      }),
                   0);
     }
+}
+
+TEST_F(SecretsPlay, AGingerbreadHouseFallsToTenBlowsOfItsEnemiesAndTakesItsMenWithIt) {
+    StartOnline({.map = "ChristmasHome"});
+    On(solver, [] {
+        for (const int drop : {0, 1, 2}) The<GingerbreadHouse>().Deliver(drop, Human()->team);
+    });
+    AwaitAll([] { return The<GingerbreadHouse>().activated; }, "the house's waking");
+    const auto hit = [this](int blows, bool byItsOwnSide) {
+        On(solver, [blows, byItsOwnSide] {
+            const int attacker = byItsOwnSide ? The<GingerbreadHouse>().myGingers[0]->ViewId() : Health::environment;
+            for (int blow = 0; blow < blows; ++blow) The<GingerbreadWalls>().SendHit(3, {}, {}, attacker);
+        });
+        RunFor(1);
+    };
+    const auto standing = [this](int health, bool men) {
+        for (const int machine : Machines()) {
+            SCOPED_TRACE(machine);
+            EXPECT_EQ(On(machine, [] { return The<GingerbreadHouse>().health; }), health);
+            EXPECT_EQ(On(machine, [] { return The<GingerbreadHouse>().activated; }), men);
+            EXPECT_EQ(On(machine,
+                         [] {
+                             return std::ranges::count_if(The<GingerbreadHouse>().myGingers,
+                                                          [](const auto& man) { return man->IsTargetable(); });
+                         }),
+                      men ? 5 : 0);
+        }
+    };
+    hit(3, true);
+    standing(50, true);
+    hit(9, false);
+    standing(5, true);
+    hit(1, false);
+    standing(0, false);
 }
 
 TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {

@@ -48,12 +48,15 @@ void GingerbreadMan::SetAwake(bool awake) {
 
 void GingerbreadMan::Die() {
     if (!house) return KillerElf::Die();
-    PlayDeath();
     Deactivate();
 }
 
 void GingerbreadMan::Deactivate() {
-    if (!house || !house->activated) return SetAwake(false);
+    if (activated) PlayDeath();
+    if (!house || !house->activated) {
+        StopAllRoutines(); // a throw under way would set it going again
+        return SetAwake(false);
+    }
     object.SetPosition(spawnPos);
     rbSync->ResetTargets();
     SyncMe(maxHealth);
