@@ -62,7 +62,9 @@ void Character::ResetHealthOnHud() const {
 }
 
 void Character::ShowHealthOnHud() const {
-    if (IsLocalHuman() && !dead) ShowHealth(MenuManager::instance->myBixelHealth, MenuManager::instance->myHealthText);
+    // Eaten or fallen, a body keeps its last hit points, but its player has none left until the next life.
+    if (IsLocalHuman())
+        ShowHealth(MenuManager::instance->myBixelHealth, MenuManager::instance->myHealthText, dead ? 0 : health);
 }
 
 void Character::ShowNameTag(Ref<Image> bar) {

@@ -55,18 +55,26 @@ void Health::ConnectedPlayerLoaded(Player joiner) {
     if (health > 0 && health != maxHealth) netView->Call("SyncMe", joiner, health);
 }
 
-float Health::HealthFraction() const {
-    return InverseLerp(0, static_cast<float>(maxHealth), static_cast<float>(health));
+namespace {
+
+float FractionOf(int left, int most) { return InverseLerp(0, static_cast<float>(most), static_cast<float>(left)); }
+
+/// A learner has more health than anyone could count. A blow can take more than is left, which shows as none.
+std::string TextOf(int left, int most) {
+    return Health::IsSane(most) ? fmt::format("{}{}{}", std::max(left, 0), StaticStrings::slash, most) : "∞";
 }
 
-std::string Health::HealthText() const {
-    // A learner has more health than anyone could count. A blow can take more than is left, which shows as none.
-    return IsSane(maxHealth) ? fmt::format("{}{}{}", std::max(health, 0), StaticStrings::slash, maxHealth) : "∞";
-}
+} // namespace
 
-void Health::ShowHealth(Ref<Image> bar, Ref<Text> text) const {
-    if (bar) bar->SetFill(HealthFraction());
-    if (text) text->text = HealthText();
+float Health::HealthFraction() const { return FractionOf(health, maxHealth); }
+
+std::string Health::HealthText() const { return TextOf(health, maxHealth); }
+
+void Health::ShowHealth(Ref<Image> bar, Ref<Text> text) const { ShowHealth(bar, text, health); }
+
+void Health::ShowHealth(Ref<Image> bar, Ref<Text> text, int left) const {
+    if (bar) bar->SetFill(FractionOf(left, maxHealth));
+    if (text) text->text = TextOf(left, maxHealth);
 }
 
 void ShowDamageNumber(int amount, Vec3 position, Color color, float rise) {

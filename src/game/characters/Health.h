@@ -58,6 +58,8 @@ public:
 protected:
     /// Either widget may be absent.
     void ShowHealth(Ref<Image> bar, Ref<Text> text) const;
+    /// The same for an amount other than what the body has.
+    void ShowHealth(Ref<Image> bar, Ref<Text> text, int left) const;
     /// Runs a hit of nothing, which redraws every bar.
     void RefreshBars() { LoseHealth(0, {}, {}, ViewId()); }
 

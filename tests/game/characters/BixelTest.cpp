@@ -41,11 +41,22 @@ TEST_F(BixelTest, AKillIsBookedEverywhereAndTheBotComesBack) {
     EXPECT_EQ(enemy->health, enemy->maxHealth);
 }
 
-TEST_F(BixelTest, ABlowBeyondTheLastHitPointShowsNoneLeft) {
+TEST_F(BixelTest, ADeadBixelsPlayerSeesNoHealthLeftUntilTheNextLife) {
     Bixel& me = PlayBixel(0, ModeId::BixelBattle);
-    Hit(me, me.health + 7);
+    const std::string none = fmt::format("0/{}", me.maxHealth), full = fmt::format("{0}/{0}", me.maxHealth);
+    Hit(me, me.health + 7); // more than is left
     ASSERT_TRUE(RunUntil([&] { return me.dead; }));
-    EXPECT_EQ(Menu().myHealthText->text, fmt::format("0/{}", me.maxHealth));
+    EXPECT_EQ(Menu().myHealthText->text, none);
+
+    Manager().RespawnCharacter();
+    RunFor(1);
+    ASSERT_FALSE(me.dead);
+    EXPECT_EQ(Menu().myHealthText->text, full);
+    Hit(me, 3);
+    RunFor(0.2f);
+    me.netView->Call("DieByEaten", To::All, me.ViewId()); // swallowed whole, hit points and all
+    ASSERT_TRUE(RunUntil([&] { return me.dead; }));
+    EXPECT_EQ(Menu().myHealthText->text, none);
 }
 
 TEST_F(BixelTest, TheBurstHurtsOnceAndOnlyNearbyAndTheDashGoesWhereTheKeysPoint) {

@@ -91,6 +91,7 @@ void Bixel::ConfirmDeath(int attacker) {
     canBeEaten = true;
     GameManager::instance->RemoveCharacter(this);
     if (IsLocalHuman()) mouseL->SetCursorLock(false);
+    ShowHealthOnHud();
     if (!isTutorial) RecordKill(*this, attacker, killRules);
     if (IsMine() && !isTutorial && !partOfChallenge) EnableRespawnMenu();
     CountDeathInMatch(); // last, as it may end the match
