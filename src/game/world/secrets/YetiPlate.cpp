@@ -130,7 +130,7 @@ Routine YetiPlate::Spawn(int team, Player player) {
 
 void YetiPlate::Activate() {
     solved = true;
-    abominableSnowman->InstActivate();
+    if (!abominableSnowman->IsActivated()) abominableSnowman->InstActivate(); // or it is breaking out already
     if (!seal) return;
     seal->ball->Release();
     seal->object.Destroy();
@@ -146,6 +146,8 @@ void YetiPlate::ConnectedPlayerLoaded(Player joiner) {
     const Yeti& yeti = *abominableSnowman;
     if (yeti.dead) return netView->Call("Disable", joiner);
     if (!yeti.IsActivated()) return;
+    // One still in the ice breaks out there too. Freed at once, it would count hits there that nothing here does.
+    if (!yeti.IsTargetable()) yeti.netView->Call("Activate", joiner);
     netView->Call("Activate", joiner);
     yeti.netView->Call("SetTeam", joiner, yeti.team);
     yeti.netView->Call("SyncMe", joiner, yeti.health);

@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/Layers.h"
 #include "game/bots/creatures/guardians/GingerbreadMan.h"
+#include "game/bots/creatures/guardians/Yeti.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/world/movers/Props.h"
@@ -205,6 +206,24 @@ TEST_F(SecretsPlay, AGingerbreadHouseFallsToTenBlowsOfItsEnemiesAndTakesItsMenWi
     standing(5, true);
     hit(1, false);
     standing(0, false);
+}
+
+TEST_F(SecretsPlay, AJoinerSeesTheYetiBreakOutAndHurtsItNoSoonerThanItsOwnerDoes) {
+    StartOnline({.mode = ModeId::FreeForAll, .map = "NorthPole"});
+    Yeti& yeti = *The<YetiPlate>().abominableSnowman;
+    const int late = GoOnline();
+    On(late, [this] { JoinCustomRoom(); });
+    Await([] { return Network::Players().Count() == 3; }, "the joiner");
+    The<YetiPlate>().netView->Call("AbominableSnowman", To::All, solver, Network::LocalPlayer());
+    Await([] { return Network::Players().back().GetInt(BixelNetworkManager::PlayerProperties::LOADED) != -1; },
+          "the joiner's map");
+    RunFor(1); // the plate has answered the joiner
+    ASSERT_FALSE(yeti.IsTargetable()) << "the yeti is out of the ice already";
+    yeti.SendHit(yeti.health, {}, {}, Health::environment); // nothing hurts it inside the ice
+    Await([&] { return yeti.IsTargetable(); }, "the yeti's break-out");
+    EXPECT_FALSE(On(late, [] { return The<Yeti>().dead; })) << "it died there, inside the ice";
+    AwaitAll([] { return The<Yeti>().IsTargetable(); }, "the yeti's break-out everywhere");
+    ExpectSame([] { return The<Yeti>().health; });
 }
 
 TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
