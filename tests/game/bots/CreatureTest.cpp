@@ -97,6 +97,28 @@ TEST_F(CreatureTest, DiesForALatePlayerWhoseHitCrossedItsReplay) {
     EXPECT_TRUE(On(late, [id] { return NetworkView::Find<Unicrab>(id)->dead; }));
 }
 
+TEST_F(CreatureTest, OneThatFellWhileAJoinerLoadedReachesItWhenItIsSentOutAgain) {
+    StartOnline();
+    AIBot& ghost = Spawn("Ghost", {0, 2.5f, 30}, 0);
+    ghost.basicAttack.name = AIBot::NONE;
+    const int id = ghost.ViewId();
+    const int late = GoOnline();
+    On(late, [this] {
+        JoinCustomRoom();
+        Await([] { return Manager().inGame; }, "the start");
+    });
+    ghost.SendHit(ghost.health, {}, {}, Health::environment);
+    On(late, [this] { AwaitMatch(); });
+    RunFor(3);
+    ASSERT_EQ(Spawn("Ghost", {0, 2.5f, 30}, 0).ViewId(), id) << "the fallen ghost was not used again";
+    RunFor(1);
+    EXPECT_TRUE(On(late, [id] {
+        const auto copy = NetworkView::Find<AIBot>(id);
+        return copy && !copy->dead && copy->object.IsActive();
+    }));
+    ExpectAgreement();
+}
+
 TEST_F(CreatureTest, ItReachesALatePlayerAndFightsOnWhenTheMasterLeaves) {
     StartOnline({.seats = {{0}, {1}, {0}}});
     AIBot& elf = Spawn("KillerElf", {0, 2.5f, 0}, 0);

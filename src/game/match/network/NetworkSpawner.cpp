@@ -69,8 +69,13 @@ List<Ref<NetworkView>> NetworkSpawner::Pool::Views() const {
 }
 
 void NetworkSpawner::OnPlayerJoinedRoom(Player joiner) {
-    GameManager::instance->WaitForPlayerToLoad(joiner, this, 0, [this, joiner, parked = aiBotPool.Views()] {
+    // Those parked now may be used again while the joiner loads, and those that fall meanwhile will not answer for
+    // themselves, being dead: all of them must be there before they are next used.
+    GameManager::instance->WaitForPlayerToLoad(joiner, this, 0, [this, joiner, parkedThen = aiBotPool.Views()] {
         if (!Network::IsMaster()) return;
+        List<Ref<NetworkView>> parked = parkedThen;
+        for (const auto& view : aiBotPool.Views())
+            if (!parked.Contains(view)) parked.Add(view);
         for (const auto& view : parked) {
             const Ref<AIBot> bot = view ? view->object.Get<AIBot>() : nullptr;
             if (!bot) continue;

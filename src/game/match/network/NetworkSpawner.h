@@ -74,7 +74,8 @@ public:
     void NetworkSpawnItemRPC(int selectedItem, List<int> viewIds, Vec3 position);
 
     void OnCreate() override;
-    /// Parked creatures are inactive and cannot answer a joiner, who must have them before they are used again.
+    /// Parked creatures are inactive and cannot answer a joiner, nor can those that fall while it loads, and it must
+    /// have them all before they are used again.
     void OnPlayerJoinedRoom(Player joiner) override;
 
 private:
