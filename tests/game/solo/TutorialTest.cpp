@@ -56,7 +56,7 @@ protected:
         AwaitFirstStep();
         Pass("First steps", [this] { WalkTo(Place()); });
         Pass("Jump", [this, top = tutorial::parcelTop] { WalkTo(top, 13), HopTowards(top); }, 3);
-        WalkTo(tutorial::towerTop + Vec3::back * 16);
+        WalkTo(tutorial::towerTop + Quat::Yaw(tutorial::towerYaw) * Vec3::forward * 16);
         Pass("Climb", [this] { HopTowards(tutorial::towerTop); }, 6);
         Pass("Dash", [this] { Press(Key::LeftShift), WalkTo(tutorial::crossroads); }, 2);
         Pass("Hide", [this] { WalkTo(Place()); });

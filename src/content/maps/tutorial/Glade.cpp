@@ -35,7 +35,8 @@ void Ground(const Site& glade) {
                       .Mottled(ice, 40),
                   {.pattern = Pattern::Snow, .patternSize = 26});
     // A path of iced biscuits shows the way.
-    const Vec3 way[] = {bixelSpawn, gateway, parcelTop, towerTop + Vec3::back * 14, crossroads, crawlway, villageGreen};
+    const Vec3 bars = towerTop + Quat::Yaw(towerYaw) * Vec3::forward * 14;
+    const Vec3 way[] = {bixelSpawn, gateway, parcelTop, bars, crossroads, crawlway, villageGreen};
     for (int leg = 1, stone = 0; leg < std::ssize(way); ++leg) {
         const Vec3 from = way[leg - 1].Flat(), to = way[leg].Flat();
         const float stones = std::round(Distance(from, to) / 6);
@@ -76,7 +77,7 @@ void Course(const Site& glade) {
     }
     Parcel(glade.At(parcelTop.Flat()), {14, parcelTop.y, 14}, teal, cream);
 
-    const Site tower = glade.At(towerTop.Flat(), 180);
+    const Site tower = glade.At(towerTop.Flat(), towerYaw);
     tower.Box({16, towerTop.y - 1, 16}, {}, ginger, rough);
     tower.Box({16.4f, 1, 16.4f}, {0, towerTop.y - 1, 0}, white, polished, 0.45f);
     tower.Put(LitWindow(2.2f).At(0, 7, 8).Turned(0, 90, 0).Mirrored());

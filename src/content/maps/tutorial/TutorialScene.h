@@ -13,6 +13,8 @@ inline constexpr Vec3 tree{0, 0, 90};
 // The Bixel's course, by where each goal stands.
 inline constexpr Vec3 gateway{0, 0, -58}, parcelTop{0, 5, -36}, towerTop{-24, 14, -10}, crossroads{8, 0, -10},
     crawlway{38, 0, -4};
+/// The tower is turned so that the face with its bars looks back at the present, where the climber comes from.
+inline constexpr float towerYaw = 135;
 
 List<SceneStep> Steps();
 
