@@ -68,26 +68,37 @@ public:
     }
 };
 
-/// Tells the way to the step's goal: an arrow at the side while the goal is out of view, and a marker over it while
-/// a wall or hill hides its pointer.
+/// Tells the way to the step's goal: an arrow at the side while the goal is off the screen, and a marker over it while
+/// a wall or hill hides its pointer. A pointer high above, under the card or over the top of the screen, gets the
+/// marker just below the card instead.
 class WayHint : public Component {
 public:
-    Ref<SceneObject> goal, left, right, ahead;
+    Ref<SceneObject> goal, card, left, right, ahead;
 
     void OnAfterFrame() override {
-        constexpr float halfView = 38; // degrees
         const Ref<Camera> camera = Camera::Main();
         if (!camera) return;
         const Vec3 destination = Destination();
-        const Vec3 seen = camera->object.ToLocal(destination);
-        const float bearing = Degrees(std::atan2(seen.x, seen.z));
-        left->SetActive(bearing < -halfView);
-        right->SetActive(bearing > halfView);
-        const bool hidden = std::abs(bearing) <= halfView &&
+        const Vec3 spot = camera->WorldToScreenPoint(destination);
+        const Area window = Canvas::WindowFrame().OnScreen(), covered = UiRect::FrameOf(*card).OnScreen();
+        // Behind the camera, the goal lies the way that turns towards it soonest.
+        const bool behind = spot.z <= 0;
+        const bool toLeft = behind ? camera->object.ToLocal(destination).x < 0 : spot.x < window.min.x;
+        const bool toRight = behind ? !toLeft : spot.x >= window.max.x;
+        left->SetActive(toLeft);
+        right->SetActive(toRight);
+        const bool inView = !toLeft && !toRight;
+        const bool overhead =
+            inView &&
+            (spot.y >= window.max.y || (spot.y >= covered.min.y && spot.x >= covered.min.x && spot.x < covered.max.x));
+        const bool hidden = inView && !overhead &&
                             Physics::Linecast(camera->object.Position(), destination, layers::ground, Triggers::Ignore);
-        ahead->SetActive(hidden);
-        if (hidden) {
-            const Vec3 spot = camera->WorldToScreenPoint(destination);
+        ahead->SetActive(overhead || hidden);
+        if (overhead) {
+            const float below = UiRect::FrameOf(*ahead).OnScreen().Size().y * 0.75f;
+            ahead->Get<UiRect>()->SetScreenPosition(
+                {std::clamp(spot.x, window.min.x + below, window.max.x - below), covered.min.y - below});
+        } else if (hidden) {
             ahead->Get<UiRect>()->SetScreenPosition({spot.x, spot.y});
         }
     }
@@ -155,6 +166,7 @@ SceneObject& AddHelpCard(SceneObject& canvas, const Help& help, int number, int 
 void AddWayHint(SceneObject& card, SceneObject& goal) {
     auto& hint = card.Add<WayHint>();
     hint.goal = goal;
+    hint.card = card.Find("Well");
     hint.left = AddArrow(card, "left", -700);
     hint.right = AddArrow(card, "right", 700);
     hint.ahead = AddArrow(card, "down", 0, 80);
