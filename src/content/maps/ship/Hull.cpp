@@ -48,12 +48,29 @@ void Rail(const Site& site, float length) {
              polished);
 }
 
+/// A round window lit from within, facing along y.
+Shape Porthole() { return (Cylinder(2.7f, 2.4f, gold, 0) + Cylinder(2, 2.7f, candle, 0).Glowing()).Detail(0.7f); }
+
+/// A solid stretch of cabin wall standing on `base`: berry planks, darker low down, between a gold skirting, a gold
+/// rail and a gold cornice, like the panelling of a captain's cabin.
+void Panelling(const Site& site, Vec3 size, Vec3 base) {
+    site.Block(size, base);
+    const auto trim = [&](float height, float thickness, Color color) {
+        return RoundedBox({size.x + 0.5f, thickness, size.z + 0.5f}, color, 0.3f).At(0, height, 0);
+    };
+    site.Put((RoundedBox(size, berry, 0).Diced(3).Faded(berry * 0.72f, size.y / 2, -size.y / 2) +
+              trim(-size.y / 2 + 0.7f, 1.4f, gold) + trim(size.y * 0.12f, 0.9f, gold) +
+              trim(size.y / 2 - 0.5f, 1, gold))
+                 .At(base + Vec3::up * (size.y / 2)),
+             decking);
+}
+
 void CabinWall(const Site& site, float length) {
-    site.Box({2, quarterdeck - 1, length + 1}, {}, berry, decking, 0);
+    Panelling(site, {2, quarterdeck - 1, length + 1}, {});
     const int windows = static_cast<int>(length / 13);
-    const Shape porthole =
-        (Cylinder(2.7f, 2.4f, gold, 0) + Cylinder(2, 2.7f, candle, 0).Glowing()).Detail(0.7f).Turned(0, 0, 90);
-    site.Put(porthole.At(0, 10, -6.5f * static_cast<float>(windows - 1)).Repeated(windows, {0, 0, 13}), polished);
+    site.Put(
+        Porthole().Turned(0, 0, 90).At(0, 10, -6.5f * static_cast<float>(windows - 1)).Repeated(windows, {0, 0, 13}),
+        polished);
 }
 
 void Belly(const Site& ship) {
@@ -92,10 +109,11 @@ void Cabin(const Site& ship) {
     for (const float side : {-1, 1}) {
         // Beside the door, a hatch that only a Bixel fits through.
         const Site front = ship.At({side * 22, 0, cabinFront - 1});
-        front.Box({6, quarterdeck - 7, 2}, {0, 6, 0}, berry, decking, 0);
-        front.Box({8, quarterdeck - 1, 2}, {side * -7, 0, 0}, berry, decking, 0);
-        front.Box({23, quarterdeck - 1, 2}, {side * 14.5f, 0, 0}, berry, decking, 0);
+        Panelling(front, {6, quarterdeck - 7, 2}, {0, 6, 0});
+        Panelling(front, {8, quarterdeck - 1, 2}, {side * -7, 0, 0});
+        Panelling(front, {23, quarterdeck - 1, 2}, {side * 14.5f, 0, 0});
         front.Put(RoundedBox({7.5f, 1, 2.6f}, gold, 0).At(0, 6.3f, 0) +
+                      Porthole().Turned(90, 0, 0).At(side * 17, 10, 0) +
                       Cylinder(1.2f, quarterdeck - 1, white).Swirled(red, 2).Standing().At(side * -11, 0, 0.6f) +
                       (Torus(2.6f, 0.9f, pine).Lumpy(0.3f, 1).Turned(90, 0, 0) + RibbonBow(1.6f, red).At(0, -3.2f, 1))
                           .At(0, 12.5f, 1.5f),
@@ -106,6 +124,7 @@ void Cabin(const Site& ship) {
     }
     ship.Put(RoundedBox({2 * beam, 1.6f, 3}, gold, 0).At(0, quarterdeck - 1, cabinFront - 1.2f), polished);
     ship.FairyLights({-32, quarterdeck - 1, cabinFront + 0.8f}, {32, quarterdeck - 1, cabinFront + 0.8f}, 1);
+    ship.FairyLights({-44, quarterdeck - 3, cabinFront - 2.5f}, {44, quarterdeck - 3, cabinFront - 2.5f}, 2);
     ship.Put(RoundedBox({20, 0.2f, 40}, pine, 0).At(0, 0, -80),
              {.pattern = Pattern::Plaid, .patternSize = 10, .patternColor = gold});
 }
