@@ -7,6 +7,7 @@
 #include "game/match/MenuManager.h"
 #include "game/match/menu/BixelRespawnTimer.h"
 #include "game/match/network/BixelNetworkManager.h"
+#include "game/match/solo/Challenge.h"
 #include "game/screens/hud/BuffIcons.h"
 #include "game/screens/services/AchievementManager.h"
 #include "net/client/Network.h"
@@ -35,6 +36,14 @@ void OpenBotLobby(Gallery& gallery) {
     for (const char* label : {"Single Player", "Bot Game"}) gallery.Press(label);
 }
 
+/// The result page as it comes up after a two-star run of the first Bixel challenge, not empty.
+void OpenSampleResult(const MenuManager& menu) {
+    const auto list = menu.Panel(MenuManager::BIXELCHALLENGES)->GetInChildren<ChallengeManager>(Search::All);
+    const Challenge& challenge = *list->challenges[0];
+    const float seconds = (challenge.ThreeStarTime() + challenge.TwoStarTime()) / 2;
+    GameManager::ShowChallengeResult(challenge, challenge.StarsFor(seconds), seconds);
+}
+
 /// Every page that needs no room and no match, whoever added it.
 void ShowPages(Gallery& gallery) {
     gallery.LaunchGame();
@@ -48,7 +57,10 @@ void ShowPages(Gallery& gallery) {
                                id == MenuManager::CONNECTING || id == MenuManager::CUSTOM;
         if (!menu.Panel(id) || menu.Panel(id)->Parent() != pages || elsewhere || !gallery.Wants(menu.Panel(id)->name))
             continue;
-        menu.LoadMenu(id);
+        if (id == MenuManager::CHALLENGECOMPLETE)
+            OpenSampleResult(menu);
+        else
+            menu.LoadMenu(id);
         menu.ControlEnable();
         Show(gallery, menu.Panel(id)->name);
     }

@@ -165,6 +165,8 @@ public:
     void CompleteChallengeObjective();
     /// Ends the challenge, stores its stars and shows the result. The first result stands.
     void CompleteChallenge(bool won);
+    /// Fills the result page with a run of `challenge` that earned `stars` in `seconds`, and opens it.
+    static void ShowChallengeResult(const Challenge& challenge, int stars, float seconds);
     void ChallengeEndGameButton() { EndGameCountdown(0); }
     void PlayBixelTutorial();
     void PlaySantaTutorial();

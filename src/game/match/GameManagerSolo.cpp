@@ -33,19 +33,6 @@ void StoreStars(const Challenge& challenge, int stars) {
 
 std::string SecondsText(float seconds) { return fmt::format("{}s", std::round(seconds * 100) / 100); }
 
-void ShowResult(const Challenge& challenge, int stars, float seconds) {
-    MenuManager& menu = *MenuManager::instance;
-    menu.myChallengeEndStatus->text = stars > 0 ? "Success!" : "Failure.";
-    menu.myChallengeEndStatus->color = stars > 0 ? Color::green : Color::red;
-    for (int place = 0; const Ref<Image>& image : {menu.firstStar, menu.secondStar, menu.thirdStar})
-        image->picture = place++ < stars ? menu.star : menu.noStar;
-    menu.challengeTimeTexts[0]->text.clear();
-    menu.challengeTimeTexts[1]->text = SecondsText(challenge.TwoStarTime());
-    menu.challengeTimeTexts[2]->text = SecondsText(challenge.ThreeStarTime());
-    menu.myChallengeTime->text = SecondsText(seconds);
-    menu.LoadMenu(MenuManager::CHALLENGECOMPLETE);
-}
-
 } // namespace
 
 void GameManager::StartAlone(Ref<Map> map, Ref<Challenge> challenge) {
@@ -100,13 +87,26 @@ void GameManager::CompleteChallengeObjective() {
     if (timingChallenge) curChall->CompleteObjective();
 }
 
+void GameManager::ShowChallengeResult(const Challenge& challenge, int stars, float seconds) {
+    MenuManager& menu = *MenuManager::instance;
+    menu.myChallengeEndStatus->text = stars > 0 ? "Success!" : "Failure.";
+    menu.myChallengeEndStatus->color = stars > 0 ? Color::green : Color::red;
+    for (int place = 0; const Ref<Image>& image : {menu.firstStar, menu.secondStar, menu.thirdStar})
+        image->picture = place++ < stars ? menu.star : menu.noStar;
+    menu.challengeTimeTexts[0]->text.clear();
+    menu.challengeTimeTexts[1]->text = SecondsText(challenge.TwoStarTime());
+    menu.challengeTimeTexts[2]->text = SecondsText(challenge.ThreeStarTime());
+    menu.myChallengeTime->text = SecondsText(seconds);
+    menu.LoadMenu(MenuManager::CHALLENGECOMPLETE);
+}
+
 void GameManager::CompleteChallenge(bool won) {
     if (!timingChallenge) return;
     StopChallengeTimer();
     GameOver(won ? playerTeam : enemyTeam);
     const int stars = won ? curChall->StarsFor(challengeTimer) : 0;
     StoreStars(*curChall, stars);
-    ShowResult(*curChall, stars, challengeTimer);
+    ShowChallengeResult(*curChall, stars, challengeTimer);
 }
 
 void GameManager::PlayBixelTutorial() {
