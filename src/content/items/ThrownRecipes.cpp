@@ -54,7 +54,16 @@ void BuildSmokeGrenade(SceneObject& root) {
     grenade.leakSound = AddSound(root, sounds::Jet, {.volume = 0.3f, .pitch = 1.8f});
 }
 
-Shape PackedSnow(float radius) { return Ball(radius, snow).Lumpy(radius * 0.1f, radius).Faded(ice, 0, -radius); }
+/// Snow squeezed between two mittens: a round body with a few clumps still stuck on, and bluer where it was pressed.
+Shape PackedSnow(float radius) {
+    const Shape clump = Ball(radius * 0.34f, snow).Lumpy(radius * 0.04f, radius * 0.3f);
+    const Shape clumps = clump.At(0, radius * 0.78f, radius * 0.45f) +
+                         clump.Scaled(0.8f).At(radius * 0.8f, 0, -radius * 0.4f) +
+                         clump.Scaled(0.7f).At(-radius * 0.7f, -radius * 0.35f, radius * 0.5f);
+    return (Ball(radius, snow).Detail(1.5f).Lumpy(radius * 0.12f, radius * 0.6f) + clumps)
+        .Mottled(Lerp(snow, ice, 0.55f), radius * 0.7f)
+        .Faded(ice, 0, -radius);
+}
 
 void BuildSnowball(SceneObject& root) {
     auto [ball, model] = AddItem<Snowball>(
