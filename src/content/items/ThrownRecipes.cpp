@@ -44,9 +44,15 @@ void BuildGrenade(SceneObject& root) {
 }
 
 void BuildSmokeGrenade(SceneObject& root) {
+    // A shaker of smoke with a cloud on its label, holes in its lid, and a wisp already leaking out.
+    const Shape cloud = Fluff(0.17f, purple).At(-0.16f, -0.03f, 0) + Fluff(0.22f, purple).At(0, 0.05f, 0) +
+                        Fluff(0.15f, purple).At(0.17f, -0.04f, 0);
+    const Shape holes = Ball(0.07f, plum).At(0.32f, 1, 0).Around(6);
+    const Shape wisp = Fluff(0.26f, white).At(-0.3f, 1.2f, 0.1f) + Fluff(0.22f, white).At(-0.5f, 1.55f, 0) +
+                       Fluff(0.17f, white).At(-0.5f, 1.9f, -0.05f) + Fluff(0.12f, white).At(-0.35f, 2.15f, -0.1f);
     const Shape shaker = Cylinder(0.6f, 1.4f, lilac).Banded(white, -0.35f, 0.35f) +
-                         Dome(0.6f, silver).Scaled(1, 0.6f, 1).At(0, 0.7f, 0) +
-                         Fluff(0.26f, purple).Scaled(1.3f, 0.9f, 0.4f).At(0, 0, 0.58f).Around(2);
+                         Dome(0.6f, silver).Scaled(1, 0.6f, 1).At(0, 0.7f, 0) + holes +
+                         cloud.Scaled(1, 1, 0.4f).At(0, 0, 0.58f).Around(2) + wisp.Glowing(0.2f);
     auto [grenade, model] = AddGrenade<SmokeGrenade>(root, shaker.At(0, 0.3f, 0.3f), 1.45f, sounds::Pop);
     grenade.cap->object.Translate({0, 0, 0.3f});
     grenade.smoke = AddEffect(root.AddChild("Smoke"), effects::Smoke(white).Scaled(4).Filling({10, 1, 10}));
@@ -56,11 +62,12 @@ void BuildSmokeGrenade(SceneObject& root) {
 
 /// Snow squeezed between two mittens: a round body with a few clumps still stuck on, and bluer where it was pressed.
 Shape PackedSnow(float radius) {
-    const Shape clump = Ball(radius * 0.34f, snow).Lumpy(radius * 0.04f, radius * 0.3f);
-    const Shape clumps = clump.At(0, radius * 0.78f, radius * 0.45f) +
-                         clump.Scaled(0.8f).At(radius * 0.8f, 0, -radius * 0.4f) +
-                         clump.Scaled(0.7f).At(-radius * 0.7f, -radius * 0.35f, radius * 0.5f);
-    return (Ball(radius, snow).Detail(1.5f).Lumpy(radius * 0.12f, radius * 0.6f) + clumps)
+    // Kept within about the ball's own lumps, so that a heap of them takes no more room.
+    const Shape clump = Ball(radius * 0.3f, snow).Lumpy(radius * 0.03f, radius * 0.3f);
+    const Shape clumps = clump.At(0, radius * 0.7f, radius * 0.4f) +
+                         clump.Scaled(0.8f).At(radius * 0.75f, 0, -radius * 0.38f) +
+                         clump.Scaled(0.7f).At(-radius * 0.65f, -radius * 0.33f, radius * 0.5f);
+    return (Ball(radius, snow).Detail(1.5f).Lumpy(radius * 0.1f, radius * 0.6f) + clumps)
         .Mottled(Lerp(snow, ice, 0.55f), radius * 0.7f)
         .Faded(ice, 0, -radius);
 }
