@@ -83,7 +83,9 @@ void Palm(const Site& site, float height) {
 
 void Rock(const Site& site, Vec3 radii, Color color, Color cap) {
     const Shape lump = Lathe({{0.85f, -0.5f}, {1, 0.1f}, {0.85f, 0.6f}, {0.45f, 0.95f}, {0, 1}}, color, 7);
-    site.Solid(lump.Lumpy(0.14f, 0.6f).Scaled(radii).Faceted().Dusted(cap), rough);
+    // A drift over the top with a wavy edge, painted before the lumps so that it follows them.
+    const auto drift = [](Vec3 p) { return p.y - 0.5f + 0.1f * std::sin(p.x * 7) * std::cos(p.z * 5); };
+    site.Solid(lump.Diced(0.25f).Dipped(cap, drift).Lumpy(0.14f, 0.6f).Scaled(radii).Faceted(), rough);
 }
 
 void Crag(const Site& site, float radius, float height, Color rock, Color top) {
