@@ -141,12 +141,26 @@ void Rug(const Site& site, Vec2 size, Color color, Color border) {
              {.pattern = Pattern::Plaid, .patternSize = 18, .patternColor = border});
 }
 
+/// An oval rag rug braided in rings of the room's colours, where the winners line up before the fire.
+void HearthRug(const Site& site) {
+    constexpr Color rings[] = {berry, cream, pine, gold, berry, cream, pine, gold, berry};
+    Shape rug;
+    for (int ring = 0; const Color color : rings) {
+        const float share = 1 - 0.1f * static_cast<float>(ring);
+        rug += Cylinder(1, 0.2f, color, 0)
+                   .Scaled(28 * share, 1, 15 * share)
+                   .At(0, 0.05f + 0.02f * static_cast<float>(ring++), 0);
+    }
+    site.Put(rug, wool);
+}
+
 } // namespace
 
 void BuildLounge(Scene& scene) {
     const Site room(scene);
     Rug(room.At({-88, 0, 8}), {84, 76}, navy, cream);
     Fireplace(room.At(hearth, 180));
+    HearthRug(room.At(hearth + Vec3{0, 0, -35}));
     Sofa(room.At({-88, 0, -46}), 3, red);
     Sofa(room.At({-128, 0, 78}, 135), 1, teal);
     CoffeeTable(room.At({-88, 0, 14}));
