@@ -52,6 +52,10 @@ void Bixel::Die(int attackerId) {
 
 void Bixel::DieByEaten(int attacker) {
     if (disableDead) return;
+    // The eater's machine decides, and a joiner who had not been told of this body yet hears nothing of it. Its owner
+    // may have replayed it alive meanwhile, so says it again.
+    if (const auto eater = NetworkView::Find(attacker); IsMine() && !(eater && eater->IsMine()))
+        netView->Call("DieByEaten", To::Others, attacker);
     if (IsLocalHuman()) cam->object.SetParent(nullptr); // the view stays behind when the body is parked
     DisableMe();
     AddToPool();

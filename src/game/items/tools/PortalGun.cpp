@@ -44,7 +44,9 @@ void PortalGun::DeclareCalls(Calls<PortalGun>& calls) {
 void PortalGun::SetPosition() { HoldAt(*myBixel->rightHandItemPos); }
 
 void PortalGun::UseItem(Vec3) {
-    if (!IsMine()) return;
+    // The machine that fired places the portal. A shot of the last holder's that crossed a pick-up here is not this
+    // holder's to place again.
+    if (!Network::Sender().IsLocal()) return;
     // A portal inside a wall would bury whoever came out of it.
     const Vec3 from = myBixel->object.Position(), muzzle = shootPos->Position();
     const auto wall =
