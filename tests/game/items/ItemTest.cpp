@@ -16,6 +16,7 @@
 #include "game/items/tools/FuelledItems.h"
 #include "game/items/tools/HangGlider.h"
 #include "game/items/tools/LightBulbShield.h"
+#include "game/items/tools/PortalGun.h"
 #include "game/items/triggers/TriggerBixel.h"
 #include "game/items/weapons/JackInTheBox.h"
 #include "game/match/network/BixelNetworkManager.h"
@@ -378,6 +379,37 @@ TEST_F(ItemTest, JackInTheBoxEndsWhereTheHolderWasAlreadySeenToLetGo) {
     // Machine 0 has the jack still on its way, and no holder for the box when it comes.
     NetworkView::Find<Item>(box)->Release();
     AwaitAll([box] { return NetworkView::Find<Item>(box)->destroyed; }, "the end", 3);
+}
+
+TEST_F(ItemTest, APortalShotThatCrossesAPickUpIsPlacedOnceAndSpendsTheGunEverywhere) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::portalGun, {0, 0, 2}); };
+    StartOnline();
+    const int gun = World::FindAll<PortalGun>()[0]->ViewId();
+    const auto fireFrom = [this, gun](float x) {
+        Me().InteractSpecific(gun);
+        AimAt({0, 6, 100});
+        Stand(Me(), {x, 0, 0});
+        RunFor(1.1f);
+        Press(MouseButton::Left);
+    };
+    On(1, [this, fireFrom] {
+        fireFrom(-30);
+        Me().heldItem->netView->Call("Drop", To::All);
+        RunFor(0.5f);
+    });
+    // This machine, deaf for a while, sees the gun lie there with one portal placed, and takes it as the second shot
+    // that spends it is on the way.
+    Network::PauseDispatch(true);
+    On(1, [fireFrom] { fireFrom(-60); });
+    Me().InteractSpecific(gun);
+    Network::PauseDispatch(false);
+    RunFor(2);
+    const auto spent = [gun] { return NetworkView::Find<PortalGun>(gun)->destroyed; };
+    const auto secondPortal = [gun] { return NetworkView::Find<PortalGun>(gun)->greenPortal->object.Position(); };
+    EXPECT_TRUE(spent());
+    EXPECT_TRUE(On(1, spent));
+    EXPECT_TRUE(IsNear(secondPortal(), On(1, secondPortal), 0.1f)) << "the shot is placed where it was fired";
+    ExpectAgreement();
 }
 
 TEST_F(ItemTest, ItemsSpentWhileAJoinerCatchesUpAreSpentThereToo) {

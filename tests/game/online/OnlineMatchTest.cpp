@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/characters/bixel/Bixel.h"
 #include "game/items/Item.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
@@ -129,6 +130,23 @@ TEST_F(OnlineMatchTest, WhatCrossesAJoinersReplayOnTheWayIsPutRight) {
     RunFor(1);
     ExpectAgreement();
     EXPECT_FALSE(On(joiner, [] { return static_cast<bool>(Human()); }));
+}
+
+TEST_F(OnlineMatchTest, ABodyThatIsEatenAsItIsReplayedToAJoinerIsDeadThereToo) {
+    StartOnline({.mode = ModeId::Classic, .seats = {{0}, {1}}});
+    // The eater's word reaches the service before the owner's replay, and the owner only after it has sent that.
+    SetWeather(0.3, 0);
+    const int eaten = IdOf(0), eater = IdOf(1);
+    const int joiner = JoinUntilItsMapIsUp();
+    On(1, [eaten, eater] { NetworkView::Find<Bixel>(eaten)->netView->Call("DieByEaten", To::All, eater); });
+    RunFor(3);
+    const auto isGone = [eaten] {
+        const Ref<Bixel> body = NetworkView::Find<Bixel>(eaten);
+        return body && body->disableDead;
+    };
+    ASSERT_TRUE(isGone());
+    EXPECT_TRUE(On(joiner, isGone));
+    ExpectAgreement();
 }
 
 TEST_F(OnlineMatchTest, HealthThatHasDriftedIsPutRightWhileABurnGoesOn) {
