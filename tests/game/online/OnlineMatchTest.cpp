@@ -134,7 +134,8 @@ TEST_F(OnlineMatchTest, WhatCrossesAJoinersReplayOnTheWayIsPutRight) {
 
 TEST_F(OnlineMatchTest, ABodyThatIsEatenAsItIsReplayedToAJoinerIsDeadThereToo) {
     StartOnline({.mode = ModeId::Classic, .seats = {{0}, {1}}});
-    // The eater's word reaches the service before the owner's replay, and the owner only after it has sent that.
+    // Sent as the joiner's map is up, the eater's word reaches the service before the owner's replay, which comes
+    // half a second later, and the owner only after it has sent that.
     SetWeather(0.3, 0);
     const int eaten = IdOf(0), eater = IdOf(1);
     const int joiner = JoinUntilItsMapIsUp();
