@@ -250,7 +250,7 @@ void Item::SendSpawnCall(Player joiner) const {
 
 void Item::SyncItem(Vec3 position, int value) {
     if (!IsSane(value)) return Network::RefuseCall();
-    if (!myBixel) PlaceAt(position);
+    if (!myBixel && !IsMine()) PlaceAt(position); // where its owner has put it, that owner knows best
     SyncMe(value);
 }
 

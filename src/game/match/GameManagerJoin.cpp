@@ -75,11 +75,15 @@ Routine GameManager::ReplayOnceLoaded(Player joiner, Ref<Component> sender, floa
     const Player inCharge = view ? view->Controller() : Network::Master();
     sender->Guarded("a late joiner's replay", replay);
 
-    // Whoever was to send it may have gone already, unbeknown to this machine. Then it falls to the heir.
+    // Whoever was to send it may have gone already, unbeknown to this machine. Then it falls to the heir. Or the joiner
+    // took the object over before that word reached the service, and refuses it as no longer the owner's; the master's
+    // it takes.
     if (inCharge.IsLocal()) co_return;
-    for (float waited = 0; waited < timeToMissAPlayer && inCharge.IsInRoom(); waited += lookEvery)
+    const auto takenByJoiner = [&] { return view && inCharge != joiner && view->Controller() == joiner; };
+    for (float waited = 0; waited < timeToMissAPlayer && inCharge.IsInRoom() && !takenByJoiner(); waited += lookEvery)
         co_await Seconds(lookEvery);
-    if (!inCharge.IsInRoom() && Network::IsMaster() && stillWanted()) sender->Guarded("an heir's replay", replay);
+    if ((!inCharge.IsInRoom() || takenByJoiner()) && Network::IsMaster() && stillWanted())
+        sender->Guarded("a replay in the stead of another", replay);
 }
 
 void GameManager::SpawnBixelBotTimed(int team, int botId) {

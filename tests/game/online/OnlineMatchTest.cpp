@@ -1,4 +1,5 @@
 // Coming, going, and staying in step while a match runs.
+#include "content/vehicles/Rides.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
@@ -147,6 +148,32 @@ TEST_F(OnlineMatchTest, ABodyThatIsEatenAsItIsReplayedToAJoinerIsDeadThereToo) {
     };
     ASSERT_TRUE(isGone());
     EXPECT_TRUE(On(joiner, isGone));
+    ExpectAgreement();
+}
+
+TEST_F(OnlineMatchTest, AJoinerWhoTakesAThingOverBeforeItsOwnerCanReplayItHearsOfItFromTheMaster) {
+    expectedRefusals.reset(); // the owner's replay, which the takeover overtook
+    Ref<SceneObject> placed;
+    furnishArena = [&](Scene& scene) { placed = PlaceRide(scene, rides::cannon, {0, 0, 15}); };
+    StartOnline();
+    const int cannon = placed->Get<NetworkView>()->Id();
+    const auto health = [cannon] { return NetworkView::Find<Item>(cannon)->health; };
+    On(1, [this, cannon] {
+        Item& ride = *NetworkView::Find<Item>(cannon);
+        Human().As<Bixel>()->InteractSpecific(cannon);
+        RunFor(0.5f);
+        ride.SendHit(13, {}, {}, Health::environment);
+        ride.netView->Call("Drop", To::All);
+        RunFor(0.5f);
+    });
+    // The joiner's takeover reaches the service before the owner's replay, which it then refuses, and the master only
+    // after the master's own moment to replay.
+    SetWeather(0.3, 0);
+    const int joiner = JoinUntilItsMapIsUp();
+    On(joiner, [cannon] { Human().As<Bixel>()->InteractSpecific(cannon); });
+    RunFor(3);
+    EXPECT_EQ(On(joiner, health), health());
+    EXPECT_LT(health(), NetworkView::Find<Item>(cannon)->maxHealth);
     ExpectAgreement();
 }
 
