@@ -20,6 +20,7 @@ public:
     /// Cooldown slots.
     static constexpr int LEFT = 0, RIGHT = 1, SPACE = 2, SHIFT = 3;
     static constexpr float reach = 50;
+    static constexpr float catchWindow = 0.25f; // seconds after the reach in which a second press catches
 
     int santaId = 0;
     float maxHunger = 100;
@@ -153,9 +154,10 @@ private:
 
     void SetDetected(Ref<Bixel> bixel);
     Routine LockOn(Ref<Bixel> target);
-    bool LosesLock(const Bixel& target, float progress) const;
+    /// Why the reach fails this frame; empty while it holds.
+    std::string_view LosesLock(const Bixel& target, float progress) const;
     void Catch(const Bixel& target);
-    void FailGrab() const;
+    void FailGrab(std::string_view why) const;
 
     void ReachForProps();
     void TakeInHand(SceneObject& thing, Vec3 position) const;
@@ -169,6 +171,7 @@ private:
     Routine Iced();
 
     float detectionTimer = 0;
+    bool lockRenewed = false; // the last look found the Bixel that was locked already
     Ref<Bixel> bixelTarget;
     bool returnHand = false;
     float boneTimer = 0; // how far the arm has come, from 0 to 1

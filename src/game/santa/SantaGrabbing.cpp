@@ -16,8 +16,11 @@ namespace {
 // In seconds.
 constexpr float lockHold = 0.75f;   // before the next look
 constexpr float lockSettle = 0.25f; // before a fresh lock can be used
-constexpr float reachTime = 0.5f, catchWindow = 0.25f, returnTime = 0.25f;
+constexpr float reachTime = 0.5f, returnTime = 0.25f;
 constexpr float plainGrabTime = 3.5f;
+
+// What the eat ring says on a miss.
+constexpr std::string_view tooSoon = "Too soon!", tooLate = "Too late!", gotAway = "It got away!";
 
 constexpr float escapeDistance = 52.5f;
 constexpr float botCatchChance = 0.5f; // per frame
@@ -36,7 +39,10 @@ void Santa::DetectBixels() {
     const auto hit = Physics::Raycast(CameraPosition(), CameraForward(), reach, layer);
     const auto seen =
         hit && hit.collider->object.tag == StaticStrings::Bixel ? hit.collider->object.GetInParents<Bixel>() : nullptr;
-    SetDetected(seen && !seen->IsOutOfAction() ? seen : nullptr);
+    const Ref<Bixel> locked = seen && !seen->IsOutOfAction() ? seen : nullptr;
+    // Looking on at the same Bixel keeps the lock ready: only a fresh lock has to settle.
+    lockRenewed = locked && locked == detectedBixel;
+    SetDetected(locked);
     detectionTimer = detectedBixel ? -lockHold : 0;
 }
 
@@ -52,7 +58,8 @@ void Santa::SetDetected(Ref<Bixel> bixel) {
 }
 
 bool Santa::TryGrab() {
-    const bool locked = detectedBixel && detectionTimer > lockSettle - lockHold && detectionTimer < 1;
+    const bool settled = lockRenewed || detectionTimer > lockSettle - lockHold;
+    const bool locked = detectedBixel && settled && detectionTimer < 1;
     if (!myInput->attackRight || !CanUse(RIGHT) || !locked) return false;
     netView->Call("HandGrab", To::All, detectedBixel->ViewId());
     SetCooldown(RIGHT);
@@ -86,8 +93,10 @@ Routine Santa::LockOn(Ref<Bixel> target) {
     boneTimer = 0;
 
     bool failed = false, grabbed = false;
+    std::string_view why;
     for (float elapsed = 0; elapsed < reachTime && !failed; elapsed += Time::Delta()) {
-        failed = !target || (IsLocalHuman() && LosesLock(*target, elapsed / reachTime));
+        why = !target ? gotAway : IsLocalHuman() ? LosesLock(*target, elapsed / reachTime) : "";
+        failed = !why.empty();
         co_await NextFrame();
     }
     for (float elapsed = 0; elapsed < catchWindow && target && !failed && !grabbed; elapsed += Time::Delta()) {
@@ -96,7 +105,7 @@ Routine Santa::LockOn(Ref<Bixel> target) {
         if (grabbed) Catch(*target);
         co_await NextFrame();
     }
-    if (!grabbed && IsMine()) FailGrab();
+    if (!grabbed && IsMine()) FailGrab(failed ? why : tooLate);
 
     if (forearmBone) endArmPos = forearmBone->LocalPosition();
     bixelTarget = nullptr;
@@ -109,11 +118,12 @@ Routine Santa::LockOn(Ref<Bixel> target) {
     casting = returnHand = false;
 }
 
-bool Santa::LosesLock(const Bixel& target, float progress) const {
+std::string_view Santa::LosesLock(const Bixel& target, float progress) const {
     const Vec3 position = target.object.Position();
     eatCircle->targetDis = Distance(object.Position(), position);
-    if (progress <= 0.25f) return false; // a moment's grace, so a double click does not spoil it
-    return myInput->attackRightDown || object.ToLocal(position).z < 0 || eatCircle->targetDis > escapeDistance;
+    if (progress <= 0.25f) return {}; // a moment's grace, so a double click does not spoil it
+    if (myInput->attackRightDown) return tooSoon;
+    return object.ToLocal(position).z < 0 || eatCircle->targetDis > escapeDistance ? gotAway : std::string_view{};
 }
 
 void Santa::Catch(const Bixel& target) {
@@ -124,9 +134,9 @@ void Santa::Catch(const Bixel& target) {
     netView->Call("EatBixel", To::All, target.ViewId());
 }
 
-void Santa::FailGrab() const {
+void Santa::FailGrab(std::string_view why) const {
     PlayOne(failMoans);
-    if (IsLocalHuman()) eatCircle->Fail();
+    if (IsLocalHuman()) eatCircle->Fail(why);
 }
 
 void Santa::MoveArm() {

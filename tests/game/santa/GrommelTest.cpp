@@ -1,5 +1,7 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/match/modes/GameMode.h"
+#include "game/santa/kit/EatCircle.h"
 #include "game/santa/kit/Gun.h"
 #include "support/PlayTest.h"
 
@@ -46,6 +48,36 @@ TEST_F(GrommelTest, OnlyASecondPressInTheWindowCatches) {
     EXPECT_EQ(santa->health, santa->maxHealth - 20);
     EXPECT_EQ(santa->hungerLevel, 10);
     EXPECT_NEAR(Menu().ultCharge, 25, 0.01);
+}
+
+TEST_F(GrommelTest, LookingOnAtTheSameBixelKeepsTheLockReady) {
+    ASSERT_TRUE(RunUntil([&] { return santa->detectedBixel == prey; }));
+    RunFor(0.85f); // the next look has found it again just now
+    ASSERT_EQ(santa->detectedBixel, prey);
+    Press(MouseButton::Right);
+    EXPECT_TRUE(santa->casting) << "a click on a Bixel that stays lit is not lost";
+}
+
+TEST_F(GrommelTest, TheRingStaysGreenWhileACatchCanBeMadeAndSaysWhyAGrabMissed) {
+    const Ref<EatCircle> ring = EatCircle::instance;
+    const Image& outer = *ring->outerCircle->Get<Image>();
+    const Text& why = *ring->missText;
+    Hold(MouseButton::Right);
+    Await([&] { return santa->casting; }, "the lock-on");
+    Release(MouseButton::Right);
+    RunFor(0.7f);
+    EXPECT_TRUE(outer.IsEnabled() && outer.color == Color::green) << "the window is still open";
+    EXPECT_FALSE(why.IsEnabled());
+    RunFor(0.1f);
+    EXPECT_TRUE(why.IsEnabled());
+    EXPECT_EQ(why.text, "Too late!");
+    Await([&] { return !santa->casting; }, "the arm back");
+
+    Grab(0.3f);
+    EXPECT_EQ(outer.color, Color::red);
+    EXPECT_EQ(why.text, "Too soon!");
+    RunFor(1.1f);
+    EXPECT_FALSE(outer.IsEnabled() || why.IsEnabled());
 }
 
 TEST_F(GrommelTest, ABurningBixelCannotBeCaught) {

@@ -158,6 +158,8 @@ void AddSights(SceneObject& hud, MenuManager& menu) {
     auto& eat = AddRect(hud, "Eat ring", place::Sized({300, 300})).object.Add<EatCircle>();
     AddPicture(eat.object, "Target", place::Sized(Vec2{300, 300} * eat.closed), HudIcon("ring-target"));
     eat.outerCircle = AddPicture(eat.object, "Ring", place::Fill(), HudIcon("ring")).object;
+    // Beside the ring, not in it, so that it stays while the ring shrinks away.
+    eat.missText = AddText(hud, "", place::Sized({420, 220}), theme::Heading(44, place::bottom), palette::red);
 }
 
 void BuildNotification(SceneObject& banner) {
