@@ -16,6 +16,8 @@ namespace {
 using namespace palette;
 
 constexpr float targetRadius = 3, hoopRadius = 7;
+constexpr Vec3 balloonSize{1.3f, 1.6f, 1.3f};
+constexpr float balloonHeight = 6.4f; // above the middle of the face
 
 class Bob : public Component {
 public:
@@ -100,14 +102,16 @@ void MakeRing(TriggerObjective& place, float radius) {
 void MakeTarget(Health& target) {
     SceneObject& root = target.object;
     root.Add<NetworkView>();
-    AddTrigger<SphereCollider>(root, targetRadius); // on a scenery layer, so that it catches aim and shots
+    // On a scenery layer, so that they catch aim and shots: the face, and the balloon that one aims at from afar.
+    AddTrigger<SphereCollider>(root, targetRadius);
+    AddTrigger<SphereCollider>(root, balloonSize.y, Vec3::up * balloonHeight);
     Shape face;
     for (int ring = 0; ring < 5; ++ring) {
         const float inward = static_cast<float>(ring);
         face += Cylinder(targetRadius * (1 - inward / 5), 0.6f + inward * 0.1f, ring % 2 == 0 ? red : white, 0.1f);
     }
     const Shape balloon =
-        Ellipsoid({1.3f, 1.6f, 1.3f}, sky).At(0, 6.4f, 0) + Capsule({0, 3, 0}, {0, 5, 0}, 0.07f, cream);
+        Ellipsoid(balloonSize, sky).At(0, balloonHeight, 0) + Capsule({0, 3, 0}, {0, 5, 0}, 0.07f, cream);
     const Shape bow = RibbonBow(0.9f, gold).At(0, targetRadius - 0.1f, 0);
     AddPart(root, "Face", {}, (face.Turned(90, 0, 0) + bow + balloon).Glowing(0.35f), finish::satin).Add<LookAtCam>();
 }
