@@ -80,7 +80,7 @@ List<Lesson> BixelLessons() {
          crossroads,
          Ring(4.5f)},
         {{"Hide", "Walk under the low deck, where Santa won't fit."}, crawlway, Ring(4.5f, 7)},
-        {{"Attack", "Aim at the target and throw a chocolate chip.", {{leftClick, "Throw"}}}, {22, 6, 36}, Target},
+        {{"Attack", "Aim at the target and throw a chocolate chip.", {{leftClick, "Throw"}}}, {22, 10, 36}, Target},
         {{"Chip burst", "It hits all around you. Try it beside the snowballs.", {{rightClick, "Burst"}}},
          {0, 0.2f, 30},
          SnowPile},
