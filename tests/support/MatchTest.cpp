@@ -91,6 +91,7 @@ void MatchTest::Await(const std::function<bool()>& done, std::string_view what, 
 
 void MatchTest::HaltBots() {
     for (const Ref<AIPlayableCharacter>& driver : World::FindAll<AIPlayableCharacter>()) {
+        if (!driver->myChar->isBot) continue;
         driver->Stop();
         // A leap pauses the pose stream, and one that is cut short here would never resume it.
         if (!driver->myChar->IsOutOfAction()) driver->myChar->rbSync->SetEnabled(true);

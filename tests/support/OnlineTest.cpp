@@ -190,9 +190,18 @@ std::string OnlineTest::Disagreements(float tolerance) {
 
 void OnlineTest::ExpectAgreement(float tolerance) {
     constexpr float lookEvery = 0.1f; // seconds
+    // Before every look, as the dead come back running.
+    const auto haltBots = [this] {
+        for (const int machine : Machines())
+            On(machine, [] {
+                if (Network::InRoom() && Network::IsMaster()) HaltBots();
+            });
+    };
+    haltBots();
     std::string lines = Disagreements(tolerance);
     for (float waited = 0; !lines.empty() && waited < timeToAgree; waited += lookEvery) {
         RunFor(lookEvery);
+        haltBots();
         lines = Disagreements(tolerance);
     }
     if (!lines.empty()) ADD_FAILURE() << "the machines disagree:\n" << lines;

@@ -52,7 +52,7 @@ protected:
     Ref<Character> CharacterOf(int machine);
 
     /// Gives the machines in the match a few seconds to agree on every living `Health` (team and health; of a character
-    /// also skin, held item and position), and on lives and scores. Halt the bots first, on their master only.
+    /// also skin, held item and position), and on lives and scores. The bots are halted on their master.
     void ExpectAgreement(float tolerance = 1);
     /// What they do not agree on at this moment, as text.
     std::string Disagreements(float tolerance);

@@ -95,8 +95,15 @@ void Scenes::Advance() {
         return;
     }
     Loading finished = *std::exchange(loading, std::nullopt);
-    for (const auto& root : World::Roots())
-        if (root && !root->IsKeptAcrossScenes()) root->DestroyNow();
+    // Destroying one thing can set another free, as a carrier lets go of what it holds, so sweep until none is left.
+    for (bool sweeping = true; sweeping;) {
+        sweeping = false;
+        for (const auto& root : World::Roots()) {
+            if (!root || root->IsKeptAcrossScenes()) continue;
+            root->DestroyNow();
+            sweeping = true;
+        }
+    }
     current = finished.name;
     built.Emit(finished.scene);
     finished.scene.Launch();

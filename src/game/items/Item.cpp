@@ -71,6 +71,12 @@ void Item::ReceiveEquip(int id) {
         return;
     }
     if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    // Only the pool of whoever put a spent item away brings it back. Anyone else took it over before hearing that it
+    // was spent, a joiner most often, and the master tells them.
+    if (destroyed && Network::Sender() != parkedBy) {
+        if (Network::IsMaster()) netView->Call("DisableMe", Network::Sender());
+        return;
+    }
     if (netView->Controller() == Network::Sender() && !bixel->IsOutOfAction()) GiveTo(*bixel);
 }
 
@@ -207,9 +213,10 @@ void Item::Destroy() {
 }
 
 void Item::DisableMe() {
-    // A machine that joined as a spawned item was taken may not have known the taker yet, and so missed the use that
-    // spent it.
-    if (WasOvertaken() || (IsMine() && wasSpawned)) netView->Call("DisableMe", To::Others);
+    // Whoever decides for the item says so. A machine that did not know the holder, or heard of the pick-up only after
+    // the holder fell, would keep it.
+    if (IsMine()) netView->Call("DisableMe", To::Others);
+    parkedBy = netView->Controller();
     SetLuring(false);
     rb->SetKinematic(true);
     object.SetPosition(parkingSpot);

@@ -142,6 +142,7 @@ private:
     Ref<Outline> outlines;
     bool applyGravity = true;
     bool wasSpawned = false;
+    Player parkedBy; // who decided for it when it was last put away
 };
 
 } // namespace tolvenar

@@ -97,8 +97,18 @@ TEST_F(SceneTest, RotationsAreLeftHandedAndReadBackWrapped) {
     EXPECT_EQ(Quat::LookRotation(Vec3::zero), Quat::identity);
 }
 
+/// Lets go of what it carries as it goes, as a Bixel does of its item.
+class Carrier : public Component {
+public:
+    Ref<SceneObject> carried;
+
+    void OnDestroy() override { carried->SetParent(nullptr); }
+};
+
 TEST_F(SceneTest, ALoadSpansFramesAndSparesOnlyKeptObjects) {
     const Ref old = SceneObject::Create("Old"), kept = SceneObject::Create("Kept");
+    const Ref<SceneObject> carried = old->AddChild("Carried");
+    old->Add<Carrier>().carried = carried;
     kept->KeepAcrossScenes();
     Scenes::Register("Next", {[](Scene& scene) { scene.Add("First").Add<Diarist>("a"); },
                               [](Scene& scene) { scene.Add("Second").Add<Diarist>("b"); }});
@@ -111,6 +121,7 @@ TEST_F(SceneTest, ALoadSpansFramesAndSparesOnlyKeptObjects) {
     EXPECT_EQ(Diarist::Take(), "a.create b.create a.enable b.enable ");
     EXPECT_EQ(Scenes::Current(), "Next");
     EXPECT_FALSE(old);
+    EXPECT_FALSE(carried) << "what the old scene set free goes with it";
     EXPECT_TRUE(kept);
 }
 

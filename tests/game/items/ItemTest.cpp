@@ -43,6 +43,15 @@ protected:
         Press(Key::E);
     }
 
+    /// Fires what is held, a shotgun, until it is spent.
+    void FireUntilSpent() {
+        for (int press = 0; press < 6 && Me().heldItem; ++press) {
+            RunFor(0.5f);
+            Press(MouseButton::Left);
+        }
+        ASSERT_FALSE(Me().heldItem);
+    }
+
     Ref<SceneObject> placed;
 };
 
@@ -428,6 +437,51 @@ TEST_F(ItemTest, ItemsSpentWhileAJoinerCatchesUpAreSpentThereToo) {
         ASSERT_TRUE(NetworkView::Find<Item>(id)->destroyed);
         EXPECT_TRUE(On(late, [id] { return NetworkView::Find<Item>(id)->destroyed; })) << "view " << id;
     }
+}
+
+TEST_F(ItemTest, AnItemTakenByOneWhoHadFallenHereIsSpentHereWhenItsTakerSpendsIt) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
+    StartOnline();
+    const int taker = IdOf(1);
+    // Here a Santa has the taker already, and machine 1 has not heard of it yet.
+    NetworkView::Find<Bixel>(taker)->beingEaten = true;
+    const int gun = On(1, [this] {
+        Stand(Me(), {});
+        Take();
+        const int id = Me().heldItem->ViewId();
+        FireUntilSpent();
+        return id;
+    });
+    RunFor(1);
+    EXPECT_TRUE(On(1, [gun] { return NetworkView::Find<Item>(gun)->destroyed; }));
+    EXPECT_TRUE(NetworkView::Find<Item>(gun)->destroyed);
+}
+
+TEST_F(ItemTest, ASpentItemThatAJoinerTookBeforeHearingOfItStaysSpent) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
+    StartOnline();
+    Stand(Me(), {});
+    Take();
+    const int gun = Me().heldItem->ViewId();
+    FireUntilSpent();
+    ASSERT_TRUE(NetworkView::Find<Item>(gun)->destroyed);
+
+    const int late = JoinLate();
+    // As if the joiner had not heard yet: the shotgun lies there fresh, and its Bixel takes it.
+    On(late, [gun] {
+        Item& fresh = *NetworkView::Find<Item>(gun);
+        fresh.destroyed = fresh.used = false;
+        fresh.SetEnabled(true);
+        fresh.object.SetPosition(ahead);
+        Me().InteractSpecific(gun);
+        ASSERT_EQ(Me().heldItem, &fresh);
+    });
+    RunFor(1);
+    const auto spent = [gun] { return NetworkView::Find<Item>(gun)->destroyed; };
+    EXPECT_TRUE(spent()) << "it is not brought back";
+    EXPECT_TRUE(On(late, spent)) << "the master tells the joiner";
+    EXPECT_FALSE(On(late, [] { return static_cast<bool>(Me().heldItem); }));
+    ExpectAgreement();
 }
 
 TEST_F(ItemTest, TreeGrowsAStarAndDarkensWhenItIsTaken) {
