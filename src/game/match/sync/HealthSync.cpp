@@ -25,9 +25,11 @@ void HealthSync::OnFrame() {
 void HealthSync::RestateSoon() {
     if (!target || !IsEnabled()) return;
     if (!restatement) firstUnstated = Time::Now();
-    if (Time::Now() - firstUnstated > longestPostponement) return;
+    // Once overdue, the word goes out just after a hit has been counted, when the next one is least likely to be on
+    // its way already. A hit that crossed it would be counted everywhere but on the owner's machine.
+    const bool overdue = Time::Now() - firstUnstated > longestPostponement;
     restatement.Stop();
-    restatement = After(restTime, [this] {
+    restatement = After(overdue ? 0 : restTime, [this] {
         if (target->IsMine() && !target->dead && target->health > 0)
             target->netView->Call("SyncMe", To::Others, target->health);
     });
