@@ -13,6 +13,7 @@ namespace tolvenar {
 void Health::DeclareCalls(Calls<Health>& calls) {
     calls.Add("LoseHealth", &Health::ReceiveHit, From::Anyone);
     calls.Add("SyncMe", &Health::ReceiveHealth, From::OwnerOrMaster); // the master, for a joiner who took it over
+    calls.Add("RestateHealth", &Health::ReceiveRestatement, From::OwnerOrMaster);
 }
 
 void Health::OnCreate() {
@@ -24,26 +25,43 @@ void Health::OnCreate() {
 }
 
 void Health::SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const {
-    netView->Call("LoseHealth", To::All, amount, position, dir, attacker);
+    netView->Call("LoseHealth", To::All, amount, position, dir, attacker, hits.NextNumber());
 }
 
-void Health::ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker) {
+void Health::ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker, int number) {
     const bool overflows = !IsSane(amount) || (IsSane(maxHealth) && !IsSane(health - amount));
-    if (overflows) return Network::RefuseCall();
+    if (overflows || number < 1) return Network::RefuseCall();
     if (const auto sync = object.Get<HealthSync>()) sync->RestateSoon();
+    const int sender = Network::Sender().Id();
+    if (!hits.IsNews(sender, number)) return;
+    hits.Count(sender, number);
+    const int before = health;
     LoseHealth(amount, position, dir, attacker);
+    hits.Took(sender, number, before - health);
 }
+
+void Health::Restate() const { netView->Call("RestateHealth", To::Others, health, hits.Counted()); }
 
 void Health::ReceiveHealth(int value) {
     if (!IsSane(value)) return Network::RefuseCall();
     SyncMe(value);
 }
 
+void Health::ReceiveRestatement(int value, List<int> ownersCount) {
+    if (!IsSane(value) || !HitLedger::IsSane(ownersCount)) return Network::RefuseCall();
+    const int squared = hits.Square(value, ownersCount);
+    if (IsSane(squared)) SyncMe(squared);
+}
+
 void Health::OnPlayerJoinedRoom(Player joiner) {
     if (!GameManager::instance) return;
     // Every machine waits, as the object may change hands while the joiner loads.
     GameManager::instance->WaitForPlayerToLoad(joiner, this, static_cast<float>(syncPriority) * 0.1f, [this, joiner] {
-        if (RepliesTo(joiner)) ConnectedPlayerLoaded(joiner);
+        if (!RepliesTo(joiner)) return;
+        ConnectedPlayerLoaded(joiner);
+        // However the replay has put the health, the joiner goes on counting hits from where this machine's count is.
+        if (object.Get<HealthSync>() && !dead && health > 0 && hits.HasCounted())
+            netView->Call("RestateHealth", joiner, health, hits.Counted());
     });
 }
 

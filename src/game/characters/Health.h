@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "game/characters/HitLedger.h"
 #include "net/client/Network.h"
 #include "net/client/NetworkView.h"
 
@@ -33,6 +34,8 @@ public:
 
     /// Has every machine run `LoseHealth`.
     void SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const;
+    /// On the owner: tells the others its health, which each squares with the hits that crossed the word.
+    void Restate() const;
 
     /// Worth a bot's attention.
     virtual bool IsTargetable() const { return !dead; }
@@ -67,7 +70,10 @@ protected:
 
 private:
     void ReceiveHealth(int value);
-    void ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker);
+    void ReceiveRestatement(int value, List<int> ownersCount);
+    void ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker, int number);
+
+    HitLedger hits;
 };
 
 /// Lets a damage number float up from `position`; `rise` scales how high.

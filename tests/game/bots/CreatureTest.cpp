@@ -68,7 +68,22 @@ TEST_F(CreatureTest, TheCrabPinchesAnyoneAndStaysWhereItDies) {
     EXPECT_EQ(player.health, playerHealth);
 }
 
-TEST_F(CreatureTest, DiesForALatePlayerWhoseHitCrossedItsReplay) {
+TEST_F(CreatureTest, DiesForALatePlayerWhoseCountOfItsHealthHadDrifted) {
+    furnishArena = [](Scene& scene) { scene.Place(CreatureNamed("Unicrab"), {-60, 2.2f, 0}); };
+    StartOnline();
+    Unicrab& crab = *World::FindAll<Unicrab>()[0];
+    const int id = crab.ViewId();
+    crab.SendHit(crab.health - 10, {}, {}, Health::environment);
+    const int late = JoinLate();
+    On(late, [id] { NetworkView::Find<Unicrab>(id)->health += 3; }); // as if a heal had crossed a hit on the way here
+
+    crab.SendHit(crab.health, {}, {}, Health::environment);
+    RunFor(1);
+    EXPECT_TRUE(crab.dead);
+    EXPECT_TRUE(On(late, [id] { return NetworkView::Find<Unicrab>(id)->dead; }));
+}
+
+TEST_F(CreatureTest, ALatePlayersHitThatCrossesItsReplayIsCountedOnceThere) {
     furnishArena = [](Scene& scene) { scene.Place(CreatureNamed("Unicrab"), {-60, 2.2f, 0}); };
     StartOnline();
     Unicrab& crab = *World::FindAll<Unicrab>()[0];
@@ -84,17 +99,10 @@ TEST_F(CreatureTest, DiesForALatePlayerWhoseHitCrossedItsReplay) {
         Await(loaded, "the map", 30);
         RunFor(0.7f); // the owner's statement of the crab's health is on its way here
         NetworkView::Find<Unicrab>(id)->SendHit(3, {}, {}, Health::environment);
-        RunFor(1);
+        RunFor(2);
     });
-    const auto healthOn = [this, id](int machine) {
-        return On(machine, [id] { return NetworkView::Find<Unicrab>(id)->health; });
-    };
-    ASSERT_GT(healthOn(late), crab.health) << "the hit and the statement did not cross";
-
-    crab.SendHit(crab.health, {}, {}, Health::environment);
-    RunFor(1);
-    EXPECT_TRUE(crab.dead);
-    EXPECT_TRUE(On(late, [id] { return NetworkView::Find<Unicrab>(id)->dead; }));
+    EXPECT_EQ(crab.health, 7);
+    EXPECT_EQ(On(late, [id] { return NetworkView::Find<Unicrab>(id)->health; }), 7);
 }
 
 TEST_F(CreatureTest, OneThatFellWhileAJoinerLoadedReachesItWhenItIsSentOutAgain) {

@@ -191,20 +191,20 @@ TEST_F(OnlineMatchTest, HealthThatHasDriftedIsPutRightWhileABurnGoesOn) {
     EXPECT_TRUE(agreed) << health() << " here, " << On(1, health) << " on its owner's machine";
 }
 
-TEST_F(OnlineMatchTest, HealthIsNotRestatedAcrossAHitOfAnEvenBurn) {
+TEST_F(OnlineMatchTest, HealthRestatedAcrossTheHitsOfAnEvenBurnAgreesEverywhere) {
     StartOnline({.seats = {{0}, {1}, {0}}});
     SetWeather(0.15, 0);
     const int burnt = IdOf(1);
     const auto health = [burnt] { return NetworkView::Find<Character>(burnt)->health; };
-    NetworkView::Find<Character>(burnt)->SetMaxHealth(1000);
-    On(1, [burnt] { NetworkView::Find<Character>(burnt)->SetMaxHealth(1000); });
-    // Hits a little further apart than half the owner's rest: a word sent at rest would cross the next but one.
+    OnAll([burnt] { NetworkView::Find<Character>(burnt)->SetMaxHealth(1000); });
+    // Hits a little further apart than half the owner's rest: a word sent at rest would cross the next but one. The
+    // hitter counts its own at once, and so always before the owner's word comes.
     constexpr float between = 0.76f; // seconds
     std::string apart;
     for (int hit = 0; hit < 24; ++hit) {
         On(2, [burnt] { NetworkView::Find<Character>(burnt)->SendHit(1, {}, {}, Health::environment); });
         RunFor(0.45f); // it has come everywhere
-        if (health() != On(1, health)) apart += fmt::format(" {}", hit);
+        if (health() != On(1, health) || On(2, health) != On(1, health)) apart += fmt::format(" {}", hit);
         RunFor(between - 0.45f);
     }
     EXPECT_EQ(apart, "") << "apart after these hits";

@@ -30,8 +30,7 @@ void HealthSync::RestateSoon() {
     const bool overdue = Time::Now() - firstUnstated > longestPostponement;
     restatement.Stop();
     restatement = After(overdue ? 0 : restTime, [this] {
-        if (target->IsMine() && !target->dead && target->health > 0)
-            target->netView->Call("SyncMe", To::Others, target->health);
+        if (target->IsMine() && !target->dead && target->health > 0) target->Restate();
     });
 }
 
