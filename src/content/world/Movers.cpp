@@ -5,10 +5,12 @@
 #include "content/sound/Sounds.h"
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
+#include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/world/movers/BixelCannon.h"
 #include "game/world/movers/Pads.h"
 #include "game/world/movers/Platforms.h"
 #include "game/world/movers/Props.h"
+#include "net/client/NetworkView.h"
 
 namespace tolvenar {
 namespace {
@@ -99,7 +101,11 @@ Template MovingPlatformOf(Shape deck, Vec3 travel, float seconds, SharedMaterial
                 AddTrigger<BoxCollider>(aboard, size.WithY(10), Vec3::up * 5);
                 aboard.Add<ChildBixel>();
 
+                // The deck goes by the master's clock, so that riders are carried alike everywhere.
                 auto& platform = root.Add<MovingPlatform>();
+                platform.netView = root.Add<NetworkView>();
+                auto& stream = root.Add<RigidbodyMovementSyncSpecific>();
+                stream.toPos = stream.toRot = solid;
                 platform.toMove = solid;
                 platform.endPos = root;
                 platform.startPos = root.AddChild("Far end", travel);

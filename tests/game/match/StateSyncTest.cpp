@@ -1,8 +1,12 @@
+#include "content/world/Movers.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/shapes/Shapes.h"
 #include "engine/scene/Template.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/match/sync/TransformSync.h"
+#include "game/world/movers/Platforms.h"
+#include "net/client/Network.h"
 #include "net/client/NetworkView.h"
 #include "net/client/StateStream.h"
 #include "net/protocol/Wire.h"
@@ -91,6 +95,29 @@ TEST_F(StateSyncTest, ABotIsNotExtrapolatedAndARiderOnlyTurns) {
     EXPECT_TRUE(IsNear(bot.object.Position(), {0, 0, 7}));
     EXPECT_TRUE(IsNear(rider.object.Position(), start));
     EXPECT_TRUE(IsNear(rider.object.Forward(), Vec3::right, 0.01f));
+}
+
+TEST_F(StateSyncTest, ADeckGoesByItsOwnersStreamAndOnFromThereWhenItsTurnComes) {
+    const Vec3 base{0, 5, 0};
+    auto& platform =
+        *MovingPlatformOf(RoundedBox({10, 1, 10}, palette::wood, 0), {30, 0, 0}, 3).Create(base).Get<MovingPlatform>();
+    const Ref<SceneObject> deck = platform.toMove;
+    RunFor(1);
+    EXPECT_TRUE(IsNear(deck->Position(), base)) << "only the owner's clock moves it";
+
+    const Vec3 streamed = base + Vec3{12, 0, 0};
+    Feed(*platform.object.Get<RigidbodyMovementSyncSpecific>(), streamed, Quat::identity);
+    RunFor(2);
+    EXPECT_TRUE(IsNear(deck->Position(), streamed, 0.1f));
+
+    // Taking the room over, this machine goes on towards the far end, from where the deck stands.
+    Network::SetOffline(true);
+    Network::CreateRoom("Platform");
+    ASSERT_TRUE(RunUntil([] { return Network::IsMaster(); }));
+    EXPECT_TRUE(IsNear(deck->Position(), streamed, 0.6f));
+    RunFor(0.5f);
+    EXPECT_TRUE(IsNear(deck->Position(), streamed + Vec3{5, 0, 0}, 0.6f));
+    Network::LeaveRoom();
 }
 
 } // namespace

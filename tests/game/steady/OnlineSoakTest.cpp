@@ -79,7 +79,7 @@ protected:
     /// Creatures and fires do not rest, so it is enough that the machines agree at some moment.
     void RestAndCompare() {
         constexpr float longestRest = 20, lookEvery = 0.25f; // seconds
-        constexpr float anyDistance = 1e6;                   // platforms keep each machine's own time
+        constexpr float anyDistance = 1e6;                   // resting riders and fallers trail on copies
         SetResting(true);
         std::string differences;
         for (float rested = 0; rested < longestRest; rested += lookEvery) {

@@ -2,6 +2,7 @@
 
 #include "game/characters/bixel/Bixel.h"
 #include "game/vehicles/Vehicle.h"
+#include "net/client/NetworkView.h"
 
 namespace tolvenar {
 namespace {
@@ -16,12 +17,23 @@ bool IsCarried(const Collider& body) {
 } // namespace
 
 void MovingPlatform::OnFrame() {
+    if (netView && !netView->IsMine()) {
+        following = true;
+        return;
+    }
+    if (std::exchange(following, false)) PickUpFromStream();
     timer += Time::Delta();
     const float way = timer / time;
     toMove->SetPosition(Lerp(startPos->Position(), endPos->Position(), increase ? way : 1 - way));
     if (timer <= time) return;
     increase = !increase;
     timer = 0;
+}
+
+void MovingPlatform::PickUpFromStream() {
+    const Vec3 from = startPos->Position(), way = endPos->Position() - from;
+    const float along = way == Vec3::zero ? 0 : Clamp01(Dot(toMove->Position() - from, way) / way.LengthSquared());
+    timer = (increase ? along : 1 - along) * time;
 }
 
 void ChildBixel::OnTriggerEnter(Collider& other) {

@@ -4,15 +4,26 @@
 
 namespace tolvenar {
 
-/// Moves `toMove` back and forth between two markers, starting at `endPos`. Every machine keeps its own time.
+class NetworkView;
+
+/// Moves `toMove` back and forth between two markers, starting at `endPos`. With a network view, only its owner does,
+/// and the others follow its stream.
 class MovingPlatform : public Component {
 public:
     Ref<SceneObject> toMove, startPos, endPos;
     float time = 3;        // seconds each way
     bool increase = false; // on the way to `endPos`
     float timer = 0;
+    /// Optional.
+    Ref<NetworkView> netView;
 
     void OnFrame() override;
+
+private:
+    /// Takes up the journey where the stream has left `toMove`.
+    void PickUpFromStream();
+
+    bool following = false;
 };
 
 /// A volume on a platform that takes along the Bixels and vehicles in it.
