@@ -30,7 +30,7 @@ void Health::SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const {
 
 void Health::ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker, int number) {
     const bool overflows = !IsSane(amount) || (IsSane(maxHealth) && !IsSane(health - amount));
-    if (overflows || number < 1) return Network::RefuseCall();
+    if (overflows || number < 1 || !HitLedger::IsSaneNumber(number)) return Network::RefuseCall();
     if (const auto sync = object.Get<HealthSync>()) sync->RestateSoon();
     const int sender = Network::Sender().Id();
     if (!hits.IsNews(sender, number)) return;

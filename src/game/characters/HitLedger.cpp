@@ -9,7 +9,7 @@ namespace tolvenar {
 
 int HitLedger::NextNumber() const {
     const auto mine = counted.find(Network::LocalPlayer().Id());
-    return (mine == counted.end() ? 0 : mine->second) + 1;
+    return std::min(mine == counted.end() ? 0 : mine->second, mostHits - 1) + 1;
 }
 
 bool HitLedger::IsNews(int sender, int number) const {
@@ -42,7 +42,7 @@ List<int> HitLedger::Counted() const {
 
 bool HitLedger::IsSane(const List<int>& count) {
     return count.Count() % 2 == 0 && count.Count() <= 2 * mostSenders &&
-           std::ranges::all_of(count, [](int value) { return value >= 0; });
+           std::ranges::all_of(count, IsSaneNumber);
 }
 
 int HitLedger::Square(int ownersHealth, const List<int>& ownersCount) {

@@ -14,6 +14,10 @@ class HitLedger {
 public:
     /// The longest word: one pair of sender and number for each player who has ever hit the thing.
     static constexpr int mostSenders = 64;
+    /// More hits than a thing could take in any match.
+    static constexpr int mostHits = 1'000'000'000;
+
+    static bool IsSaneNumber(int number) { return number >= 0 && number <= mostHits; }
 
     /// For this machine's next hit.
     int NextNumber() const;

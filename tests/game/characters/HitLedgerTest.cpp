@@ -32,6 +32,7 @@ TEST(HitLedgerTest, RefusesMalformedCounts) {
     EXPECT_TRUE(HitLedger::IsSane({alice, 4}));
     EXPECT_FALSE(HitLedger::IsSane({alice}));
     EXPECT_FALSE(HitLedger::IsSane({alice, -1}));
+    EXPECT_FALSE(HitLedger::IsSane({alice, HitLedger::mostHits + 1}));
     EXPECT_FALSE(HitLedger::IsSane(List<int>(2 * HitLedger::mostSenders + 2, 1)));
 }
 

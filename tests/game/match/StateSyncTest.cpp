@@ -105,18 +105,21 @@ TEST_F(StateSyncTest, ADeckGoesByItsOwnersStreamAndOnFromThereWhenItsTurnComes) 
     RunFor(1);
     EXPECT_TRUE(IsNear(deck->Position(), base)) << "only the owner's clock moves it";
 
-    const Vec3 streamed = base + Vec3{12, 0, 0};
-    Feed(*platform.object.Get<RigidbodyMovementSyncSpecific>(), streamed, Quat::identity);
+    auto& stream = *platform.object.Get<RigidbodyMovementSyncSpecific>();
+    Feed(stream, base + Vec3{12, 0, 0}, Quat::identity);
     RunFor(2);
-    EXPECT_TRUE(IsNear(deck->Position(), streamed, 0.1f));
+    EXPECT_TRUE(IsNear(deck->Position(), base + Vec3{12, 0, 0}, 0.1f));
+    const Vec3 streamed = base + Vec3{9, 0, 0}; // on the way back
+    Feed(stream, streamed, Quat::identity);
+    RunFor(2);
 
-    // Taking the room over, this machine goes on towards the far end, from where the deck stands.
+    // Taking the room over, this machine goes on back, from where the deck stands.
     Network::SetOffline(true);
     Network::CreateRoom("Platform");
     ASSERT_TRUE(RunUntil([] { return Network::IsMaster(); }));
     EXPECT_TRUE(IsNear(deck->Position(), streamed, 0.6f));
     RunFor(0.5f);
-    EXPECT_TRUE(IsNear(deck->Position(), streamed + Vec3{5, 0, 0}, 0.6f));
+    EXPECT_TRUE(IsNear(deck->Position(), streamed - Vec3{5, 0, 0}, 0.6f));
     Network::LeaveRoom();
 }
 

@@ -17,10 +17,7 @@ bool IsCarried(const Collider& body) {
 } // namespace
 
 void MovingPlatform::OnFrame() {
-    if (netView && !netView->IsMine()) {
-        following = true;
-        return;
-    }
+    if (netView && !netView->IsMine()) return Follow();
     if (std::exchange(following, false)) PickUpFromStream();
     timer += Time::Delta();
     const float way = timer / time;
@@ -30,9 +27,21 @@ void MovingPlatform::OnFrame() {
     timer = 0;
 }
 
-void MovingPlatform::PickUpFromStream() {
+float MovingPlatform::Along() const {
     const Vec3 from = startPos->Position(), way = endPos->Position() - from;
-    const float along = way == Vec3::zero ? 0 : Clamp01(Dot(toMove->Position() - from, way) / way.LengthSquared());
+    return way == Vec3::zero ? 0 : Clamp01(Dot(toMove->Position() - from, way) / way.LengthSquared());
+}
+
+void MovingPlatform::Follow() {
+    // Which way the stream takes the deck, for the moment when this machine goes on by itself.
+    const float along = Along();
+    if (following && along != lastAlong) increase = along > lastAlong;
+    lastAlong = along;
+    following = true;
+}
+
+void MovingPlatform::PickUpFromStream() {
+    const float along = Along();
     timer = (increase ? along : 1 - along) * time;
 }
 

@@ -20,10 +20,14 @@ public:
     void OnFrame() override;
 
 private:
-    /// Takes up the journey where the stream has left `toMove`.
+    /// How far `toMove` is along the way to `endPos`, from 0 to 1.
+    float Along() const;
+    void Follow();
+    /// Takes up the journey where the stream has left `toMove`, and in the direction that it took it.
     void PickUpFromStream();
 
     bool following = false;
+    float lastAlong = 0;
 };
 
 /// A volume on a platform that takes along the Bixels and vehicles in it.
