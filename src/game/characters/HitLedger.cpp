@@ -41,8 +41,7 @@ List<int> HitLedger::Counted() const {
 }
 
 bool HitLedger::IsSane(const List<int>& count) {
-    return count.Count() % 2 == 0 && count.Count() <= 2 * mostSenders &&
-           std::ranges::all_of(count, IsSaneNumber);
+    return count.Count() % 2 == 0 && count.Count() <= 2 * mostSenders && std::ranges::all_of(count, IsSaneNumber);
 }
 
 int HitLedger::Square(int ownersHealth, const List<int>& ownersCount) {
