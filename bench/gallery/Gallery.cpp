@@ -77,6 +77,11 @@ Camera& Gallery::Look(Vec3 from, Vec3 at) {
     return *camera;
 }
 
+void Gallery::LookAway() {
+    if (camera) camera->object.DestroyNow();
+    camera = nullptr;
+}
+
 void Gallery::Snap(std::string_view name) {
     if (Wants(name)) Save(name, Renderer::Current()->Capture(width, height));
 }

@@ -26,6 +26,8 @@ public:
     void Press(std::string_view label);
     /// Puts a camera of the gallery's own over all others.
     Camera& Look(Vec3 from, Vec3 at);
+    /// Back to the game's own cameras.
+    void LookAway();
 
     /// The screen as it is now.
     void Snap(std::string_view name);

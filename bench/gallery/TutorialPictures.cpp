@@ -1,8 +1,11 @@
 #include "Gallery.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
 #include "game/Layers.h"
 #include "game/match/GameManager.h"
 #include "game/match/solo/Tutorial.h"
+#include "game/santa/Santa.h"
+#include "game/santa/kit/Gift.h"
 
 namespace tolvenar {
 namespace {
@@ -13,6 +16,19 @@ Vec3 ViewOf(Vec3 spot) {
     for (const Vec3 side : sides)
         if (!Physics::Linecast(spot + side, spot, layers::ground, Triggers::Ignore)) return spot + side;
     return spot + sides[0];
+}
+
+/// The Santa's own view, with a gift in hand.
+void ShowCarrying(Gallery& gallery) {
+    Ref<Santa> carrier;
+    for (const Ref<Character>& character : GameManager::instance->GetCharacters())
+        if (const auto santa = character.As<Santa>(); santa && santa->IsLocalHuman()) carrier = santa;
+    const Ref<Gift> gift = World::Find<Gift>();
+    if (!carrier || !gift) return;
+    carrier->netView->Call("PickUp", To::All, gift->ViewId());
+    gallery.LookAway();
+    gallery.Run(1);
+    gallery.Snap("santa carrying");
 }
 
 /// Every step with its card.
@@ -30,7 +46,7 @@ void ShowSteps(Gallery& gallery, bool santa) {
         gallery.Run(0.5f);
         gallery.Snap(fmt::format("{} {}", side, step->name));
         // The delivery cannot begin without a Santa who holds the gift.
-        if (santa && tutorial.CurrentObjective() + 2 == tutorial.santaObjectives.Count()) return;
+        if (santa && tutorial.CurrentObjective() + 2 == tutorial.santaObjectives.Count()) return ShowCarrying(gallery);
         tutorial.CompleteObjective();
     }
 }

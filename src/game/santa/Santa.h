@@ -29,7 +29,7 @@ public:
     float screamTime = 1.25f, chewTime = 1.25f; // seconds from a catch until the Bixel dies, and until it is swallowed
     int healthPerBixel = 0;
     Vec3 gripPosition{-0.1295232f, -0.1022417f, -0.06f}; // of a caught Bixel in the right hand
-    Vec3 carryPosition{-0.1f, -0.1f, 0};                 // of anything else
+    Vec3 carryPosition{-0.1f, 3, 1};                     // of anything else: in the fist, low at the edge of the view
 
     Ref<SceneObject> rightHand, leftHand, forearmBone;
     Ref<SceneObject> headless, headful; // the first-person body (optional) and the one that others see
