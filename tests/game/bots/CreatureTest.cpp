@@ -18,6 +18,15 @@ struct CreatureTest : OnlineTest {
         creature.netView->Call("SetTeam", To::All, team);
         return creature;
     }
+
+    /// Online, with a unicrab that has ten hit points left.
+    Unicrab& StartWithHurtCrab() {
+        furnishArena = [](Scene& scene) { scene.Place(CreatureNamed("Unicrab"), {-60, 2.2f, 0}); };
+        StartOnline();
+        Unicrab& crab = *World::FindAll<Unicrab>()[0];
+        crab.SendHit(crab.health - 10, {}, {}, Health::environment);
+        return crab;
+    }
 };
 
 TEST_F(CreatureTest, EachElfHurtsItsEnemyOnceAnAttackAndSparesItsOwnSide) {
@@ -69,11 +78,8 @@ TEST_F(CreatureTest, TheCrabPinchesAnyoneAndStaysWhereItDies) {
 }
 
 TEST_F(CreatureTest, DiesForALatePlayerWhoseCountOfItsHealthHadDrifted) {
-    furnishArena = [](Scene& scene) { scene.Place(CreatureNamed("Unicrab"), {-60, 2.2f, 0}); };
-    StartOnline();
-    Unicrab& crab = *World::FindAll<Unicrab>()[0];
+    Unicrab& crab = StartWithHurtCrab();
     const int id = crab.ViewId();
-    crab.SendHit(crab.health - 10, {}, {}, Health::environment);
     const int late = JoinLate();
     On(late, [id] { NetworkView::Find<Unicrab>(id)->health += 3; }); // as if a heal had crossed a hit on the way here
 
@@ -84,11 +90,8 @@ TEST_F(CreatureTest, DiesForALatePlayerWhoseCountOfItsHealthHadDrifted) {
 }
 
 TEST_F(CreatureTest, ALatePlayersHitThatCrossesItsReplayIsCountedOnceThere) {
-    furnishArena = [](Scene& scene) { scene.Place(CreatureNamed("Unicrab"), {-60, 2.2f, 0}); };
-    StartOnline();
-    Unicrab& crab = *World::FindAll<Unicrab>()[0];
+    Unicrab& crab = StartWithHurtCrab();
     const int id = crab.ViewId();
-    crab.SendHit(crab.health - 10, {}, {}, Health::environment);
     SetWeather(0.15, 0);
     const int late = GoOnline();
     On(late, [this, id] {
