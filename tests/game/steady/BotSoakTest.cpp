@@ -75,8 +75,10 @@ TEST_F(BotSoakTest, TwentyMatchesInARowDoNotGrowTheHeap) {
     const int maps = soak::Scale() > 1 ? mapCount : 1, firstMap = soak::Scale() > 1 ? 0 : mapCount;
     const float seconds = 2.f * static_cast<float>(soak::Scale());
 
-    // Models and sounds are built when first needed, and then kept.
-    for (const Template& character : Manager().bixelChars) character.Create({}).DestroyNow();
+    // Models and sounds are built when first needed, and then kept, as is the model of every character that a bot
+    // has played, which the menus read.
+    for (const auto* characters : {&Manager().bixelChars, &Manager().santaChars})
+        for (const Template& character : *characters) character.Prototype();
     for (int match = 0; match <= maps; ++match) PlayMatch(firstMap + match % maps, seconds);
     const double bytes = HeapBytes();
     const int components = World::FindAll<Component>(Search::All).Count();
