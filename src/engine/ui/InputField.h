@@ -41,7 +41,7 @@ private:
 
     /// Takes this frame's keys.
     void Edit();
-    void Insert(std::string_view typed);
+    void Insert(std::u32string& characters, std::string_view typed);
     void Show();
 
     std::string text;
