@@ -55,7 +55,20 @@ TEST_F(ServicesTest, AReviewIsAskedForOnceAfterTheFirstMatch) {
     Click("Single Player");
     EXPECT_FALSE(Shows("Having fun?"));
     Preferences::SetInt("GamesPlayed", 1);
-    for (const char* label : {"Statistics", "Back", "Yes!", "Statistics", "Back"}) Click(label);
+    for (const char* label : {"Statistics", "Back"}) Click(label);
+    // A player who heads straight for a button gets it, and is asked another time.
+    RunFor(0.8f);
+    Click("Challenges");
+    EXPECT_TRUE(Menu().IsShown(MenuManager::BIXELCHALLENGES));
+    EXPECT_FALSE(Shows("Having fun?"));
+    EXPECT_EQ(Preferences::GetInt("RequestedReview"), 0);
+
+    Click("Back");
+    for (int i = 0; i < 8; ++i) MoveMouseBy({3, 0}), RunFor(0.2f);
+    EXPECT_FALSE(Shows("Having fun?")) << "not while the mouse is on its way";
+    RunFor(1.1f);
+    EXPECT_TRUE(Shows("Having fun?"));
+    for (const char* label : {"Yes!", "Statistics", "Back"}) Click(label);
     EXPECT_FALSE(Shows("Having fun?"));
     EXPECT_EQ(Preferences::GetInt("DidLeaveReview"), 1);
 }
