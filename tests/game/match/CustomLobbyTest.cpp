@@ -69,6 +69,27 @@ TEST_F(CustomLobbyTest, ATeamRequestMovesItsSenderFromItsRealTeam) {
     EXPECT_EQ(Counts(), (List<int>{0, 1})) << "nothing changes during the lock";
 }
 
+TEST_F(CustomLobbyTest, SwitchingTeamTakesABotsSeatOrSaysWhyNot) {
+    OpenBotLobby(ModeId::Classic, 7);
+    ASSERT_EQ(Counts(), (List<int>{7, 1}));
+    const auto santaBots = [] { return std::ranges::count(Lobby().bots, 1, &GameLobby::Bot::team); };
+    ASSERT_EQ(santaBots(), 1);
+    Click("Switch Team");
+    EXPECT_EQ(BixelNetworkManager::GetNetworkTeam(), 1) << "the bot gives up the Santa's seat";
+    EXPECT_EQ(santaBots(), 0);
+    EXPECT_EQ(Counts(), (List<int>{7, 1}));
+    Click("Switch Team");
+    EXPECT_EQ(BixelNetworkManager::GetNetworkTeam(), 0);
+    EXPECT_EQ(Counts(), (List<int>{7, 1}));
+
+    // With no bot to change places with, a full team is said to be full.
+    while (!Lobby().bots.empty()) Lobby().RemoveBot(0);
+    Lobby().rules.GetSelectedGameMode().teams[1].players = 1; // as if another player held it
+    Click("Switch Team");
+    EXPECT_EQ(BixelNetworkManager::GetNetworkTeam(), 0);
+    EXPECT_TRUE(Shows("The other team is full."));
+}
+
 TEST_F(CustomLobbyTest, NoChoiceLeavesAModeOnAMapWithoutItsObjectives) {
     OpenBotLobby();
     OfferEveryMap();
