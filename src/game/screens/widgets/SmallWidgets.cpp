@@ -4,9 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Cursor.h"
+#include "engine/platform/UserFiles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/match/GameManager.h"
 #include "net/client/Network.h"
 
 namespace tolvenar {
@@ -52,6 +54,11 @@ void play_anim_on_ui_button::Press() {
     After(1, [this] {
         if (button) button->Remove();
     });
+}
+
+void TellStorageTrouble::OnEnable() {
+    if (const auto trouble = UserFiles::TakeUnshownTrouble(); trouble && GameManager::instance)
+        GameManager::instance->DebugText(*trouble);
 }
 
 } // namespace tolvenar

@@ -61,6 +61,12 @@ public:
     void OnEnable() override;
 };
 
+/// Tells the player, as its page shows, of a settings file that was damaged or could not be written; once each.
+class TellStorageTrouble : public Component {
+public:
+    void OnEnable() override;
+};
+
 /// A button that works once: it clears its canvas away and sets an animation going.
 class play_anim_on_ui_button : public Component {
 public:
