@@ -49,6 +49,15 @@ TEST_F(ServicesTest, TheProfileShowsTheNameAndTheLevel) {
     EXPECT_TRUE(Shows("50/300"));
 }
 
+TEST_F(ServicesTest, WithoutAProfileNameTheBadgeShowsTheTypedName) {
+    LaunchToTitle();
+    Click("Your name");
+    Type("Holly");
+    for (const char* label : {"Single Player", "Achievements"}) Click(label);
+    EXPECT_TRUE(Shows("Holly"));
+    EXPECT_FALSE(Shows("Player"));
+}
+
 TEST_F(ServicesTest, AReviewIsAskedForOnceAfterTheFirstMatch) {
     Preferences::SetInt("RequestedReview", 0);
     LaunchToTitle();
