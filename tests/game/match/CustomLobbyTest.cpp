@@ -90,6 +90,13 @@ TEST_F(CustomLobbyTest, SwitchingTeamTakesABotsSeatOrSaysWhyNot) {
     EXPECT_TRUE(Shows("The other team is full."));
 }
 
+TEST_F(CustomLobbyTest, BackFromABotGameReturnsToSinglePlayer) {
+    OpenBotLobby(ModeId::Classic, 1);
+    Click("Back");
+    EXPECT_TRUE(Menu().IsShown(MenuManager::SINGLEPLAYER));
+    EXPECT_FALSE(Network::InRoom());
+}
+
 TEST_F(CustomLobbyTest, NoChoiceLeavesAModeOnAMapWithoutItsObjectives) {
     OpenBotLobby();
     OfferEveryMap();
