@@ -11,6 +11,8 @@
 
 namespace tolvenar {
 
+using RoomKeys = BixelNetworkManager::RoomProperties;
+
 void CustomLobby::ChangeSwitching(bool state) {
     if (Network::IsMaster()) netView->Call("DisableSwitchingRPC", To::All, state);
 }
@@ -128,6 +130,8 @@ void CustomLobby::MoveBot(int botId, int team) {
 
 void CustomLobby::UpdateLobby() {
     GameLobby::UpdateLobby();
+    if (Network::IsMaster() && Network::InRoom() && Network::RoomProperties().GetInt(RoomKeys::bots, 0) != bots.Count())
+        Network::SetRoomProperties({{RoomKeys::bots, bots.Count()}});
     gameName->text = Network::IsOffline() ? "Bot Game" : BixelNetworkManager::RoomTitle(Network::RoomName());
     for (Slot& slot : players) DrawSlotControls(slot);
     DrawSharedControls();
