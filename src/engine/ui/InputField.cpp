@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
@@ -15,7 +16,10 @@ namespace {
 
 constexpr float blinkTime = 1; // seconds
 
-bool IsControl(char32_t character) { return character < ' ' || (character >= 0x7f && character < 0xa0); }
+/// Control characters, and those that no font of the game can show, such as most emoji.
+bool IsUnshowable(char32_t character) {
+    return character < ' ' || (character >= 0x7f && character < 0xa0) || !GlyphAtlas::Get().CanDraw(character);
+}
 
 float WidthOf(std::u32string_view characters, TextStyle style) {
     style.shrinkToFit = false;
@@ -28,7 +32,7 @@ float WidthOf(std::u32string_view characters, TextStyle style) {
 
 void InputField::SetText(std::string_view value) {
     std::u32string characters = DecodeUtf8(value);
-    std::erase_if(characters, IsControl);
+    std::erase_if(characters, IsUnshowable);
     characters.resize(std::min(characters.size(), static_cast<std::size_t>(characterLimit)));
     if (std::string kept = EncodeUtf8(characters); kept != text) {
         text = std::move(kept);
@@ -67,7 +71,7 @@ void InputField::Insert(std::u32string& characters, std::string_view typed) {
     for (const char32_t character : DecodeUtf8(typed)) {
         if (std::ssize(characters) >= characterLimit) return;
         const bool fitsInteger = (character >= '0' && character <= '9') || (character == '-' && characters.empty());
-        if (IsControl(character) || (content == Content::Integer && !fitsInteger)) continue;
+        if (IsUnshowable(character) || (content == Content::Integer && !fitsInteger)) continue;
         characters.insert(cursor++, 1, character);
     }
 }

@@ -24,7 +24,7 @@ public:
     Ref<UiRect> caret;            // a child of `display`, pinned to its left
 
     const std::string& GetText() const { return text; }
-    /// Drops control characters, broken UTF-8 and whatever is over the limit.
+    /// Drops control characters, those that no font can show, broken UTF-8 and whatever is over the limit.
     void SetText(std::string_view value);
 
     bool IsEditing() const;

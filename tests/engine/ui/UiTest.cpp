@@ -166,7 +166,7 @@ TEST_F(UiTest, FieldEditsWholeCharactersWithinItsLimitAndMasksAPassword) {
     field.onSubmit = [&](const std::string& text) { submitted = text; };
 
     ClickAt(Middle(field));
-    Type("a\n\xff\xc0\x80é😀∞xyz");
+    Type("a\n\xff\xc0\x80é🎄😀∞xyz"); // no font has the tree
     EXPECT_EQ(field.display->text, "••••");
     Press(Key::Left);
     Press(Key::Backspace);
