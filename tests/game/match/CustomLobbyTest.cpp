@@ -1,6 +1,7 @@
 #include "content/match/Modes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/match/chat/RoomChat.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "net/client/Network.h"
 #include "net/client/NetworkView.h"
@@ -88,6 +89,20 @@ TEST_F(CustomLobbyTest, SwitchingTeamTakesABotsSeatOrSaysWhyNot) {
     Click("Switch Team");
     EXPECT_EQ(BixelNetworkManager::GetNetworkTeam(), 0);
     EXPECT_TRUE(Shows("The other team is full."));
+}
+
+TEST_F(CustomLobbyTest, TheChatLeavesTheSeatsInSight) {
+    OpenBotLobby(ModeId::Classic, 3);
+    for (const char* label : {"Chat", "Write"}) Click(label);
+    Type("Hello");
+    Press(Key::Enter);
+    const Ref<SceneObject> box = Manager().object.Get<RoomChat>()->chatBox;
+    ASSERT_TRUE(box->IsActiveInScene());
+    const Area chat = UiRect::FrameOf(*box).OnScreen();
+    for (const GameLobby::Slot& seat : Lobby().players) {
+        const Area shown = UiRect::FrameOf(seat.name->object).OnScreen();
+        EXPECT_TRUE(chat.Within(shown).IsEmpty()) << seat.name->text;
+    }
 }
 
 TEST_F(CustomLobbyTest, BackFromABotGameReturnsToSinglePlayer) {
