@@ -15,5 +15,7 @@ bool IsAcceptableDatagram(ByteView datagram);
 
 /// The slot of the peer that the datagram claims to come from.
 std::optional<std::size_t> ClaimedPeer(ByteView datagram);
+/// The session number in the datagram's header, which tells a connection apart from earlier ones in its slot.
+std::optional<unsigned> ClaimedSession(ByteView datagram);
 
 } // namespace tolvenar

@@ -145,17 +145,26 @@ private:
     bool AdmitDatagram() {
         const ByteView datagram(enet->receivedData, enet->receivedDataLength);
         const bool acceptable = IsAcceptableDatagram(datagram);
-        const std::optional<std::size_t> slot = ClaimedPeer(datagram);
-        if (!slot || *slot >= connections.size()) return acceptable;
-
-        const ENetPeer& peer = Peers()[*slot];
-        const bool genuine =
-            peer.address.host == enet->receivedAddress.host && peer.address.port == enet->receivedAddress.port;
-        if (!genuine || !peer.channels) return acceptable;
-        const bool piledUp = enet_list_size(&peer.channels->incomingReliableCommands) > mostWaitingPackets;
+        const ENetPeer* sender = SenderOf(datagram);
+        if (!sender) return acceptable;
+        const bool piledUp = enet_list_size(&sender->channels->incomingReliableCommands) > mostWaitingPackets;
         if (acceptable && !piledUp) return true;
-        Accuse(static_cast<ConnectionId>(*slot), piledUp ? "too many packets out of order" : "a malformed datagram");
+        Accuse(sender->incomingPeerID, piledUp ? "too many packets out of order" : "a malformed datagram");
         return false;
+    }
+
+    /// The peer whose connection the datagram belongs to: it names the peer's slot and session, and comes from its
+    /// address and port. ENet ignores any other datagram, and since anyone can forge those, nobody is blamed for it.
+    const ENetPeer* SenderOf(ByteView datagram) const {
+        const std::optional<std::size_t> slot = ClaimedPeer(datagram);
+        if (!slot || *slot >= connections.size()) return nullptr;
+        const ENetPeer& peer = Peers()[*slot];
+        const bool live = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE;
+        const bool sameSocket =
+            peer.address.host == enet->receivedAddress.host && peer.address.port == enet->receivedAddress.port;
+        const bool hasSession = peer.outgoingPeerID < ENET_PROTOCOL_MAXIMUM_PEER_ID; // once the handshake is under way
+        const bool sameSession = hasSession && ClaimedSession(datagram) == peer.incomingSessionID;
+        return live && peer.channels && sameSocket && sameSession ? &peer : nullptr;
     }
 
     void Report(const ENetEvent& event, Listener& listener) {
