@@ -62,4 +62,11 @@ std::optional<unsigned> ClaimedSession(ByteView datagram) {
     return (BigEndian16(datagram) & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT;
 }
 
+bool AsksToConnect(ByteView datagram) {
+    bool asks = false;
+    const bool acceptable =
+        VisitCommands(datagram, [&](int command) { asks = asks || command == ENET_PROTOCOL_COMMAND_CONNECT; });
+    return acceptable && asks && ClaimedPeer(datagram) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+}
+
 } // namespace tolvenar

@@ -18,4 +18,7 @@ std::optional<std::size_t> ClaimedPeer(ByteView datagram);
 /// The session number in the datagram's header, which tells a connection apart from earlier ones in its slot.
 std::optional<unsigned> ClaimedSession(ByteView datagram);
 
+/// Whether an acceptable datagram asks for a new connection.
+bool AsksToConnect(ByteView datagram);
+
 } // namespace tolvenar
