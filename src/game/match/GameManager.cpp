@@ -1,5 +1,6 @@
 #include "game/match/GameManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/match/MenuManager.h"
@@ -27,6 +28,14 @@ void Select(int& selected, int variant, const char* key, const List<Template>& v
     Preferences::Save();
 }
 
+/// A side's four lists are filled from one roster and read by the same variant number.
+void CheckRoster(const char* side, const List<Template>& chars, const List<Picture>& icons,
+                 const List<Color>& backgrounds, const List<std::string>& names) {
+    if (icons.Count() != chars.Count() || backgrounds.Count() != chars.Count() || names.Count() != chars.Count())
+        Log::Error("the {} lists disagree: {} characters, {} icons, {} backgrounds, {} names", side, chars.Count(),
+                   icons.Count(), backgrounds.Count(), names.Count());
+}
+
 } // namespace
 
 void GameManager::DeclareCalls(Calls<GameManager>& calls) {
@@ -37,6 +46,8 @@ void GameManager::DeclareCalls(Calls<GameManager>& calls) {
 
 void GameManager::OnCreate() {
     if (!ClaimInstance(*this)) return;
+    CheckRoster("Bixel", bixelChars, bixelIcons, bixelIconBGs, bixelNames);
+    CheckRoster("Santa", santaChars, santaIcons, santaIconBGs, santaNames);
     onScreenNotifications.toSpawn = notifiction;
     UpdatePreferredCharacters();
 }

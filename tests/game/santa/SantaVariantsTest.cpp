@@ -1,3 +1,4 @@
+#include "content/characters/Roster.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -268,7 +269,7 @@ TEST_P(SantaBotTest, FightsUnlessItIsRudolph) {
     EXPECT_GT(Distance(santa.object.Position(), start), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, SantaBotTest, testing::Range(1, 5));
+INSTANTIATE_TEST_SUITE_P(Variants, SantaBotTest, testing::Range(1, SantaRoster().Count())); // all but Grommel
 
 } // namespace
 } // namespace tolvenar
