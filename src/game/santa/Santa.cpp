@@ -130,13 +130,6 @@ void Santa::AnimateWalking() const {
     anim->SetInt(StaticStrings::WALKING, moving && rbMove->grounded ? 1 : 0);
 }
 
-bool Santa::TryJump() {
-    if (!myInput->jump || !CanUse(SPACE)) return false;
-    rbMove->Jump();
-    SetCooldown(SPACE);
-    return true;
-}
-
 void Santa::Dash(Vec3 dir, float speed, float time) {
     constexpr float standingSpeed = 0.1f;
     if (!IsMine() || dead) return;
@@ -146,14 +139,6 @@ void Santa::Dash(Vec3 dir, float speed, float time) {
 }
 
 Vec3 Santa::Feet() const { return object.ToWorld(Vec3::down * agent->baseOffset); }
-
-bool Santa::TryUltimate() {
-    MenuManager& hud = *MenuManager::instance;
-    if (!myInput->ultimate || casting || hud.ultCharge < 100) return false;
-    hud.ResetUltimateBar();
-    netView->Call(ultimateCall, To::All);
-    return true;
-}
 
 Vec3 Santa::GetHitPoint() const { return AimPoint(~layers::passedByAim); }
 

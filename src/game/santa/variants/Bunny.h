@@ -40,6 +40,10 @@ public:
 
 private:
     void ReadInput() override;
+    bool UseLeft() override;  // the gun
+    bool UseRight() override; // a carrot
+    bool UseShift() override; // an egg
+    bool UseJump() override;  // a hop, from the ground only
     Routine BunnyJump();
     void Shift(Vec3 dir, int chickenId);
     Routine FlyEgg(Vec3 dir, int chickenId);
