@@ -6,6 +6,7 @@
 #include "game/match/MenuManager.h"
 #include "game/match/Singleton.h"
 #include "game/match/modes/Map.h"
+#include "game/match/network/BixelNetworkManager.h"
 #include "game/screens/select/CharacterDisplay.h"
 #include "game/screens/select/SelectScreens.h"
 
@@ -37,6 +38,12 @@ void CheckRoster(const char* side, const List<Template>& chars, const List<Pictu
 }
 
 } // namespace
+
+Match& Match::Get() { return *GameManager::instance; }
+
+Match* Match::Find() { return GameManager::instance.Get(); }
+
+bool GameManager::IsJoining(Player player) const { return BixelNetworkManager::GetOthersNetworkTeam(player) == -1; }
 
 void GameManager::DeclareCalls(Calls<GameManager>& calls) {
     calls.Add("GameOver", &GameManager::GameOver, From::Master);
