@@ -159,8 +159,7 @@ public:
     void NewStartChallenge(Challenge& challenge);
     void RestartChallenge();
     void CompleteChallengeObjective() override;
-    /// Ends the challenge, stores its stars and shows the result. The first result stands.
-    void CompleteChallenge(bool won);
+    void CompleteChallenge(bool won) override;
     /// Fills the result page with a run of `challenge` that earned `stars` in `seconds`, and opens it.
     static void ShowChallengeResult(const Challenge& challenge, int stars, float seconds);
     void ChallengeEndGameButton() { EndGameCountdown(0); }
@@ -181,7 +180,7 @@ public:
 
     // Passing text
 
-    void SpawnNotification(Picture icon, Color background, Color foreground, const std::string& message);
+    void SpawnNotification(Picture icon, Color background, Color foreground, const std::string& message) override;
     /// The oldest notification has finished.
     void RemoveNotification();
     void InGameDebug(const std::string& text, bool ally) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/render/Picture.h"
 #include "engine/render/ScreenEffects.h"
 #include "engine/scene/Component.h"
 #include "game/match/lobby/GameLobby.h"
@@ -50,6 +52,10 @@ public:
     /// The kill-feed line for everybody else's.
     virtual void InGameSmallDebug(const std::string& text, bool ally) = 0;
     virtual void CompleteChallengeObjective() = 0;
+    /// Ends the challenge, stores its stars and shows the result. The first result stands.
+    virtual void CompleteChallenge(bool won) = 0;
+    /// A card that slides in with a message, such as a point scored.
+    virtual void SpawnNotification(Picture icon, Color background, Color foreground, const std::string& message) = 0;
 
     // Spawns
 

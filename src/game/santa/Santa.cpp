@@ -10,6 +10,7 @@
 #include "game/characters/bixel/Bixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/input/Controls.h"
 #include "game/match/modes/GameMode.h"
@@ -58,14 +59,13 @@ void Santa::OnCreate() {
 void Santa::OnStart() {
     eatCircle = EatCircle::instance;
     if (!IsMine()) return;
-    if (const auto mode = GameManager::instance->GetCurrentMode())
-        SetMaxHealth(mode->SantaHealth().value_or(maxHealth));
+    if (const auto mode = Match::Get().GetCurrentMode()) SetMaxHealth(mode->SantaHealth().value_or(maxHealth));
     netView->Call("Initialize", To::All, isBot ? team : BixelNetworkManager::GetNetworkTeam(), health, maxHealth);
 }
 
 void Santa::Initialize(int teamId, int currentHealth, int fullHealth) {
     if (!IsSane(currentHealth) || !IsSane(fullHealth)) return Network::RefuseCall();
-    GameManager::instance->AddCharacter(this);
+    Match::Get().AddCharacter(this);
     eatCircle = EatCircle::instance;
     team = teamId;
     health = currentHealth;

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/Layers.h"
 #include "game/characters/bixel/Bixel.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/input/Controls.h"
 #include "game/santa/kit/Grabs.h"
 
@@ -139,7 +139,7 @@ void Stelf::SetInvisible() {
 }
 
 void Stelf::SetInvisibleNoEffect() {
-    if (!dead && !GameManager::instance->inEndGameScreen) SetSeen(false);
+    if (!dead && !Match::Get().InEndGameScreen()) SetSeen(false);
 }
 
 void Stelf::SetUninvisible() {
