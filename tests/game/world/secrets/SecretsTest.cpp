@@ -248,7 +248,17 @@ TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, SecretsTest, testing::Values("ChristmasHome", "NorthPole", "BixelCove", "EasterLand"),
+/// The maps of the catalogue that have secrets to solve, in its order.
+List<const char*> MapsWithSecrets() {
+    List<const char*> maps;
+    for (const MapEntry& map : MapCatalogue())
+        if (const auto solution = std::ranges::find(solutions, map.scene, &Solution::map);
+            solution != std::end(solutions))
+            maps.Add(solution->map);
+    return maps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, SecretsTest, testing::ValuesIn(MapsWithSecrets()),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
