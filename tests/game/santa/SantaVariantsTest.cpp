@@ -254,6 +254,15 @@ TEST_F(BunnyTest, EggsHatchIntoChickensThatFightAndComeBack) {
     EXPECT_EQ(chicken.ViewId(), id);
 }
 
+TEST_F(BunnyTest, WithNoChickenToHatchTheEggKeyStillTakesTheTurnFromTheHop) {
+    santa->myChickens.clear();
+    for (const Key key : {Key::LeftShift, Key::Space}) Input::Post(KeyEvent{key, true});
+    StepOnce();
+    EXPECT_TRUE(santa->IsFree(Santa::SHIFT));
+    EXPECT_TRUE(santa->IsFree(Santa::SPACE));
+    EXPECT_LE(Rise(), 0);
+}
+
 struct SantaBotTest : PlayTest, testing::WithParamInterface<int> {};
 
 TEST_P(SantaBotTest, FightsUnlessItIsRudolph) {

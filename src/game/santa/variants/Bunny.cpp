@@ -52,6 +52,11 @@ bool Bunny::UseRight() {
 
 bool Bunny::UseShift() { return ThrowEgg(); }
 
+bool Bunny::TryShift() {
+    // With every chicken out there is no egg to throw, but the key still takes the turn.
+    return Santa::TryShift() || (myInput->shift && CanUse(SHIFT));
+}
+
 bool Bunny::UseJump() {
     if (!rbMove->grounded) return false;
     Start(BunnyJump());
