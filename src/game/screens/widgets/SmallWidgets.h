@@ -61,10 +61,18 @@ public:
     void OnEnable() override;
 };
 
-/// Tells the player, as its page shows, of a settings file that was damaged or could not be written; once each.
+/// Tells the player, once its page is in sight, of a settings file that was damaged or could not be written; once
+/// each.
 class TellStorageTrouble : public Component {
 public:
-    void OnEnable() override;
+    /// How long the page must have been on screen, with nothing loading, so that the line is not lost to a load.
+    float settleTime = 1; // seconds
+
+    void OnEnable() override { inSight = 0; }
+    void OnFrame() override;
+
+private:
+    float inSight = 0;
 };
 
 /// A button that works once: it clears its canvas away and sets an animation going.
