@@ -51,6 +51,8 @@ List<Team> OneTeamASeat() {
     return teams;
 }
 
+static_assert(static_cast<int>(ModeId::SantaShip) == GameMode::SANTA_SHIP, "the rules know the ship's mode by its id");
+
 /// In the order of `ModeId`.
 List<ModeEntry> Modes() {
     return {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "game/characters/Character.h"
+#include "game/characters/StaticStrings.h"
 #include "game/match/GameManager.h"
 #include "game/match/modes/GameMode.h"
 #include "game/match/network/BixelNetworkManager.h"
@@ -37,6 +38,12 @@ std::string NameOf(const Character& character, std::string_view botName) {
     return character.isBot ? std::string(botName) : character.netView->Owner().NickName();
 }
 
+/// What the feed calls a bot that has made a kill: by its side, when it wears one's tag.
+std::string BotKillerName(const Character& bot) {
+    const std::string& tag = bot.object.tag;
+    return tag == StaticStrings::Bixel || tag == StaticStrings::Santa ? tag + " bot" : "";
+}
+
 void BookKill(const Character& killer, const Character& victim, const KillRules& rules) {
     const bool ownHand = &killer == &victim;
     victim.UpdateInGameStats(killer);
@@ -56,7 +63,7 @@ void Announce(const Character& killer, const Character& victim, const KillRules&
     if (killer.IsLocalHuman() && !victim.IsLocalHuman())
         GameManager::instance->InGameDebug("You have " + deed, ally);
     else
-        GameManager::instance->InGameSmallDebug(NameOf(killer, killer.object.tag + " bot") + " has " + deed, ally);
+        GameManager::instance->InGameSmallDebug(NameOf(killer, BotKillerName(killer)) + " has " + deed, ally);
 }
 
 } // namespace

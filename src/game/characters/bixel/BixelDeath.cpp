@@ -35,7 +35,7 @@ constexpr float deathCameraHeight = 15;
 /// Aboard the ship, every Bixel's death is a point for Santa.
 void ScoreForShipSanta() {
     const auto mode = GameManager::instance->GetCurrentMode();
-    if (!mode || mode->name != "Santa Ship") return;
+    if (!mode || mode->MODE_ID != GameMode::SANTA_SHIP) return;
     if (const GameMode::Team* santas = mode->FindTeam(1); santas && santas->IsSanta()) mode->GetTeamPoint(1);
 }
 
@@ -59,9 +59,20 @@ void Bixel::DieByEaten(int attacker) {
     if (IsLocalHuman()) cam->object.SetParent(nullptr); // the view stays behind when the body is parked
     DisableMe();
     AddToPool();
+    if (partOfChallenge && !isTutorial) return SwallowedInChallenge();
     const auto mode = GameManager::instance->GetCurrentMode();
-    const bool outOfLives = !isTutorial && !partOfChallenge && mode && mode->GetTeamLives(team) <= 0;
+    const bool outOfLives = !isTutorial && mode && mode->GetTeamLives(team) <= 0;
     if (!dead && !outOfLives) ConfirmDeath(attacker);
+}
+
+/// Nothing is booked or told: an enemy is one more objective done, and the player's own Bixel has lost.
+void Bixel::SwallowedInChallenge() {
+    if (std::exchange(dead, true)) return; // what died before it was swallowed has been counted
+    GameManager& game = *GameManager::instance;
+    game.RemoveCharacter(this);
+    if (isBot) return game.CompleteChallengeObjective();
+    if (IsLocalHuman()) mouseL->SetCursorLock(false);
+    game.CompleteChallenge(false);
 }
 
 void Bixel::FallDead() {

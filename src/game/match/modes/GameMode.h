@@ -58,7 +58,10 @@ public:
         void ActivateMenuObjects(bool state) const { SetAllActive(menuItems, state); }
     };
 
-    /// Selects the map's spawn set.
+    /// The egg hunt aboard the flying ship, in which every Bixel's death is a point for Santa.
+    static constexpr int SANTA_SHIP = 6;
+
+    /// Selects the map's spawn set, and the rules that belong to one mode alone.
     int MODE_ID = 0;
     std::string name = "Tolvenar";
     /// What the keys of this mode's stored statistics start with.
