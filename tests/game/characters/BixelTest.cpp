@@ -122,6 +122,69 @@ TEST_F(BixelTest, ABodyComesBackWholeAfterFifteenSeconds) {
     EXPECT_TRUE(WalkTo(me.object.Position() + Vec3{15, 0, 15}));
 }
 
+TEST_F(BixelTest, ABonusTakesWholeHitsDownToAndAtZeroAndHealsStopAtFull) {
+    Bixel& me = PlayBixel();
+    me.SetExtraHealth(5, 5);
+    const struct {
+        int amount, healthLost, bonus;
+    } hits[] = {
+        {5, 0, 0},   // all that was left of it
+        {3, 0, -3},  // a bonus of nothing still takes a whole hit
+        {4, 4, -3},  // then it is spent
+        {-2, 2, -3}, // a heal goes past it
+        {-9, 0, -3}, // and stops at full health
+    };
+    for (const auto& [amount, healthLost, bonus] : hits) {
+        Hit(me, amount);
+        EXPECT_EQ(me.maxHealth - me.health, healthLost) << amount;
+        EXPECT_EQ(me.extraHealth, bonus) << amount;
+    }
+    EXPECT_FALSE(Menu().myBonusHealth->IsEnabled());
+}
+
+TEST_F(BixelTest, ASideRollOffALedgePushesTheBixelToItsOwnSide) {
+    Bixel& me = PlayBixel();
+    AimAt(me.object.Position() + Vec3{40, 4, 0}); // facing along x, so that its left is +z
+    const Vec3 ledge = me.object.Position() + Vec3::up * 12;
+    Press(Key::Space); // grabbed from a leap, as ledges mostly are
+    RunFor(0.3f);
+    me.netView->Call("StartClimbing", To::All, ledge + Vec3::down * 2.1f, ledge + Vec3::back, ledge + Vec3::forward);
+    RunFor(0.5f);
+    ASSERT_TRUE(me.climbing);
+    const Vec3 hanging = me.object.Position();
+    Hold(Key::A);
+    Press(Key::Space);
+    Release(Key::A); // or it would steer that way in the air
+    EXPECT_FALSE(me.climbing || me.disabled);
+    RunFor(0.3f);
+    const Vec3 flown = me.object.Position() - hanging;
+    EXPECT_GT(flown.z, 1) << "to its left";
+    EXPECT_NEAR(flown.x, 0, 0.5f);
+}
+
+TEST_F(BixelTest, ABotKillerIsNamedByItsSideOrNotAtAll) {
+    PlayBixel(0, ModeId::FreeForAll, 3);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bixel", "Bixel bot has "}, {"Santa", "Santa bot has "}, {"Untagged", " has "}};
+    for (int round = 0; const auto& [tag, line] : cases) {
+        Bot(0)->object.tag = tag;
+        Kill(*Bot(1 + round++ % 2), Bot(0)->ViewId());
+        EXPECT_TRUE(Manager().inGameDebugSmall->text.starts_with(line)) << Manager().inGameDebugSmall->text;
+        RunFor(5.5f); // the line has gone, and the victim is back
+    }
+}
+
+TEST_F(BixelTest, AboardTheShipEveryBixelsDeathIsAPointForSantaWhateverTheModeIsCalled) {
+    OpenBotLobby(ModeId::SantaShip, 3);
+    StartFromLobby();
+    HaltBots();
+    Mode().name = "Sky Galleon";
+    ASSERT_TRUE(Mode().teams[1].IsSanta());
+    for (const Ref<Character>& bixel : Manager().LivingCharacters())
+        if (bixel->team == 0) Kill(*bixel);
+    EXPECT_EQ(Mode().teams[1].teamObjectivePoints, 3);
+}
+
 TEST_F(BixelTest, ClimbsTheSofaAndCrawlsBelowIt) {
     OpenBotLobby(ModeId::FreeForAll, 1);
     Lobby().ChangeMap(static_cast<int>(MapId::ChristmasHome));
