@@ -82,6 +82,16 @@ TEST_F(GrommelTest, ACaughtBixelScreamsForOneAndAQuarterSecondsWhileHeChews) {
     EXPECT_EQ(santa->hungerLevel, 10);
 }
 
+TEST_F(GrommelTest, ADeathByTheEnvironmentIsLoggedBeforeTheFeedTellsOfIt) {
+    static bool toldBeforeLogged = true;
+    Log::SetListener([](Log::Level, std::string_view line) {
+        if (line == "COULDNT UPDATE IN GAME STATS") toldBeforeLogged = !Manager().inGameDebugSmall->text.empty();
+    });
+    Kill(*santa);
+    EXPECT_FALSE(toldBeforeLogged);
+    EXPECT_TRUE(Manager().inGameDebugSmall->text.ends_with(" has died"));
+}
+
 TEST_F(GrommelTest, LookingOnAtTheSameBixelKeepsTheLockReady) {
     ASSERT_TRUE(RunUntil([&] { return santa->detectedBixel == prey; }));
     RunFor(0.85f); // the next look has found it again just now
