@@ -1,10 +1,14 @@
 // Coming, going, and staying in step while a match runs.
+#include "content/items/Items.h"
+#include "content/items/places/ItemPlaces.h"
 #include "content/vehicles/Rides.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/Item.h"
+#include "game/items/sources/Present.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "support/OnEachMap.h"
@@ -74,6 +78,30 @@ TEST_F(OnlineMatchTest, ALateJoinerSeesASpawnedItemInItsHoldersHandsUntilTheHold
 
     PullPlug(1);
     AwaitAll([isHeld] { return !isHeld(); }, "the item to drop");
+    ExpectAgreement();
+}
+
+TEST_F(OnlineMatchTest, ALateJoinerSeesWhatAPresentGaveUpInTheHandsOfAGuest) {
+    // Every machine knows the item as spawned: whoever ends up holding it has to bring a joiner to make it.
+    furnishArena = [](Scene& scene) {
+        PlaceItem(scene, items::mysteryPresent, {0, 0, 30}).Get<Present>()->toSpawn = {items::lightSword};
+    };
+    StartOnline();
+    World::FindAll<Present>()[0]->netView->Call("OpenPresent", To::All);
+    RunFor(1.5f);
+    const int item = On(1, [this] {
+        const Ref<Item> gift = World::FindAll<Item>().back();
+        Stand(*Human(), gift->object.Position().WithY(0) + Vec3::back * 2);
+        RunFor(0.3f);
+        Press(Key::E);
+        return gift->myBixel == Human() ? gift->ViewId() : -1;
+    });
+    ASSERT_NE(item, -1);
+    const int joiner = JoinLate();
+    EXPECT_TRUE(On(joiner, [item] {
+        const auto gift = NetworkView::Find<Item>(item);
+        return gift && gift->myBixel;
+    }));
     ExpectAgreement();
 }
 
