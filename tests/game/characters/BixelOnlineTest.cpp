@@ -30,6 +30,22 @@ TEST_F(BixelOnlineTest, ALatePlayerGetsBuffsWithWhatIsLeftOfThem) {
     EXPECT_EQ(On(late, state), (std::array{Human()->maxHealth, Bixel::noBonus, 1}));
 }
 
+TEST_F(BixelOnlineTest, ABixelLettingGoOfALedgeIsHeldUntilItsOwnerSaysHowItFlips) {
+    StartOnline();
+    const int id = IdOf(0);
+    const auto disabled = [id] { return NetworkView::Find<Bixel>(id)->disabled; };
+    const Vec3 ledge = Human()->object.Position() + Vec3::up * 12;
+    Human()->netView->Call("StartClimbing", To::All, ledge + Vec3::down * 2.1f, ledge + Vec3::left,
+                           ledge + Vec3::right);
+    RunFor(0.5f);
+    Human()->netView->Call("StopClimbing", To::Others);
+    RunFor(0.3f);
+    EXPECT_TRUE(On(1, disabled));
+    Human()->netView->Call("FlipStyle", To::Others, -1, 0.5f);
+    RunFor(0.3f);
+    EXPECT_FALSE(On(1, disabled));
+}
+
 TEST_F(BixelOnlineTest, AWinnerInSantasFistIsNotEaten) {
     StartOnline({.mode = ModeId::Classic});
     const int id = IdOf(0);
