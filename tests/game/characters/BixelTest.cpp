@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/characters/movement/RigidbodyMovement.h"
+#include "game/items/Effect.h"
 #include "game/match/modes/GameMode.h"
 #include "game/screens/hud/BuffIcons.h"
 #include "support/PlayTest.h"
@@ -13,8 +14,10 @@ namespace {
 struct BixelTest : PlayTest {
     static int Property(const char* key) { return Network::LocalPlayer().GetInt(key); }
     static void Hit(Bixel& bixel, int amount) { bixel.SendHit(amount, {}, {}, Health::noAttacker); }
-    static void AddZone(const Template& zone, Vec3 position) {
-        zone.Create(position).Get<NetworkView>()->SetId(Network::AllocateRoomViewId());
+    static SceneObject& AddZone(const Template& zone, Vec3 position) {
+        SceneObject& placed = zone.Create(position);
+        placed.Get<NetworkView>()->SetId(Network::AllocateRoomViewId());
+        return placed;
     }
 };
 
@@ -99,6 +102,22 @@ TEST_F(BixelTest, IceAbsorbsOneWholeHitAndEveryBuffRunsOutOnBotsToo) {
     EXPECT_FALSE(me.HasBuff(BuffZone::Buff::ice) || bot.HasBuff(BuffZone::Buff::ice));
     EXPECT_EQ(bot.extraHealth, Bixel::noBonus);
     EXPECT_TRUE(Menu().buffIcons->activeBuffs.empty());
+}
+
+TEST_F(BixelTest, AFreezeZoneStartsOnlyTheIconOfAnIceShieldAgain) {
+    Bixel& me = PlayBixel();
+    AddZone(FreezerZoneOf({8, 8, 8}), {0, 0, 15});
+    AddZone(FreezerZoneOf({8, 8, 8}), {0, 0, 40}).Get<BuffZone>()->triggerable = false; // only the freeze zone
+    ASSERT_TRUE(WalkTo({0, 0, 25}));
+    RunFor(10);
+    const Effect& coat = *me.object.GetInChildren<Effect>();
+    const BuffIcons::BuffIcon& icon = Menu().buffIcons->Icon(BuffIcons::BUFFICONS::iceShield);
+    const float left = coat.TimeLeft();
+    EXPECT_NEAR(icon.curTime, left, 0.05f);
+    ASSERT_TRUE(WalkTo({0, 0, 40}));
+    RunFrames(2);
+    EXPECT_NEAR(icon.curTime, coat.lifeTime, 0.5f) << "the icon starts again, and keeps to it";
+    EXPECT_LT(coat.TimeLeft(), left) << "the shield itself does not";
 }
 
 TEST_F(BixelTest, ABodyComesBackWholeAfterFifteenSeconds) {

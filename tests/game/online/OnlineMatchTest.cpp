@@ -3,9 +3,11 @@
 #include "content/items/places/ItemPlaces.h"
 #include "content/vehicles/Rides.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/bots/playable/AISanta.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/Item.h"
 #include "game/items/sources/Present.h"
@@ -114,6 +116,27 @@ TEST_F(OnlineMatchTest, AJoinerMissesNeitherADeathNorTheMasterLeavingWhileItLoad
     RunFor(2);
     On(1, [] { HaltBots(); });
     ExpectAgreement();
+}
+
+TEST_F(OnlineMatchTest, ANewMasterTakesOverAGrommelBotButLeavesARudolphBotAsItWas) {
+    StartOnline({.mode = ModeId::Classic, .seats = {{0}, {0}}, .bots = 1});
+    Santa& rudolph = NetworkSpawner::instance->NetworkSpawnSantaBot(1, {0, 0, 60});
+    rudolph.netView->Call("MakeBot", To::All, 1, 1);
+    RunFor(1);
+    rudolph.netView->Call("SetSpecificState", To::All, AIPlayableCharacter::FOLLOW);
+    const int grommel = Bot(0)->ViewId(), provoked = rudolph.ViewId();
+    Bot(0)->netView->Call("SetSpecificState", To::All, AIPlayableCharacter::FOLLOW);
+    RunFor(0.5f);
+    PullPlug(0);
+    AwaitAll([] { return Network::Players().Count() == 1; }, "the master's leaving", 30);
+    RunFor(2);
+    const auto driven = [this](int id) {
+        return On(1, [id] { return NetworkView::Find<Santa>(id)->agent->IsEnabled(); });
+    };
+    EXPECT_TRUE(driven(grommel)) << "taken over";
+    EXPECT_FALSE(driven(provoked));
+    EXPECT_EQ(On(1, [provoked] { return NetworkView::Find<Santa>(provoked)->bot->currentState; }),
+              AIPlayableCharacter::FOLLOW);
 }
 
 TEST_F(OnlineMatchTest, AJoinerSeesABodyAsDeadAlsoWhereTheLastHitWasMissed) {
