@@ -1,4 +1,6 @@
 // How a bot plays a seat that a person could play.
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "game/bots/playable/AIBixel.h"
 #include "game/bots/playable/AISanta.h"
 #include "game/santa/Santa.h"
@@ -77,6 +79,25 @@ TEST_F(PlayableBotTest, ASantaBotsDifficultySetsItsHealthAndWaitsAndOnlyTheTutor
         EXPECT_FLOAT_EQ(driver.basicWaitTime, row.basicWaitTime);
         EXPECT_EQ(driver.myDifficulty, row.kept);
     }
+}
+
+TEST_F(PlayableBotTest, ASantaBotStandsStillWhileItsHandReachesOut) {
+    PlayBixel(0, ModeId::Classic);
+    Santa& santa = *Bot(0).As<Santa>();
+    AISanta& driver = *santa.object.Get<AISanta>();
+    driver.extraAttacks.clear();
+    driver.handGrabWaitTime = 1;
+    driver.SetEnabled(true);
+    driver.OnStart();
+    RunFrames(2);
+    ASSERT_TRUE(santa.agent->IsEnabled());
+    santa.anim->SetTrigger("Grab");
+    RunFrames(3);
+    EXPECT_FALSE(santa.agent->IsEnabled());
+    RunFor(0.8f);
+    EXPECT_FALSE(santa.agent->IsEnabled());
+    RunFor(0.3f);
+    EXPECT_TRUE(santa.agent->IsEnabled());
 }
 
 } // namespace

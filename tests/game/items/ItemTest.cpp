@@ -146,20 +146,26 @@ TEST_F(ItemTest, ADropFromTheHoldersMachineWaitsForTheEndOfADrawAndTheBowDrawsFu
     }
 }
 
-TEST_F(ItemTest, AFullyChargedFireballAndItsFirstPartAreEachTwoAndAHalfTimesTheirSize) {
+TEST_F(ItemTest, AFullyChargedFireballAndItsFirstPartAreEachTwoAndAHalfTimesTheirSizeAndItSetsOutAlongTheAim) {
     PlayWith(items::staff);
     ASSERT_NO_FATAL_FAILURE(Take());
-    const SceneObject& plain = placed->Get<BixelStaff>()->fireBall.Create({0, 500, 0}, {});
+    const BixelStaff& staff = *placed->Get<BixelStaff>();
+    const SceneObject& plain = staff.fireBall.Create({0, 500, 0}, {});
+    const auto launched = [&]() -> Ref<SceneObject> {
+        for (const auto& shot : World::FindAll<TriggerBixel>())
+            if (shot->object.name == plain.name && &shot->object != &plain) return shot->object;
+        return {};
+    };
     Hold(MouseButton::Left);
     RunFor(2.2f);
+    staff.shootPos->SetRotation(Quat::LookRotation(Vec3::up, Vec3::back)); // the staff swung upright
     Release(MouseButton::Left);
-    RunFrames(1);
-    Ref<SceneObject> ball;
-    for (const auto& shot : World::FindAll<TriggerBixel>())
-        if (shot->object.name == plain.name && &shot->object != &plain) ball = shot->object;
-    ASSERT_TRUE(ball);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(launched()); }, 1));
+    const Ref<SceneObject> ball = launched();
     EXPECT_TRUE(IsNear(ball->LocalScale(), plain.LocalScale() * 2.5f, 0.01f));
     EXPECT_TRUE(IsNear(ball->Child(0).LocalScale(), plain.Child(0).LocalScale() * 2.5f, 0.01f));
+    // Seen in the frame that made it, before its first hop: a step along the holder's aim, not along the staff.
+    EXPECT_TRUE(IsNear(ball->Position(), staff.shootPos->Position() + Me().object.Forward(), 0.1f));
 }
 
 TEST_F(ItemTest, ADroppedBombGoesOffWheneverItEndsAndLiesStillAndAGrenadePullsDownOnlyInFlight) {
