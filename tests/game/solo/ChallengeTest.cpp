@@ -132,6 +132,8 @@ protected:
             unaimed = near && off > 3 ? unaimed + tick : 0;
             if (unaimed > 1) backing = 1.5f;
             const float width = Degrees(std::atan2(errand->radius, distance));
+            // The aim takes frames, in which the fight may have ended: a shot now would land on the result page.
+            if (!Manager().timingChallenge) break;
             hands.Fire(off < std::max(1.5f, width * 0.7f));
             if (!santa && off < 10 && distance < burstReach) Press(MouseButton::Right);
         }
