@@ -39,6 +39,7 @@ void GameManager::StartAlone(Ref<Map> map, Ref<Challenge> challenge) {
     StopChallengeTimer();
     curCharacters.clear();
     currentMode = nullptr;
+    modeWatch.reset();
     curLobby = nullptr;
     curBots = nullptr;
     _currentMap = map;
