@@ -214,6 +214,8 @@ private:
     Routine LoadSceneWithScreen(std::string sceneName);
     void DressLoadingScreen(const std::string& sceneName);
     Routine EnterMatch();
+    /// Takes the loading screen away once the local player's view and HUD have been drawn.
+    Routine RevealMap();
     void StartOfGame();
     void ResetOnGameStart();
     void SpawnBots();
