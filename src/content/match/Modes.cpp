@@ -28,16 +28,22 @@ Team MakeTeam(const char* name, const char* icon, Color color, int seats, int li
             .teamColor = color};
 }
 
-List<Team> AgainstSanta(int bixelLives) {
+/// The two sides' objectives, Bixels first.
+List<Team> AgainstSanta(int bixelLives, const char* bixelsPlayFor, const char* santaPlaysFor) {
     Team santa = MakeTeam("Santa", "team-santa", palette::coral, 1, 1); // one life, as a Santa never respawns
     santa.type = Team::Type::SANTA;
-    return {MakeTeam("Bixel", "team-bixel", palette::sky, GameManager::SEATS - 1, bixelLives), santa};
+    santa.objective = santaPlaysFor;
+    Team bixels = MakeTeam("Bixel", "team-bixel", palette::sky, GameManager::SEATS - 1, bixelLives);
+    bixels.objective = bixelsPlayFor;
+    return {bixels, santa};
 }
 
-List<Team> TwoTeams(int lives) {
+List<Team> TwoTeams(int lives, const char* objective) {
     constexpr int seats = GameManager::SEATS / 2;
-    return {MakeTeam("Blue", "team-blue", palette::sky, seats, lives),
-            MakeTeam("Red", "team-red", palette::coral, seats, lives)};
+    List<Team> teams{MakeTeam("Blue", "team-blue", palette::sky, seats, lives),
+                     MakeTeam("Red", "team-red", palette::coral, seats, lives)};
+    for (Team& team : teams) team.objective = objective;
+    return teams;
 }
 
 List<Team> OneTeamASeat() {
@@ -48,19 +54,29 @@ List<Team> OneTeamASeat() {
         {"Purple", lilac}, {"Pink", pink}, {"Orange", orange}, {"Mint", mint}};
     List<Team> teams;
     for (const auto& [name, color] : looks) teams.Add(MakeTeam(name, "team-bixel", color, 1, lives));
+    for (Team& team : teams) team.objective = "Be the first to {} knock-outs";
     return teams;
 }
 
 /// In the order of `ModeId`.
 List<ModeEntry> Modes() {
     return {
-        {"Classic", "Classic", Type::TDM, AgainstSanta(20)},
-        {"Bixel Battle", "BixelBattle", Type::TDM, TwoTeams(15)},
+        {"Classic", "Classic", Type::TDM,
+         AgainstSanta(20, "Knock Santa out before your team runs out of lives",
+                      "Catch and eat the Bixels until they run out of lives")},
+        {"Bixel Battle", "BixelBattle", Type::TDM, TwoTeams(15, "Knock the other team out until it runs out of lives")},
         {"Free For All", "BixelFFA", Type::FFA, OneTeamASeat(), 10},
-        {"Capture the Flag", "CTF", Type::CTF, TwoTeams(99), 3, MapId::CCTF},
-        {"Egg Hunt", "EggHunt", Type::EGGHUNT, AgainstSanta(25), 5, MapId::EasterLand},
-        {"Bixel Egg Hunt", "BixelEggHunt", Type::EGGHUNT, TwoTeams(30), 5, MapId::EasterLand},
-        {"Santa Ship", "SantaShip", Type::EGGHUNT, AgainstSanta(20), 7, MapId::SantaShip},
+        {"Capture the Flag", "CTF", Type::CTF,
+         TwoTeams(99, "Take the other team's flag to your own flag: {} captures win"), 3, MapId::CCTF},
+        {"Egg Hunt", "EggHunt", Type::EGGHUNT,
+         AgainstSanta(25, "Carry {} eggs to your basket while Santa hunts you",
+                      "Smash {} eggs before the Bixels carry them home"),
+         5, MapId::EasterLand},
+        {"Bixel Egg Hunt", "BixelEggHunt", Type::EGGHUNT,
+         TwoTeams(30, "Carry {} eggs to your team's basket before the other team does"), 5, MapId::EasterLand},
+        {"Santa Ship", "SantaShip", Type::EGGHUNT,
+         AgainstSanta(20, "Wreck {} parts of Santa's ship", "Knock out {} Bixels before they wreck your ship"), 7,
+         MapId::SantaShip},
     };
 }
 

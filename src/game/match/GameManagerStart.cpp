@@ -47,6 +47,7 @@ Routine GameManager::EnterMatch() {
     co_await LoadSceneWithScreen(_currentMap->name);
     ResetOnGameStart();
     currentMode->UpdateScoreDisplay(); // a late joiner has only now learnt its team
+    currentMode->ShowObjective();
     if (!watching) currentMode->SpawnCharacter(BixelNetworkManager::GetNetworkTeam());
     if (Network::IsMaster()) SpawnBots();
     co_await RevealMap();
