@@ -189,7 +189,7 @@ public:
     void SpawnNotification(Picture icon, Color background, Color foreground, const std::string& message);
     /// The oldest notification has finished.
     void RemoveNotification();
-    /// The kill-feed line for the local player's own kills.
+    /// The kill-feed line for the local player's own kills. A line that comes while another shows waits its turn.
     void InGameDebug(const std::string& text, bool ally);
     /// The kill-feed line for everybody else's.
     void InGameSmallDebug(const std::string& text, bool ally);
@@ -262,6 +262,8 @@ private:
     List<Ref<OnScreenNotification>> notifications; // oldest first
     RoutineHandle skrt;                            // the slide of the notifications
     float debugKillTime = 0, debugKillTime2 = 0;   // seconds that the two kill-feed lines have left
+    /// Of each kill-feed line, those that wait for the one showing, oldest first, with their ally flags.
+    List<std::pair<std::string, bool>> waitingKills, waitingKills2;
 };
 
 } // namespace tolvenar
