@@ -65,6 +65,16 @@ TEST_F(MatchFlowTest, TwoMatchesInARowEachStartAfreshAndEndInTheLobby) {
     }
 }
 
+TEST_F(MatchFlowTest, TheLoadingScreenStaysUntilThePlayersOwnViewIsDrawn) {
+    OpenBotLobby(ModeId::Classic, 1);
+    Lobby().LockGame();
+    ASSERT_TRUE(RunUntil([] { return Menu().IsShown(MenuManager::LOADSCREEN); }));
+    ASSERT_TRUE(RunUntil([] { return !Menu().IsShown(MenuManager::LOADSCREEN); }));
+    ASSERT_TRUE(Human()) << "the map's first picture has nobody in it";
+    EXPECT_EQ(Camera::Main(), Human()->cam);
+    EXPECT_TRUE(Menu().IsShown(MenuManager::INGAME));
+}
+
 TEST_F(MatchFlowTest, OnlyTheFirstResultOfARunningMatchCounts) {
     OpenBotLobby(ModeId::Classic, 1);
     Manager().netView->Call("GameOver", To::All, 0);
@@ -166,16 +176,24 @@ TEST_F(MatchFlowTest, PassingTextKeepsItsTurnAndItsPlace) {
     RunFor(2);
     announce();
     announce();
-    Manager().InGameDebug("dropped", true);
+    Manager().InGameDebug("second", true);
+    Manager().InGameDebug("third", true);
     Manager().InGameSmallDebug("other", false);
     EXPECT_EQ(heights(), (List<float>{0, -100, -200}));
     EXPECT_EQ(Manager().inGameDebug->text, "first");
 
-    RunFor(2);
-    EXPECT_EQ(Manager().inGameDebug->text, "");
+    RunFor(0.5f);
+    EXPECT_EQ(Manager().inGameDebug->text, "second") << "the first had been up long enough for the next";
+    RunFor(0.4f);
+    EXPECT_EQ(Manager().inGameDebug->text, "second");
+    RunFor(0.3f);
+    EXPECT_EQ(Manager().inGameDebug->text, "third");
     EXPECT_EQ(Manager().inGameDebugSmall->text, "other");
-    RunFor(1.3f);
+    RunFor(2.1f);
     EXPECT_EQ(heights(), (List<float>{0, -100}));
+    EXPECT_EQ(Manager().inGameDebug->text, "third") << "the last keeps its whole time";
+    RunFor(1);
+    EXPECT_EQ(Manager().inGameDebug->text, "");
 }
 
 } // namespace
