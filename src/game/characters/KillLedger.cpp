@@ -76,9 +76,10 @@ bool RecordKill(const Character& victim, int attacker, const KillRules& rules) {
         Announce(*killer, victim, rules);
         return true;
     }
-    // A creature, a thing or the map: nobody scores, but every death is told.
-    if (attacker == Health::environment) Book(victim, 0, 1, 0);
-    Match::Get().InGameSmallDebug(NameOf(victim, rules.botName) + " has died", false);
+    if (attacker == Health::environment) {
+        Book(victim, 0, 1, 0);
+        Match::Get().InGameSmallDebug(NameOf(victim, rules.botName) + " has died", false);
+    }
     return false;
 }
 

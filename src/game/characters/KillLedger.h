@@ -19,8 +19,7 @@ struct KillRules {
 };
 
 /// Books a death on this machine: team kills, the local player's and the bots' scores, stored statistics and the
-/// kill feed, which tells of every death. False when `attacker` names no character, as with creatures, things and
-/// the environment.
+/// kill feed. False when `attacker` names no character, as with creatures and the environment.
 bool RecordKill(const Character& victim, int attacker, const KillRules& rules);
 
 /// Adds to the score of the character's player or bot, where this machine keeps it.

@@ -184,7 +184,7 @@ public:
     /// The oldest notification has finished.
     void RemoveNotification();
     /// The two kill-feed lines, for the local player's own kills and for everybody else's. A line that comes while
-    /// another shows waits its turn.
+    /// another shows is dropped.
     void InGameDebug(const std::string& text, bool ally) override;
     void InGameSmallDebug(const std::string& text, bool ally) override;
     /// A notice that shows for a few seconds.
@@ -258,8 +258,6 @@ private:
     List<Ref<OnScreenNotification>> notifications; // oldest first
     RoutineHandle skrt;                            // the slide of the notifications
     float debugKillTime = 0, debugKillTime2 = 0;   // seconds that the two kill-feed lines have left
-    /// Of each kill-feed line, those that wait for the one showing, oldest first, with their ally flags.
-    List<std::pair<std::string, bool>> waitingKills, waitingKills2;
 };
 
 } // namespace tolvenar

@@ -14,34 +14,18 @@ constexpr float lineTime = 3;              // seconds
 
 float SlotHeight(int index) { return -notificationSpacing * static_cast<float>(index); }
 
-constexpr float leastLineTime = 1; // seconds that a line stays when another waits
-
-using Waiting = List<std::pair<std::string, bool>>;
-
-void ShowLine(Text& line, float& timeLeft, const std::string& text, bool ally) {
+/// A line that is showing is not replaced.
+void OfferLine(Text& line, float& timeLeft, const std::string& text, bool ally) {
+    if (timeLeft > 0) return;
     timeLeft = lineTime;
     line.text = text;
     line.color = ally ? Color::green : Color::red;
 }
 
-/// A line that is showing keeps its place for a moment at least; the next waits until then.
-void OfferLine(Text& line, float& timeLeft, Waiting& waiting, const std::string& text, bool ally) {
-    if (timeLeft > 0)
-        waiting.Add({text, ally});
-    else
-        ShowLine(line, timeLeft, text, ally);
-}
-
-void AgeLine(const Ref<Text>& line, float& timeLeft, Waiting& waiting) {
+void AgeLine(const Ref<Text>& line, float& timeLeft) {
     if (timeLeft <= 0) return;
     timeLeft -= Time::Delta();
-    if (!waiting.empty() && (timeLeft <= 0 || lineTime - timeLeft >= leastLineTime)) {
-        const auto [text, ally] = waiting.front();
-        waiting.RemoveAt(0);
-        ShowLine(*line, timeLeft, text, ally);
-    } else if (timeLeft <= 0) {
-        line->text.clear();
-    }
+    if (timeLeft <= 0) line->text.clear();
 }
 
 } // namespace
@@ -79,16 +63,16 @@ Routine GameManager::SlideNotifications() {
 }
 
 void GameManager::InGameDebug(const std::string& text, bool ally) {
-    OfferLine(*inGameDebug, debugKillTime, waitingKills, text, ally);
+    OfferLine(*inGameDebug, debugKillTime, text, ally);
 }
 
 void GameManager::InGameSmallDebug(const std::string& text, bool ally) {
-    OfferLine(*inGameDebugSmall, debugKillTime2, waitingKills2, text, ally);
+    OfferLine(*inGameDebugSmall, debugKillTime2, text, ally);
 }
 
 void GameManager::RunKillFeed() {
-    AgeLine(inGameDebug, debugKillTime, waitingKills);
-    AgeLine(inGameDebugSmall, debugKillTime2, waitingKills2);
+    AgeLine(inGameDebug, debugKillTime);
+    AgeLine(inGameDebugSmall, debugKillTime2);
 }
 
 void GameManager::DebugText(const std::string& text) {

@@ -1,4 +1,3 @@
-#include "content/items/Items.h"
 #include "content/world/Zones.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -45,20 +44,6 @@ TEST_F(BixelTest, AKillIsBookedEverywhereAndTheBotComesBack) {
     RunFor(0.4f);
     EXPECT_EQ(Bot(0), enemy) << "the body is reused";
     EXPECT_EQ(enemy->health, enemy->maxHealth);
-}
-
-TEST_F(BixelTest, ADeathThatNoCharacterDealtIsToldInTheFeedToo) {
-    Ref<SceneObject> thing;
-    furnishArena = [&](Scene& scene) { thing = scene.Place(items::bow, {0, 0, 30}); };
-    PlayBixel(0, ModeId::FreeForAll, 2);
-    const int deaths = Manager().FindBot(1)->deaths;
-    for (const int attacker : {Health::environment, thing->Get<NetworkView>()->Id()}) {
-        Kill(*Bot(attacker == Health::environment ? 0 : 1), attacker);
-        RunFor(0.2f);
-        EXPECT_EQ(Manager().inGameDebugSmall->text, "Bixel Bot has died") << "by " << attacker;
-        RunFor(3);
-    }
-    EXPECT_EQ(Manager().FindBot(1)->deaths, deaths) << "what no character dealt is not booked";
 }
 
 TEST_F(BixelTest, TheDeathCameraRisesOverTheBodyButStaysBeneathWhatIsOverIt) {

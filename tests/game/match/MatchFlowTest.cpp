@@ -176,24 +176,16 @@ TEST_F(MatchFlowTest, PassingTextKeepsItsTurnAndItsPlace) {
     RunFor(2);
     announce();
     announce();
-    Manager().InGameDebug("second", true);
-    Manager().InGameDebug("third", true);
+    Manager().InGameDebug("dropped", true);
     Manager().InGameSmallDebug("other", false);
     EXPECT_EQ(heights(), (List<float>{0, -100, -200}));
     EXPECT_EQ(Manager().inGameDebug->text, "first");
 
-    RunFor(0.5f);
-    EXPECT_EQ(Manager().inGameDebug->text, "second") << "the first had been up long enough for the next";
-    RunFor(0.4f);
-    EXPECT_EQ(Manager().inGameDebug->text, "second");
-    RunFor(0.3f);
-    EXPECT_EQ(Manager().inGameDebug->text, "third");
-    EXPECT_EQ(Manager().inGameDebugSmall->text, "other");
-    RunFor(2.1f);
-    EXPECT_EQ(heights(), (List<float>{0, -100}));
-    EXPECT_EQ(Manager().inGameDebug->text, "third") << "the last keeps its whole time";
-    RunFor(1);
+    RunFor(2);
     EXPECT_EQ(Manager().inGameDebug->text, "");
+    EXPECT_EQ(Manager().inGameDebugSmall->text, "other");
+    RunFor(1.3f);
+    EXPECT_EQ(heights(), (List<float>{0, -100}));
 }
 
 } // namespace
