@@ -1,7 +1,13 @@
 // The few things that only real sockets show. These run in real time.
+#include "engine/scene/World.h"
+#include "game/characters/Character.h"
 #include "net/server/Server.h"
 #include "support/LossyRelay.h"
 #include "support/OnlineTest.h"
+#include "support/RawClient.h"
+
+#include <deque>
+#include <ranges>
 
 namespace tolvenar {
 namespace {
@@ -71,6 +77,82 @@ TEST_F(RealNetworkTest, ARunnerStaysInStepOverABadLineUntilTheServiceStops) {
 
     server.reset();
     AwaitAll([] { return Menu().IsShown(MenuManager::TITLE); }, "the title", 20);
+}
+
+/// The bodies and animators of every character, players' and bots', as the master sees them.
+List<int> CharacterViews() {
+    List<int> ids;
+    for (const Ref<Character>& character : World::FindAll<Character>())
+        if (character->netView && character->ViewId() != 0) {
+            ids.Add(character->ViewId());
+            ids.Add(character->AnimatorViewId());
+        }
+    return ids;
+}
+
+List<Vec3> BotPlaces() {
+    List<Vec3> places;
+    for (const Ref<Character>& character : World::FindAll<Character>())
+        if (character->isBot && !character->dead) places.Add(character->object.Position());
+    return places;
+}
+
+TEST_F(RealNetworkTest, AnIntruderCannotTakeOverTheCharactersOrTheBots) {
+    Prepare();
+    GatherInLobby({.bots = 2});
+    StartTogether();
+    GiveEndlessLives();
+    RunFor(2);
+
+    RawClient intruder(server->Port());
+    intruder.meanwhile = [this] { RunFrames(1); };
+    intruder.Greet();
+    ASSERT_EQ(intruder.Join(On(0, [] { return Network::RoomName(); })), std::nullopt);
+    const List<int> victims = On(0, [] { return CharacterViews(); });
+    ASSERT_GE(victims.Count(), 8); // two players and two bots
+
+    // It asks for everything, then streams what it heard earlier as its own, for ten seconds.
+    for (const int view : victims) intruder.Send(messages::TakeOver{view});
+    for (const int view : victims) {
+        SCOPED_TRACE(view);
+        const auto refusal = intruder.Await<messages::TakeOverRefused>();
+        EXPECT_TRUE(victims.Contains(refusal.view));
+        EXPECT_NE(refusal.owner, intruder.player);
+    }
+    On(1, [this] { Hold(Key::W); });
+    std::deque<messages::SendStates> heard;
+    List<Vec3> lastPlaces = On(1, [] { return BotPlaces(); });
+    float stood = 0, longestStood = 0, played = 0;
+    constexpr float attack = 10; // seconds
+    for (float sinceSent = 0; played < attack; played += frameTime, sinceSent += frameTime) {
+        while (const auto states = intruder.Take<messages::States>()) heard.push_back(states->batch);
+        if (sinceSent >= 0.1f && heard.size() > 20) {
+            sinceSent = 0;
+            intruder.Send(heard.front(), Delivery::Unreliable);
+            intruder.Send(messages::TakeOver{victims[static_cast<int>(played * 10) % victims.Count()]});
+            heard.pop_front();
+        }
+        RunFrames(1);
+        // A bot's copy on the other machine moves as long as the master's states count there.
+        const List<Vec3> places = On(1, [] { return BotPlaces(); });
+        const bool moved = places.Count() != lastPlaces.Count() ||
+                           std::ranges::any_of(std::views::iota(0, places.Count()),
+                                               [&](int i) { return Distance(places[i], lastPlaces[i]) > 0.01f; });
+        stood = moved ? 0 : stood + frameTime;
+        longestStood = std::max(longestStood, stood);
+        lastPlaces = places;
+    }
+    On(1, [this] { Release(Key::W); });
+    fmt::print("the bots stood still for at most {:.2f} s\n", longestStood);
+    EXPECT_LT(longestStood, 2);
+    while (const auto change = intruder.Take<messages::OwnerChanged>())
+        EXPECT_FALSE(victims.Contains(change->view)) << change->view << " went to " << change->owner;
+    OnAll([intruderId = intruder.player] {
+        EXPECT_TRUE(Manager().IsPlaying());
+        for (const Ref<NetworkView>& view : Network::Views())
+            if (view->IsKept()) EXPECT_NE(view->Owner().Id(), intruderId) << view->object.name;
+    });
+    ExpectAgreement(2);
 }
 
 } // namespace

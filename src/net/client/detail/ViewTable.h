@@ -35,6 +35,9 @@ public:
     /// Ahead of the service, whose `OwnerChanged` confirms it.
     void Claim(int id);
     void Apply(const messages::OwnerChanged& change);
+    void Refused(const messages::TakeOverRefused& refusal);
+    /// The kept views that have become this machine's, or got an id, since the last time.
+    std::vector<int> TakeDueKeeps() { return std::exchange(dueKeeps, {}); }
     void ForgetTransfers();
     void DestroyAllocated();
 
@@ -49,6 +52,7 @@ private:
     std::map<int, int> unconfirmedClaims; // by view id
     int nextOffset[2] = {};               // in the local player's two blocks of ids
     int revision = 0;
+    mutable std::vector<int> dueKeeps;
 };
 
 } // namespace tolvenar
