@@ -145,5 +145,31 @@ TEST_F(BixelTest, ClimbsTheSofaAndCrawlsBelowIt) {
     EXPECT_GT(me.object.Position().y, 25) << "on top of the sofa's back";
 }
 
+TEST_F(BixelTest, OneWhoFallsOutOfTheMapIsPutBackWhereItCanStand) {
+    Bixel& me = PlayBixel();
+    HaltBots();
+    Stand(me, {10, 0, 10});
+    RunFor(1);
+    struct Case {
+        const char* what;
+        Vec3 fallenTo;
+        Vec3 backAt; // on the floor, once it has landed
+    };
+    const Case cases[] = {
+        {"through the floor", {50, -30, 50}, {50, 0, 50}},
+        {"beside the map", {300, -30, 0}, {10, 0, 10}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        me.object.SetPosition(test.fallenTo);
+        me.rb->SetVelocity({0, -200, 0});
+        RunFor(3);
+        EXPECT_LT(Distance(me.object.Position().Flat(), test.backAt.Flat()), 1);
+        EXPECT_NEAR(me.object.Position().y, test.backAt.y, 2.5f);
+        Stand(me, {10, 0, 10});
+        RunFor(1);
+    }
+}
+
 } // namespace
 } // namespace tolvenar
