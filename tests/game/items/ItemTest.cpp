@@ -484,6 +484,31 @@ TEST_F(ItemTest, ASpentItemThatAJoinerTookBeforeHearingOfItStaysSpent) {
     ExpectAgreement();
 }
 
+TEST_F(ItemTest, ASpentItemThatAJoinerTookAsTheMasterCrashedStaysSpent) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
+    StartOnline({.seats = {{0}, {1}, {0}}});
+    Stand(Me(), {});
+    Take();
+    const int gun = Me().heldItem->ViewId();
+    FireUntilSpent();
+    const int late = JoinLate();
+    SetWeather(0.15, 0);
+    On(late, [gun] {
+        Item& fresh = *NetworkView::Find<Item>(gun);
+        fresh.destroyed = fresh.used = false;
+        fresh.SetEnabled(true);
+        fresh.object.SetPosition(ahead);
+        Me().InteractSpecific(gun);
+    });
+    // The pick-up has reached the service, but not yet the master, who goes without a word.
+    RunFor(0.2f);
+    PullPlug(0);
+    RunFor(8);
+    for (const int machine : Machines())
+        EXPECT_TRUE(On(machine, [gun] { return NetworkView::Find<Item>(gun)->destroyed; })) << "machine " << machine;
+    ExpectAgreement();
+}
+
 TEST_F(ItemTest, TreeGrowsAStarAndDarkensWhenItIsTaken) {
     furnishArena = [this](Scene& scene) { placed = scene.Place(items::starTree); };
     StartOnline();
