@@ -1,6 +1,8 @@
-// Calls that name a Bixel or carry a count are taken only from the machine that could honestly send them.
+// Calls that name a Bixel or carry a count are taken only from a machine that could honestly send them.
+#include "content/creatures/Creatures.h"
 #include "content/world/Zones.h"
 #include "engine/scene/World.h"
+#include "game/bots/creatures/guardians/MagicalMermaid.h"
 #include "game/santa/Santa.h"
 #include "game/world/zones/ShieldZones.h"
 #include "support/OnlineTest.h"
@@ -8,49 +10,68 @@
 namespace tolvenar {
 namespace {
 
+enum class Sent { Shield, Burn, Frost, MermaidsBuff };
+
+struct Case {
+    const char* what;
+    Sent call;
+    int sender, receiver;
+    int argument; // the machine whose Bixel is named, or a count
+    bool refused;
+};
+
 class SenderChecksTest : public OnlineTest {
 protected:
     SenderChecksTest() {
         expectedRefusals.reset();
-        furnishArena = [](Scene& scene) { scene.Place(FireZoneOf({4, 4, 4}), {90, 2, 50}); };
+        furnishArena = [](Scene& scene) {
+            scene.Place(FireZoneOf({4, 4, 4}), {90, 2, 50});
+            scene.Place(CreatureNamed("MagicalMermaid"), {-90, 2, -50});
+        };
     }
 
     static int Refused() { return Network::Stats().refusedCalls; }
+    /// On the receiver: whether the named Bixel has what the call gives.
+    static bool Given(Sent call, int bixel) {
+        const Bixel& body = *NetworkView::Find<Bixel>(bixel);
+        return call == Sent::Shield ? body.onFire : body.HasBuff(BuffZone::Buff::water);
+    }
 };
 
 TEST_F(SenderChecksTest, TakeTheRightSenderAndCountOnly) {
-    StartOnline({.mode = ModeId::Classic});
-    const int bixel = IdOf(0), santa = IdOf(1);
-    struct Case {
-        const char* what;
-        int sender;
-        bool refused;
-        int call; // 0 a fire shield for machine 0's Bixel, 1 burns, 2 frost
-        int count;
-    };
+    StartOnline({.mode = ModeId::Classic, .seats = {{0}, {1}, {0}}}); // machine 1 plays the Santa
+    GiveEndlessLives();
+    const int bixels[] = {IdOf(0), 0, IdOf(2)}, santa = IdOf(1);
     const Case cases[] = {
-        {"a shield for someone else's Bixel", 1, true, 0, 0},
-        {"a shield for one's own Bixel", 0, false, 0, 0},
-        {"endless burning", 0, true, 1, 1'000'000},
-        {"negative burning", 0, true, 1, -5},
-        {"a fire arrow's burning", 0, false, 1, 2},
-        {"endless frost", 0, true, 2, 1'000'000},
-        {"a frost arrow's slow", 0, false, 2, 2},
+        {"a mermaid's buff for someone else's Bixel", Sent::MermaidsBuff, 2, 0, 0, true},
+        {"a mermaid's buff for one's own Bixel", Sent::MermaidsBuff, 2, 0, 2, false},
+        {"a buff from whoever plays the mermaid", Sent::MermaidsBuff, 0, 2, 2, false},
+        {"a shield for someone else's Bixel", Sent::Shield, 2, 0, 0, true},
+        {"a shield for one's own Bixel", Sent::Shield, 0, 2, 0, false},
+        {"endless burning", Sent::Burn, 0, 1, 1'000'000, true},
+        {"negative burning", Sent::Burn, 2, 1, -5, true},
+        {"a fire arrow's burning", Sent::Burn, 0, 1, 2, false},
+        {"endless frost", Sent::Frost, 2, 1, 1'000'000, true},
+        {"a frost arrow's slow", Sent::Frost, 0, 1, 2, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        const int receiver = 1 - test.sender;
-        const int before = On(receiver, [] { return Refused(); });
+        const int before = On(test.receiver, [] { return Refused(); });
+        const bool namesBixel = test.call == Sent::Shield || test.call == Sent::MermaidsBuff;
+        const int bixel = namesBixel ? bixels[test.argument] : 0;
         On(test.sender, [test, bixel, santa] {
-            if (test.call == 0)
-                World::Find<FireZone>()->object.Get<NetworkView>()->Call("ShieldBixel", To::Others, bixel);
-            else
-                NetworkView::Find(santa)->Call(test.call == 1 ? "Burn" : "Ice", To::Others, test.count);
+            switch (test.call) {
+            case Sent::Shield:
+                return World::Find<FireZone>()->object.Get<NetworkView>()->Call("ShieldBixel", To::Others, bixel);
+            case Sent::Burn: return NetworkView::Find(santa)->Call("Burn", To::Others, test.argument);
+            case Sent::Frost: return NetworkView::Find(santa)->Call("Ice", To::Others, test.argument);
+            case Sent::MermaidsBuff:
+                return World::Find<MagicalMermaid>()->netView->Call("InstantiateEffect", To::Others, bixel);
+            }
         });
         RunFor(0.5f);
-        EXPECT_EQ(On(receiver, [] { return Refused(); }) - before, test.refused ? 1 : 0);
-        if (test.call == 0)
-            EXPECT_EQ(On(receiver, [bixel] { return NetworkView::Find<Bixel>(bixel)->onFire; }), !test.refused);
+        EXPECT_EQ(On(test.receiver, [] { return Refused(); }) - before, test.refused ? 1 : 0);
+        if (namesBixel) EXPECT_EQ(On(test.receiver, [test, bixel] { return Given(test.call, bixel); }), !test.refused);
     }
 }
 
