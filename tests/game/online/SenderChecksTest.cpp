@@ -1,22 +1,24 @@
 // Calls that name a Bixel or carry a count are taken only from a machine that could honestly send them.
 #include "content/creatures/Creatures.h"
+#include "content/vehicles/Rides.h"
 #include "content/world/Zones.h"
 #include "engine/scene/World.h"
 #include "game/bots/creatures/guardians/MagicalMermaid.h"
 #include "game/santa/Santa.h"
+#include "game/vehicles/ground/Train.h"
 #include "game/world/zones/ShieldZones.h"
 #include "support/OnlineTest.h"
 
 namespace tolvenar {
 namespace {
 
-enum class Sent { Shield, Burn, Frost, MermaidsBuff };
+enum class Sent { Shield, Burn, Frost, MermaidsBuff, TrackTurn };
 
 struct Case {
     const char* what;
     Sent call;
     int sender, receiver;
-    int argument; // the machine whose Bixel is named, or a count
+    int argument; // the machine whose Bixel is named, a count, or degrees
     bool refused;
 };
 
@@ -27,6 +29,7 @@ protected:
         furnishArena = [](Scene& scene) {
             scene.Place(FireZoneOf({4, 4, 4}), {90, 2, 50});
             scene.Place(CreatureNamed("MagicalMermaid"), {-90, 2, -50});
+            scene.Place(rides::train);
         };
     }
 
@@ -46,6 +49,8 @@ TEST_F(SenderChecksTest, TakeTheRightSenderAndCountOnly) {
         {"a mermaid's buff for someone else's Bixel", Sent::MermaidsBuff, 2, 0, 0, true},
         {"a mermaid's buff for one's own Bixel", Sent::MermaidsBuff, 2, 0, 2, false},
         {"a buff from whoever plays the mermaid", Sent::MermaidsBuff, 0, 2, 2, false},
+        {"a turn of the track from someone off the wagon", Sent::TrackTurn, 2, 0, 90, true},
+        {"a turn of the track from whoever decides for the wagon", Sent::TrackTurn, 0, 2, 120, false},
         {"a shield for someone else's Bixel", Sent::Shield, 2, 0, 0, true},
         {"a shield for one's own Bixel", Sent::Shield, 0, 2, 0, false},
         {"endless burning", Sent::Burn, 0, 1, 1'000'000, true},
@@ -67,6 +72,9 @@ TEST_F(SenderChecksTest, TakeTheRightSenderAndCountOnly) {
             case Sent::Frost: return NetworkView::Find(santa)->Call("Ice", To::Others, test.argument);
             case Sent::MermaidsBuff:
                 return World::Find<MagicalMermaid>()->netView->Call("InstantiateEffect", To::Others, bixel);
+            case Sent::TrackTurn:
+                return World::Find<BixelTrainFollower>()->netView->Call("SyncRot", To::Others,
+                                                                        Quat::Yaw(static_cast<float>(test.argument)));
             }
         });
         RunFor(0.5f);
