@@ -90,10 +90,13 @@ List<int> CharacterViews() {
     return ids;
 }
 
+/// Of every bot, by view id; a dead one stands at no place, as it has nothing to stream.
 List<Vec3> BotPlaces() {
+    List<Ref<Character>> bots = World::FindAll<Character>();
+    bots.RemoveIf([](const Ref<Character>& character) { return !character->isBot || !character->netView; });
+    std::ranges::sort(bots, {}, [](const Ref<Character>& bot) { return bot->ViewId(); });
     List<Vec3> places;
-    for (const Ref<Character>& character : World::FindAll<Character>())
-        if (character->isBot && !character->dead) places.Add(character->object.Position());
+    for (const Ref<Character>& bot : bots) places.Add(bot->dead ? Vec3{0, -1e6f, 0} : bot->object.Position());
     return places;
 }
 
@@ -121,8 +124,13 @@ TEST_F(RealNetworkTest, AnIntruderCannotTakeOverTheCharactersOrTheBots) {
     }
     On(1, [this] { Hold(Key::W); });
     std::deque<messages::SendStates> heard;
-    List<Vec3> lastPlaces = On(1, [] { return BotPlaces(); });
-    float stood = 0, longestStood = 0, played = 0;
+    const auto placesNow = [this] {
+        return std::pair(On(0, [] { return BotPlaces(); }), On(1, [] { return BotPlaces(); }));
+    };
+    auto [lastPlayed, lastCopied] = placesNow();
+    // For each bot, how long its copy on the other machine has stood while the master's bot moved.
+    std::vector<float> stood(lastPlayed.Count());
+    float longestStood = 0, played = 0;
     constexpr float attack = 10; // seconds
     for (float sinceSent = 0; played < attack; played += frameTime, sinceSent += frameTime) {
         while (const auto states = intruder.Take<messages::States>()) heard.push_back(states->batch);
@@ -133,17 +141,23 @@ TEST_F(RealNetworkTest, AnIntruderCannotTakeOverTheCharactersOrTheBots) {
             heard.pop_front();
         }
         RunFrames(1);
-        // A bot's copy on the other machine moves as long as the master's states count there.
-        const List<Vec3> places = On(1, [] { return BotPlaces(); });
-        const bool moved = places.Count() != lastPlaces.Count() ||
-                           std::ranges::any_of(std::views::iota(0, places.Count()),
-                                               [&](int i) { return Distance(places[i], lastPlaces[i]) > 0.01f; });
-        stood = moved ? 0 : stood + frameTime;
-        longestStood = std::max(longestStood, stood);
-        lastPlaces = places;
+        const auto [playedNow, copiedNow] = placesNow();
+        ASSERT_EQ(playedNow.Count(), lastPlayed.Count());
+        ASSERT_EQ(copiedNow.Count(), lastPlayed.Count());
+        const auto moved = [](Vec3 from, Vec3 to) { return Distance(from, to) > 0.01f; };
+        for (int bot = 0; bot < playedNow.Count(); ++bot) {
+            const bool dead = copiedNow[bot].y < -1e5f;
+            if (dead || moved(lastCopied[bot], copiedNow[bot]))
+                stood[bot] = 0;
+            else if (moved(lastPlayed[bot], playedNow[bot]))
+                stood[bot] += frameTime;
+            longestStood = std::max(longestStood, stood[bot]);
+        }
+        lastPlayed = playedNow;
+        lastCopied = copiedNow;
     }
     On(1, [this] { Release(Key::W); });
-    fmt::print("the bots stood still for at most {:.2f} s\n", longestStood);
+    fmt::print("a bot's copy stood while the bot moved for at most {:.2f} s\n", longestStood);
     EXPECT_LT(longestStood, 2);
     while (const auto change = intruder.Take<messages::OwnerChanged>())
         EXPECT_FALSE(victims.Contains(change->view)) << change->view << " went to " << change->owner;
