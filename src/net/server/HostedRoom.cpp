@@ -83,8 +83,13 @@ void HostedRoom::Handle(Guest& sender, TakeOver& message) {
 
 void HostedRoom::Handle(Guest& sender, Keep& message) {
     if (viewIds::IsFixed(message.view)) throw ProtocolError("it tried to keep a fixed view");
-    // From a machine that has not heard yet that the view was taken from it.
-    if (ControllerOf(message.view) != sender.player) return;
+    if (ControllerOf(message.view) != sender.player) {
+        // A machine that has not heard yet that the view was taken from it, or whoever made the view: then the taker
+        // named an id before anyone had seen it, which nobody does honestly, and the view goes back to its maker.
+        if (!message.kept || viewIds::FirstController(message.view, Master().player) != sender.player) return;
+        ownership.Transfer(message.view, sender.player);
+        Broadcast(EncodeServerMessage(OwnerChanged{message.view, sender.player}));
+    }
     if (!message.kept) {
         kept.erase(message.view);
         return;

@@ -41,7 +41,8 @@ void ViewTable::Assign(NetworkView& view, int id) {
     if (id != 0) views[id] = view;
     const bool wasMine = view.mine;
     Refresh(view);
-    if (view.kept && view.mine && wasMine && id != 0) dueKeeps.push_back(id);
+    // Refresh has noted one that has just become this machine's.
+    if (view.kept && id != 0 && (view.mine ? wasMine : MakesFirst(id))) dueKeeps.push_back(id);
     ++revision;
 }
 

@@ -3,6 +3,7 @@
 #include "net/client/NetworkView.h"
 #include "net/client/detail/RoomRoster.h"
 #include "net/protocol/Ownership.h"
+#include "net/protocol/ViewIds.h"
 
 #include <unordered_map>
 
@@ -36,6 +37,10 @@ public:
     void Claim(int id);
     void Apply(const messages::OwnerChanged& change);
     void Refused(const messages::TakeOverRefused& refusal);
+    /// Whether this machine decides for the view as it is made, whoever may have named its id since.
+    bool MakesFirst(int id) const {
+        return roster.InRoom() && viewIds::FirstController(id, roster.Master().Id()) == roster.Local().Id();
+    }
     /// The kept views that have become this machine's, or got an id, since the last time.
     std::vector<int> TakeDueKeeps() { return std::exchange(dueKeeps, {}); }
     void ForgetTransfers();
