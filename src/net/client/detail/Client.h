@@ -105,7 +105,10 @@ private:
     void HandleInRoom(messages::PlayerUpdated& message);
     void HandleInRoom(messages::UpdateRoom& message);
     void HandleInRoom(messages::OwnerChanged& message) { views.Apply(message); }
-    void HandleInRoom(messages::TakeOverRefused& message) { views.Refused(message); }
+    void HandleInRoom(messages::TakeOverRefused& message) {
+        ++stats.refusedTakeOvers;
+        views.Refused(message);
+    }
     void HandleInRoom(messages::Call& message) { calls.Receive(std::move(message)); }
     void HandleInRoom(messages::States& message) { states.Receive(message); }
     void HandleInRoom(messages::AllDestroyed& message);
