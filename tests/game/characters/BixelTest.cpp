@@ -1,7 +1,9 @@
 #include "content/world/Zones.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Layers.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/modes/GameMode.h"
 #include "game/screens/hud/BuffIcons.h"
@@ -150,6 +152,11 @@ TEST_F(BixelTest, OneWhoFallsOutOfTheMapIsPutBackWhereItCanStand) {
     HaltBots();
     Stand(me, {10, 0, 10});
     RunFor(1);
+    // Beside the map, a floor that holds up the Santa alone.
+    SceneObject& santasFloor = SceneObject::Create("Santa's floor");
+    santasFloor.Add<BoxCollider>(Vec3{20, 1, 20});
+    santasFloor.SetLayer(layers::HitSantaOnly);
+    santasFloor.SetPosition({-300, -7, 0});
     struct Case {
         const char* what;
         Vec3 fallenTo;
@@ -158,6 +165,7 @@ TEST_F(BixelTest, OneWhoFallsOutOfTheMapIsPutBackWhereItCanStand) {
     const Case cases[] = {
         {"through the floor", {50, -30, 50}, {50, 0, 50}},
         {"beside the map", {300, -30, 0}, {10, 0, 10}},
+        {"through a floor that only the Santa stands on", {-300, -30, 0}, {10, 0, 10}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);

@@ -16,8 +16,10 @@ bool DenyFloorFall::HasFloorBelow(Vec3 from) const {
     for (float left = returnHeight - lowestHeight; left > 0;) {
         const RaycastHit hit = Physics::Raycast(from, Vec3::down, left, Physics::defaultRayLayers, Triggers::Ignore);
         if (!hit) return false;
-        if (!hit.collider->object.IsWithin(object)) return true;
-        constexpr float past = 0.01f; // beyond its own body
+        // Neither its own body nor what it passes through, such as a wall that holds back the Santa alone.
+        const SceneObject& struck = hit.collider->object;
+        if (!struck.IsWithin(object) && Physics::LayersMeet(object.GetLayer(), struck.GetLayer())) return true;
+        constexpr float past = 0.01f; // beyond it
         from = hit.point + Vec3::down * past;
         left -= hit.distance + past;
     }
@@ -39,8 +41,9 @@ void DenyFloorFall::OnFrame() {
     const bool overTheMap = HasFloorBelow(above);
     // Beside the map it would only fall again, for good: it goes back to where it last stood.
     object.SetPosition(overTheMap || !footing ? above : *footing + Vec3::up);
-    // Still falling as fast as it came, it would go through the floor, and faster each time.
-    if (rb) rb->SetVelocity(overTheMap ? rb->Velocity().Flat() : Vec3::zero);
+    // It drops straight onto the floor that was looked for. Still falling as fast as it came, it would go through
+    // that floor, and faster each time; still drifting, it would miss it.
+    if (rb) rb->SetVelocity(Vec3::zero);
 }
 
 } // namespace tolvenar
