@@ -6,7 +6,7 @@
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/ItemLure.h"
 #include "game/items/triggers/TimedTriggers.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/input/Controls.h"
 #include "game/match/network/NetworkSpawner.h"
@@ -253,7 +253,7 @@ void Item::ConnectedPlayerLoaded(Player joiner) {
 
     if (!used) return;
     constexpr float afterTheHolders = 0.01f; // seconds; they are sent in this frame, perhaps after the item
-    GameManager::instance->WaitForPlayerToLoad(joiner, this, afterTheHolders, [this, joiner] {
+    Match::Get().WaitForPlayerToLoad(joiner, this, afterTheHolders, [this, joiner] {
         if (RepliesTo(joiner)) SendState(joiner);
     });
 }

@@ -40,6 +40,7 @@ void GameManager::StartAlone(Ref<Map> map, Ref<Challenge> challenge) {
     NetworkSpawner::instance->ClearPools();
     curCharacters.clear();
     currentMode = nullptr;
+    modeWatch.reset();
     curLobby = nullptr;
     curBots = nullptr;
     _currentMap = map;

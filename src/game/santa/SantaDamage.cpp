@@ -5,7 +5,7 @@
 #include "game/bots/playable/AIPlayableCharacter.h"
 #include "game/characters/KillLedger.h"
 #include "game/characters/movement/RigidbodyMovement.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/input/MouseLook.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/santa/Santa.h"
@@ -50,7 +50,7 @@ void Santa::ShowBars() const {
 
 void Santa::Die(int attacker) {
     if (std::exchange(dead, true)) return;
-    GameManager::instance->RemoveCharacter(this);
+    Match::Get().RemoveCharacter(this);
     if (!isTutorial && !RecordKill(*this, attacker, killRules)) Log::Info("COULDNT UPDATE IN GAME STATS");
     if (IsLocalHuman()) {
         SetDetected(nullptr);

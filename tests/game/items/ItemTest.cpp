@@ -1,3 +1,4 @@
+#include "content/characters/Roster.h"
 #include "content/items/Items.h"
 #include "content/items/places/ItemPlaces.h"
 #include "content/match/SpawnLists.h"
@@ -251,7 +252,7 @@ TEST_P(AnyBixel, TakesAndShootsABowInPlaceOfItsOwnAttack) {
     EXPECT_EQ(Bot(0)->maxHealth - Bot(0)->health, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, AnyBixel, testing::Range(0, 11));
+INSTANTIATE_TEST_SUITE_P(Items, AnyBixel, testing::Range(0, BixelRoster().Count()));
 
 TEST_F(ItemTest, BotsOpenPresentsAndFightWithEveryPowerUp) {
     PlayWith(items::presentBox);

@@ -339,7 +339,7 @@ TEST_P(OnlineOnEachMapTest, BotsALateJoinerAndANewMasterLeaveTheMachinesInAgreem
     ExpectAgreement();
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, OnlineOnEachMapTest, testing::Range(0, mapCount));
+INSTANTIATE_TEST_SUITE_P(Maps, OnlineOnEachMapTest, testing::Range(0, MapCount()));
 
 } // namespace
 } // namespace tolvenar

@@ -1,3 +1,4 @@
+#include "content/characters/Roster.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -253,6 +254,15 @@ TEST_F(BunnyTest, EggsHatchIntoChickensThatFightAndComeBack) {
     EXPECT_EQ(chicken.ViewId(), id);
 }
 
+TEST_F(BunnyTest, WithNoChickenToHatchTheEggKeyStillTakesTheTurnFromTheHop) {
+    santa->myChickens.clear();
+    for (const Key key : {Key::LeftShift, Key::Space}) Input::Post(KeyEvent{key, true});
+    StepOnce();
+    EXPECT_TRUE(santa->IsFree(Santa::SHIFT));
+    EXPECT_TRUE(santa->IsFree(Santa::SPACE));
+    EXPECT_LE(Rise(), 0);
+}
+
 struct SantaBotTest : PlayTest, testing::WithParamInterface<int> {};
 
 TEST_P(SantaBotTest, FightsUnlessItIsRudolph) {
@@ -268,7 +278,7 @@ TEST_P(SantaBotTest, FightsUnlessItIsRudolph) {
     EXPECT_GT(Distance(santa.object.Position(), start), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, SantaBotTest, testing::Range(1, 5));
+INSTANTIATE_TEST_SUITE_P(Variants, SantaBotTest, testing::Range(1, SantaRoster().Count())); // all but Grommel
 
 } // namespace
 } // namespace tolvenar

@@ -9,7 +9,7 @@
 #include "game/characters/movement/DenyFloorFall.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Item.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/input/MouseLook.h"
 #include "game/match/menu/BixelRespawnTimer.h"
@@ -34,7 +34,7 @@ constexpr float deathCameraHeight = 15;
 
 /// Aboard the ship, every Bixel's death is a point for Santa.
 void ScoreForShipSanta() {
-    const auto mode = GameManager::instance->GetCurrentMode();
+    const auto mode = Match::Get().GetCurrentMode();
     if (!mode || mode->name != "Santa Ship") return;
     if (const GameMode::Team* santas = mode->FindTeam(1); santas && santas->IsSanta()) mode->GetTeamPoint(1);
 }
@@ -59,7 +59,7 @@ void Bixel::DieByEaten(int attacker) {
     if (IsLocalHuman()) cam->object.SetParent(nullptr); // the view stays behind when the body is parked
     DisableMe();
     AddToPool();
-    const auto mode = GameManager::instance->GetCurrentMode();
+    const auto mode = Match::Get().GetCurrentMode();
     const bool outOfLives = !isTutorial && !partOfChallenge && mode && mode->GetTeamLives(team) <= 0;
     if (!dead && !outOfLives) ConfirmDeath(attacker);
 }
@@ -93,7 +93,7 @@ void Bixel::LeavePlay() {
 void Bixel::ConfirmDeath(int attacker) {
     dead = true;
     canBeEaten = true;
-    GameManager::instance->RemoveCharacter(this);
+    Match::Get().RemoveCharacter(this);
     if (IsLocalHuman()) mouseL->SetCursorLock(false);
     ShowHealthOnHud();
     if (!isTutorial) RecordKill(*this, attacker, killRules);
@@ -110,8 +110,8 @@ void Bixel::AddToPool() const {
 }
 
 void Bixel::EnableRespawnMenu() const {
-    if (GameManager::instance->inEndGameScreen) return;
-    if (isBot) return GameManager::instance->SpawnBixelBotTimed(team, botId);
+    if (Match::Get().InEndGameScreen()) return;
+    if (isBot) return Match::Get().SpawnBixelBotTimed(team, botId);
     MenuManager::instance->ShowMenu(MenuManager::RESPAWN);
     BixelRespawnTimer::instance->StartCountdown();
 }

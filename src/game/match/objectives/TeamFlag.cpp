@@ -8,7 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/triggers/TimedTriggers.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/network/BixelNetworkManager.h"
 
@@ -49,7 +49,7 @@ bool TeamFlag::IsLocalTeams() const { return teamId == BixelNetworkManager::GetN
 
 void TeamFlag::Announce(const std::string& message) const {
     const Color color = teamId == 1 ? Color::green : Color::blue;
-    GameManager::instance->SpawnNotification(flagIcon, color, color, message);
+    Match::Get().SpawnNotification(flagIcon, color, color, message);
 }
 
 // Carrying
@@ -142,7 +142,7 @@ void TeamFlag::ScorePoint() {
     trigger->Disarm(); // or a swing under way would strike at the flag's base
     ResetFlag();
 
-    GameManager& game = *GameManager::instance;
+    Match& game = Match::Get();
     const int scorer = (teamId + 1) % 2;
     if (const auto mode = game.GetCurrentMode()) mode->GetTeamPoint(scorer);
     if (scorer == BixelNetworkManager::GetNetworkTeam())

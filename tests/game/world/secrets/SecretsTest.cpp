@@ -240,7 +240,10 @@ TEST_F(SecretsPlay, AJoinerSeesTheYetiBreakOutAndHurtsItNoSoonerThanItsOwnerDoes
     ExpectSame([] { return The<Yeti>().health; });
 }
 
-TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
+/// Runs on every map of the catalogue, whether or not its secrets have solutions yet.
+class SecretsOnEachMapTest : public SecretsPlay, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SecretsOnEachMapTest, EveryHidingPlaceIsClearAndWithinReach) {
     LaunchToTitle();
     Scenes::LoadNow(GetParam());
     RunFor(1);
@@ -253,7 +256,7 @@ TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
         for (const auto& spot : flier->moveSpots) places.Add(spot->Position());
 
     const List<MapEntry>& maps = MapCatalogue();
-    const Vec3 spawn = std::ranges::find(maps, std::string(GetParam()), &MapEntry::scene)->spawns.blueSpawns[0];
+    const Vec3 spawn = std::ranges::find(maps, GetParam(), &MapEntry::scene)->spawns.blueSpawns[0];
     for (const Vec3 at : places) {
         SCOPED_TRACE(testing::PrintToString(at));
         EXPECT_TRUE(Navigation::CanReach(spawn, at));
@@ -262,8 +265,26 @@ TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, SecretsTest, testing::Values("ChristmasHome", "NorthPole", "BixelCove", "EasterLand"),
+/// The maps of the catalogue that have secrets to solve, in its order.
+List<const char*> MapsWithSecrets() {
+    List<const char*> maps;
+    for (const MapEntry& map : MapCatalogue())
+        if (const auto solution = std::ranges::find(solutions, map.scene, &Solution::map);
+            solution != std::end(solutions))
+            maps.Add(solution->map);
+    return maps;
+}
+
+List<std::string> EveryMap() {
+    List<std::string> scenes;
+    for (const MapEntry& map : MapCatalogue()) scenes.Add(map.scene);
+    return scenes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, SecretsTest, testing::ValuesIn(MapsWithSecrets()),
                          [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Maps, SecretsOnEachMapTest, testing::ValuesIn(EveryMap()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace tolvenar
