@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "game/characters/Character.h"
+#include "game/characters/StaticStrings.h"
 #include "game/match/GameManager.h"
 #include "game/match/Match.h"
 #include "game/match/modes/GameMode.h"
@@ -38,6 +39,12 @@ std::string NameOf(const Character& character, std::string_view botName) {
     return character.isBot ? std::string(botName) : character.netView->Owner().NickName();
 }
 
+/// What the feed calls a bot that has made a kill: by its side, when it wears one's tag.
+std::string BotKillerName(const Character& bot) {
+    const std::string& tag = bot.object.tag;
+    return tag == StaticStrings::Bixel || tag == StaticStrings::Santa ? tag + " bot" : "";
+}
+
 void BookKill(const Character& killer, const Character& victim, const KillRules& rules) {
     const bool ownHand = &killer == &victim;
     victim.UpdateInGameStats(killer);
@@ -57,7 +64,7 @@ void Announce(const Character& killer, const Character& victim, const KillRules&
     if (killer.IsLocalHuman() && !victim.IsLocalHuman())
         Match::Get().InGameDebug("You have " + deed, ally);
     else
-        Match::Get().InGameSmallDebug(NameOf(killer, killer.object.tag + " bot") + " has " + deed, ally);
+        Match::Get().InGameSmallDebug(NameOf(killer, BotKillerName(killer)) + " has " + deed, ally);
 }
 
 } // namespace

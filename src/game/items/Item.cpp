@@ -24,7 +24,7 @@ void Item::DeclareCalls(Calls<Item>& calls) {
     calls.Add("Equip", &Item::ReceiveEquip, From::Owner);
     calls.Add("UseItem", &Item::ReceiveUse, From::Owner);
     calls.Add("SetPosition", &Item::ReceivePlacement, From::Owner);
-    calls.Add("Drop", &Item::Release, From::Owner);
+    calls.Add("Drop", &Item::ReceiveDrop, From::Owner);
     // A joiner's replay; from the master when the joiner took the item over before it came.
     calls.Add("SyncItem", &Item::SyncItem, From::OwnerOrMaster);
     calls.Add("SyncUsage", &Item::SyncUsage, From::OwnerOrMaster);

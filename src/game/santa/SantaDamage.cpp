@@ -51,7 +51,9 @@ void Santa::ShowBars() const {
 void Santa::Die(int attacker) {
     if (std::exchange(dead, true)) return;
     Match::Get().RemoveCharacter(this);
-    if (!isTutorial && !RecordKill(*this, attacker, killRules)) Log::Info("COULDNT UPDATE IN GAME STATS");
+    // The line comes first, and then, for a death by the environment, what the feed says of it.
+    if (!NetworkView::Find<Character>(attacker)) Log::Info("COULDNT UPDATE IN GAME STATS");
+    RecordKill(*this, attacker, killRules);
     if (IsLocalHuman()) {
         SetDetected(nullptr);
         mouseL->SetCursorLock(false);

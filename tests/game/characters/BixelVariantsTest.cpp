@@ -262,6 +262,7 @@ TEST_F(BixelVariantTest, GrahamsSlamGrowsWithTheFall) {
 TEST_F(BixelVariantTest, NisiarCountsHisRaisinsAndHisWardStopsHitsAndHeals) {
     Bixel& me = PlayBixel(nisiar);
     const Text& stock = *Menu().attackTexts[Bixel::ATTZERO];
+    EXPECT_EQ(stock.text, "8");
     Hold(MouseButton::Left);
     RunFor(2);
     Release(MouseButton::Left);

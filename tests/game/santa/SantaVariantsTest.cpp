@@ -273,9 +273,15 @@ TEST_P(SantaBotTest, FightsUnlessItIsRudolph) {
     const Vec3 start{0, 8, isRudolph ? 100 : 40};
     Santa& santa = NetworkSpawner::instance->NetworkSpawnSantaBot(GetParam(), start);
     santa.netView->Call("MakeBot", To::All, Bot(0)->team, 1);
-    RunFor(12);
+    float furthest = 0; // a bot that runs rings round the player may be back where it began
+    std::ignore = RunUntil(
+        [&] {
+            furthest = std::max(furthest, Distance(santa.object.Position(), start));
+            return false;
+        },
+        12);
     EXPECT_EQ(player.health < 990, !isRudolph);
-    EXPECT_GT(Distance(santa.object.Position(), start), 3);
+    EXPECT_GT(furthest, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, SantaBotTest, testing::Range(1, SantaRoster().Count())); // all but Grommel

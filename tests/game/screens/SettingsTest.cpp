@@ -1,20 +1,26 @@
+#include "content/match/DefaultControls.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/match/input/ActionNames.h"
+#include "game/match/input/Controls.h"
 #include "game/match/input/InputManager.h"
 #include "game/match/modes/Map.h"
 #include "game/world/pools/DecalPool.h"
 #include "game/world/sound/MusicManager.h"
 #include "support/PlayTest.h"
+#include "support/TemporaryUserFolder.h"
 
 namespace tolvenar {
 namespace {
@@ -162,6 +168,22 @@ TEST_F(SettingsTest, EachSliderChangesWhatIsHeardOfItsOwnSoundOnly) {
     expectHeard("Game music", "Menu music");
 }
 
+TEST_F(SettingsTest, ADamagedFileIsSaidOnceOnTheTitleWhenItIsInSight) {
+    const TemporaryUserFolder folder;
+    folder.Write("preferences.json", R"({"NickName": "Holly", "Stars)");
+    Preferences::Load();
+    LaunchToTitle();
+    const auto said = [] { return Shows("Your saved settings were damaged, so the defaults are used."); };
+    ASSERT_TRUE(RunUntil(said, 5));
+    EXPECT_FALSE(Scenes::IsLoading() || Menu().IsShown(MenuManager::LOADSCREEN)) << "lost behind a load";
+    EXPECT_TRUE(Menu().IsShown(MenuManager::TITLE));
+    RunFor(2);
+    EXPECT_TRUE(said()) << "long enough to be read";
+
+    LaunchToTitle();
+    EXPECT_FALSE(RunUntil(said, 5)) << "told once";
+}
+
 TEST_F(SettingsTest, AReboundKeyWorksAfterARestart) {
     OpenSettings();
     Open({"Keyboard and Mouse", "Jump"});
@@ -220,6 +242,21 @@ TEST_F(SettingsTest, SensitivitiesStopAtTheirEndsAndInversionsReachTheControls) 
         Press(Key::Escape);
     }
     EXPECT_EQ(input.controllerInvert + input.touchInvert, 2);
+}
+
+TEST_F(SettingsTest, ThePhoneInversionIsKeptOnlyWhileTouchHasAVerticalLook) {
+    OpenSettings();
+    const Controls& input = *InputManager::instance->myInput;
+    // Another action takes the look's motion, which leaves the look without a touch binding.
+    InputActions::Rebind({actions::lookHorizontal, TouchControl{TouchControl::Kind::Motion, touch::lookVertical}});
+    Open({"Phone Controls"});
+    Click("Invert up and down");
+    EXPECT_EQ(Preferences::GetInt(Controls::touchInvertKey), 0);
+    EXPECT_EQ(input.touchInvert, 1);
+    Click("Restore Defaults");
+    Click("Invert up and down");
+    EXPECT_EQ(Preferences::GetInt(Controls::touchInvertKey), 1);
+    EXPECT_EQ(input.touchInvert, -1);
 }
 
 } // namespace

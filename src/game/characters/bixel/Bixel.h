@@ -263,6 +263,7 @@ private:
     void SetModelShown(bool shown) const;
 
     void ReachForLedge(Collider& volume);
+    void SwallowedInChallenge();
     void StartClimbing(Vec3 bodyPoint, Vec3 pointA, Vec3 pointB);
     void StopClimbing();
     void LetGoOfLedge();

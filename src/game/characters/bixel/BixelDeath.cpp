@@ -14,6 +14,7 @@
 #include "game/match/input/MouseLook.h"
 #include "game/match/menu/BixelRespawnTimer.h"
 #include "game/match/modes/GameMode.h"
+#include "game/match/modes/MatchIds.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 
@@ -35,7 +36,7 @@ constexpr float deathCameraHeight = 15;
 /// Aboard the ship, every Bixel's death is a point for Santa.
 void ScoreForShipSanta() {
     const auto mode = Match::Get().GetCurrentMode();
-    if (!mode || mode->name != "Santa Ship") return;
+    if (!mode || mode->MODE_ID != static_cast<int>(ModeId::SantaShip)) return;
     if (const GameMode::Team* santas = mode->FindTeam(1); santas && santas->IsSanta()) mode->GetTeamPoint(1);
 }
 
@@ -59,9 +60,20 @@ void Bixel::DieByEaten(int attacker) {
     if (IsLocalHuman()) cam->object.SetParent(nullptr); // the view stays behind when the body is parked
     DisableMe();
     AddToPool();
+    if (partOfChallenge && !isTutorial) return SwallowedInChallenge();
     const auto mode = Match::Get().GetCurrentMode();
-    const bool outOfLives = !isTutorial && !partOfChallenge && mode && mode->GetTeamLives(team) <= 0;
+    const bool outOfLives = !isTutorial && mode && mode->GetTeamLives(team) <= 0;
     if (!dead && !outOfLives) ConfirmDeath(attacker);
+}
+
+/// Nothing is booked or told: an enemy is one more objective done, and the player's own Bixel has lost.
+void Bixel::SwallowedInChallenge() {
+    if (std::exchange(dead, true)) return; // what died before it was swallowed has been counted
+    Match& match = Match::Get();
+    match.RemoveCharacter(this);
+    if (isBot) return match.CompleteChallengeObjective();
+    if (IsLocalHuman()) mouseL->SetCursorLock(false);
+    match.CompleteChallenge(false);
 }
 
 void Bixel::FallDead() {

@@ -94,6 +94,8 @@ void CustomLobby::Admit(Player player) {
     DealIn(rules.GetSelectedGameMode(), player);
     SendTeamCounts(rules.GetSelectedGameMode());
     SyncBots(player);
+    // Once more, last, so that nothing the joiner has been told since can leave its switch button free.
+    if (switchingDisabled) netView->Call("DisableSwitchingRPC", player, true);
 }
 
 void CustomLobby::SyncLobby(Player player) {

@@ -59,7 +59,7 @@ public:
         void ActivateMenuObjects(bool state) const { SetAllActive(menuItems, state); }
     };
 
-    /// Selects the map's spawn set.
+    /// Selects the map's spawn set, and the rules that belong to one mode alone.
     int MODE_ID = 0;
     std::string name = "Tolvenar";
     /// What the keys of this mode's stored statistics start with.

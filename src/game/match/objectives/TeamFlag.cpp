@@ -63,6 +63,7 @@ void TeamFlag::Equip(int id) {
     mainCol->SetEnabled(true);
     takenSound->Play();
     respawnTimer.Stop();
+    respawning->object.SetActive(false);
     current = IsLocalTeams() ? FlagState::EnemyHas : FlagState::FriendlyHas;
     Announce(IsLocalTeams() ? "An enemy has your flag!" : "Your team has the flag!");
 }
@@ -164,7 +165,9 @@ void TeamFlag::ShowMarker(FlagState state) const {
 }
 
 void TeamFlag::OnFrame() {
-    const Ref<Camera> camera = current == FlagState::None || IsHeldByLocalHuman() ? nullptr : Camera::Main();
+    if (current == FlagState::None) return ShowMarker(FlagState::None);
+    if (IsHeldByLocalHuman()) return; // its carrier needs no marker for the flag in hand
+    const Ref<Camera> camera = Camera::Main();
     if (!camera || IsBehind(camera->object)) return ShowMarker(FlagState::None);
     ShowMarker(current);
     const Vec3 spot = myBixel ? myBixel->object.Position() : object.Position() + Vec3::up * markerHeight;

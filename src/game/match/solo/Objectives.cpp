@@ -85,7 +85,7 @@ void SantaSpawnObjective::OnStart() {
     mySanta = MakeSparringPartner(NetworkSpawner::instance->NetworkSpawnSanta(0, game.santaTutorialSpawn));
     AISanta& driver = *mySanta->object.Get<AISanta>();
     driver.extraAttacks.clear();
-    driver.SetDifficulty(AISanta::TUTORIAL);
+    driver.Start(driver.SetDifficulty(AISanta::TUTORIAL));
 }
 
 void SantaSpawnObjective::OnFrame() { CompleteStepIf(mySanta->dead); }
