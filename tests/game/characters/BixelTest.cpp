@@ -1,6 +1,7 @@
 #include "content/world/Zones.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Layers.h"
@@ -8,6 +9,7 @@
 #include "game/items/Effect.h"
 #include "game/match/modes/GameMode.h"
 #include "game/screens/hud/BuffIcons.h"
+#include "support/Blocks.h"
 #include "support/PlayTest.h"
 
 namespace tolvenar {
@@ -44,6 +46,28 @@ TEST_F(BixelTest, AKillIsBookedEverywhereAndTheBotComesBack) {
     RunFor(0.4f);
     EXPECT_EQ(Bot(0), enemy) << "the body is reused";
     EXPECT_EQ(enemy->health, enemy->maxHealth);
+}
+
+TEST_F(BixelTest, TheDeathCameraRisesOverTheBodyButStaysBeneathWhatIsOverIt) {
+    Bixel& me = PlayBixel(0, ModeId::BixelBattle);
+    constexpr float tableHeight = 7;
+    const Vec3 underTable{20, 0, 20};
+    blocks::Box(underTable + Vec3::up * (tableHeight + 0.5f), {14, 1, 14});
+    const struct {
+        Vec3 spot;
+        float lowest, highest; // of the camera, above the ground
+    } cases[] = {{{-20, 0, 20}, 15, 18}, {underTable, 4, tableHeight - 0.5f}};
+    for (const auto& [spot, lowest, highest] : cases) {
+        SCOPED_TRACE(highest);
+        Stand(me, spot);
+        RunFor(0.3f);
+        Kill(me);
+        RunFor(8.6f);
+        EXPECT_GT(me.cam->object.Position().y, lowest) << "it looks down from on high";
+        EXPECT_LT(me.cam->object.Position().y, highest);
+        Manager().RespawnCharacter();
+        RunFor(1);
+    }
 }
 
 TEST_F(BixelTest, ADeadBixelsPlayerSeesNoHealthLeftUntilTheNextLife) {

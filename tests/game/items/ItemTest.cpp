@@ -70,6 +70,27 @@ protected:
     Ref<SceneObject> placed;
 };
 
+TEST_F(ItemTest, EWhereverTheRingShowsTakesTheItem) {
+    PlayWith(items::candyCaneSpear);
+    SceneObject& halo = *placed->Find("Halo");
+    const float ring = VisibleBounds(halo).Size().x / 2;
+    const Vec3 centre = halo.Position().WithY(0);
+    for (const float yaw : {0.f, 90.f, 200.f, 300.f})
+        for (const float share : {0.2f, 0.6f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{} of the way out, at {} degrees", share, yaw));
+            Stand(Me(), centre + Quat::Yaw(yaw) * Vec3::forward * ring * share);
+            RunFor(0.2f);
+            EXPECT_TRUE(Me().pickupUI->IsActive()) << "the prompt";
+            Press(Key::E);
+            ASSERT_TRUE(Me().heldItem);
+            Press(Key::E); // and down again where it lay
+            RunFor(0.5f);
+            ASSERT_FALSE(Me().heldItem);
+            placed->SetPosition(ahead);
+            RunFor(0.3f);
+        }
+}
+
 TEST_F(ItemTest, PresentGivesATimedPowerUpAndComesBack) {
     PlayWith(items::presentBox);
     ASSERT_TRUE(WalkTo(ahead, 1));
