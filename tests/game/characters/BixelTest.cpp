@@ -1,8 +1,10 @@
 #include "content/world/Zones.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Layers.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Effect.h"
 #include "game/match/modes/GameMode.h"
@@ -249,6 +251,38 @@ TEST_F(BixelTest, ClimbsTheSofaAndCrawlsBelowIt) {
         RunFor(0.6f);
     }
     EXPECT_GT(me.object.Position().y, 25) << "on top of the sofa's back";
+}
+
+TEST_F(BixelTest, OneWhoFallsOutOfTheMapIsPutBackWhereItCanStand) {
+    Bixel& me = PlayBixel();
+    HaltBots();
+    Stand(me, {10, 0, 10});
+    RunFor(1);
+    // Beside the map, a floor that holds up the Santa alone.
+    SceneObject& santasFloor = SceneObject::Create("Santa's floor");
+    santasFloor.Add<BoxCollider>(Vec3{20, 1, 20});
+    santasFloor.SetLayer(layers::HitSantaOnly);
+    santasFloor.SetPosition({-300, -7, 0});
+    struct Case {
+        const char* what;
+        Vec3 fallenTo;
+        Vec3 backAt; // on the floor, once it has landed
+    };
+    const Case cases[] = {
+        {"through the floor", {50, -30, 50}, {50, 0, 50}},
+        {"beside the map", {300, -30, 0}, {10, 0, 10}},
+        {"through a floor that only the Santa stands on", {-300, -30, 0}, {10, 0, 10}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        me.object.SetPosition(test.fallenTo);
+        me.rb->SetVelocity({0, -200, 0});
+        RunFor(3);
+        EXPECT_LT(Distance(me.object.Position().Flat(), test.backAt.Flat()), 1);
+        EXPECT_NEAR(me.object.Position().y, test.backAt.y, 2.5f);
+        Stand(me, {10, 0, 10});
+        RunFor(1);
+    }
 }
 
 } // namespace
