@@ -42,7 +42,10 @@ public:
         case 1: return Connect(client);
         case 2: open.erase(client); return service.OnClosed(client, DisconnectReason::Lost, nullptr);
         case 3: return service.Advance(now += script.Choose(256) / 16.0);
-        case 4: return static_cast<void>(IsAcceptableDatagram(script.Message()));
+        case 4: {
+            const Bytes datagram = script.Message();
+            return static_cast<void>(IsAcceptableDatagram(datagram) + AsksToConnect(datagram));
+        }
         case 5: return Stream(client, script.Message());
         case 6: return Repeat(client, script.Message(), 200);
         default: return Repeat(client, script.Message(), 1);

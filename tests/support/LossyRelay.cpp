@@ -54,6 +54,13 @@ class LossyRelay::Loop {
 public:
     Loop(std::uint16_t targetPort, Weather weather) : targetPort(targetPort), weather(weather) {}
 
+    void Forge(const std::function<std::vector<std::string>(std::string_view latest)>& forge) {
+        const std::scoped_lock lock(mutex);
+        for (const auto& [client, datagram] : latest)
+            for (std::string& forged : forge(datagram))
+                underWay.push_back({Clock::now(), &backs.at(client), targetPort, std::move(forged)});
+    }
+
     const Socket front;
     std::mutex mutex;
     std::string carried;
@@ -70,17 +77,27 @@ private:
         std::uint16_t from = 0;
         std::string data;
         while (!stop.stop_requested()) {
-            while (front.Receive(from, data)) Carry(backs[from], targetPort, data);
+            while (front.Receive(from, data)) {
+                const std::scoped_lock lock(mutex);
+                latest[from] = data;
+                Carry(backs[from], targetPort, data);
+            }
             for (const auto& [client, back] : backs)
-                while (back.Receive(from, data)) Carry(front, client, data);
-            for (; !underWay.empty() && underWay.front().due <= Clock::now(); underWay.pop_front())
-                underWay.front().via->Send(underWay.front().to, underWay.front().data);
+                while (back.Receive(from, data)) {
+                    const std::scoped_lock lock(mutex);
+                    Carry(front, client, data);
+                }
+            {
+                const std::scoped_lock lock(mutex);
+                for (; !underWay.empty() && underWay.front().due <= Clock::now(); underWay.pop_front())
+                    underWay.front().via->Send(underWay.front().to, underWay.front().data);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 
+    /// With the mutex held.
     void Carry(const Socket& via, std::uint16_t to, const std::string& data) {
-        const std::scoped_lock lock(mutex);
         carried += data;
         if (!std::bernoulli_distribution(weather.loss)(random))
             underWay.push_back({Clock::now() + weather.delay, &via, to, data});
@@ -89,6 +106,7 @@ private:
     const std::uint16_t targetPort;
     const Weather weather;
     std::map<std::uint16_t, Socket> backs; // one for each client, by its port, so that the target can tell them apart
+    std::map<std::uint16_t, std::string> latest; // that each client sent
     std::deque<Datagram> underWay;
     std::mt19937 random;
     std::jthread thread{[this](std::stop_token stop) { Run(stop); }};
@@ -99,6 +117,10 @@ LossyRelay::LossyRelay(std::uint16_t targetPort, Weather weather) : loop(std::ma
 LossyRelay::~LossyRelay() = default;
 
 std::uint16_t LossyRelay::Port() const { return loop->front.port; }
+
+void LossyRelay::Forge(const std::function<std::vector<std::string>(std::string_view latest)>& forge) {
+    loop->Forge(forge);
+}
 
 bool LossyRelay::HasCarried(std::string_view bytes) const {
     const std::scoped_lock lock(loop->mutex);

@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvenar {
 
@@ -22,6 +25,9 @@ public:
     std::uint16_t Port() const;
     /// Whether those bytes have been part of any datagram, either way.
     bool HasCarried(std::string_view bytes) const;
+    /// Sends the target, from the address and port of each client that has spoken, what `forge` makes of the latest
+    /// datagram that the client sent. They go out before anything that the clients send afterwards.
+    void Forge(const std::function<std::vector<std::string>(std::string_view latest)>& forge);
 
 private:
     class Loop;

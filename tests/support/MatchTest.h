@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/maps/MapCatalogue.h"
+#include "content/match/Modes.h"
 #include "game/characters/Character.h"
 #include "game/match/GameManager.h"
 #include "game/match/MenuManager.h"

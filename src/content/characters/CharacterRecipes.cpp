@@ -215,6 +215,10 @@ void WireSanta(Santa& santa, AISanta& driver, RigidbodyMovement& walker, const S
 
     santa.bot = driver;
     driver.cameraPoint = rig.cameraPoint;
+    // A bot stands still while its hand reaches out, as a player does who aims a grab.
+    rig.anim.OnEnter("Grab", [bot = Ref(driver)] {
+        if (bot->IsEnabled() && bot->myChar->IsMine()) bot->AttackOne();
+    });
     santa.agent->stoppingDistance = 18;
     santa.agent->angularSpeed = 240;
 }

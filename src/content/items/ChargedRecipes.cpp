@@ -48,8 +48,7 @@ void AddBow(SceneObject& root, Color limb, Color trim, const Shape& ornament, Te
     auto& string = nock.Add<BowString>();
     string.firstPosition = nock.LocalPosition();
     string.lastPosition = string.firstPosition + Vec3::back * 1.2f;
-    string.releaseSpeed = 8;
-    string.stretchSpeed = 1;
+    string.releaseSpeed = 8; // a loosed string snaps back, so that the next draw starts from nothing
     string.cord = AddCord(model, {{0, tip, brace}, string.firstPosition, {0, -tip, brace}}, cream, 0.1f);
     string.SetEnabled(false);
     bow.bowString = string;

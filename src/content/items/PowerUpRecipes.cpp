@@ -54,7 +54,8 @@ void BuildSproutGrenade(SceneObject& root) {
     grenade.force = 42;
     grenade.upAmount = 12;
     grenade.explosionTimer = 1.3f;
-    root.Add<RigidBody>().SetConstantForce(Vec3::down * 25);
+    grenade.constForce = Vec3::down * 25;
+    root.Add<RigidBody>();
     SceneObject& body = AddPart(root, "Sprout", {}, Sprout(0.75f));
     body.SetLayer(layers::LooseItem);
     body.Add<BoxCollider>(Vec3::one).material.bounciness = 0.35f;

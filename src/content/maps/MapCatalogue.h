@@ -2,20 +2,21 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/match/modes/Map.h"
+#include "game/match/modes/MatchIds.h"
 
 #include <map>
 
 namespace tolvenar {
 
-/// The maps' numbers. The lobby's rules and the music rely on them.
-enum class MapId { ChristmasHome, NorthPole, BixelCove, CCTF, EasterLand, SantaShip };
-enum class ModeId { Classic, BixelBattle, FreeForAll, CaptureTheFlag, EggHunt, BixelEggHunt, SantaShip };
-inline constexpr int mapCount = 6, modeCount = 7;
+struct AudioClip;
 
 /// All that a map's own files say about it. It is made when the game starts, so it must be quick: the heavy work
 /// belongs in `steps`, and in the picture, which is only drawn when first shown. Places are in world coordinates.
 struct MapEntry {
+    /// Its place in the catalogue, which sets it.
     MapId id{};
+    /// Plays during a match on it.
+    const AudioClip* tune = nullptr;
     std::string scene, displayName;
     Picture picture;
     SharedEffectsProfile effects = std::make_shared<EffectsProfile>();
@@ -37,5 +38,7 @@ struct MapEntry {
 
 /// Every map, in the order of their ids.
 List<MapEntry> MapCatalogue();
+/// How many maps the catalogue has, without building them.
+int MapCount();
 
 } // namespace tolvenar

@@ -2,6 +2,7 @@
 
 #include "content/characters/Roster.h"
 #include "content/maps/tutorial/TutorialScene.h"
+#include "content/match/Modes.h"
 #include "content/match/SpawnLists.h"
 #include "content/menus/Menus.h"
 #include "content/sound/Tunes.h"
@@ -56,7 +57,7 @@ Map& AddMap(SceneObject& holder, const MapEntry& entry) {
 
 void AddMaps(GameManager& game, const List<MapEntry>& maps) {
     game.mainMapEffects = maps.empty() ? MapEntry().effects : maps.front().effects;
-    game.loadingBackgrounds.resize(mapCount);
+    game.loadingBackgrounds.resize(maps.size());
     for (const MapEntry& entry : maps) {
         const Map& map = AddMap(game.object.AddChild(entry.scene), entry);
         game.loadingBackgrounds[map.id] = map.picture;
@@ -89,7 +90,7 @@ void BuildManagers(SceneObject& managers, const List<MapEntry>& maps) {
     managers.Add<BixelNetworkManager>().netView = game.netView;
     Controls& controls = managers.Add<Controls>();
     managers.Add<InputManager>().myInput = controls;
-    AddMusic(managers);
+    AddMusic(managers, maps);
     BuildMenus(managers);
     managers.Add<WarmUp>();
 }

@@ -7,17 +7,6 @@ namespace tolvenar {
 namespace {
 
 using Team = GameMode::Team;
-using Type = GameMode::Type;
-
-struct ModeEntry {
-    const char* name;
-    const char* statsPrefix;
-    Type type;
-    List<Team> teams;
-    /// Kills in a free-for-all, points with flags and eggs.
-    int toWin = 0;
-    std::optional<MapId> onlyOn;
-};
 
 Team MakeTeam(const char* name, const char* icon, Color color, int seats, int lives) {
     return {.name = name,
@@ -40,9 +29,8 @@ List<Team> TwoTeams(int lives) {
             MakeTeam("Red", "team-red", palette::coral, seats, lives)};
 }
 
-List<Team> OneTeamASeat() {
+List<Team> OneTeamASeat(int lives) {
     using namespace palette;
-    constexpr int lives = 99; // they decide nothing here
     constexpr std::pair<const char*, Color> looks[GameManager::SEATS] = {
         {"Blue", sky},     {"Red", coral}, {"Green", lime},    {"Yellow", yellow},
         {"Purple", lilac}, {"Pink", pink}, {"Orange", orange}, {"Mint", mint}};
@@ -51,30 +39,26 @@ List<Team> OneTeamASeat() {
     return teams;
 }
 
-/// In the order of `ModeId`.
-List<ModeEntry> Modes() {
-    return {
-        {"Classic", "Classic", Type::TDM, AgainstSanta(20)},
-        {"Bixel Battle", "BixelBattle", Type::TDM, TwoTeams(15)},
-        {"Free For All", "BixelFFA", Type::FFA, OneTeamASeat(), 10},
-        {"Capture the Flag", "CTF", Type::CTF, TwoTeams(99), 3, MapId::CCTF},
-        {"Egg Hunt", "EggHunt", Type::EGGHUNT, AgainstSanta(25), 5, MapId::EasterLand},
-        {"Bixel Egg Hunt", "BixelEggHunt", Type::EGGHUNT, TwoTeams(30), 5, MapId::EasterLand},
-        {"Santa Ship", "SantaShip", Type::EGGHUNT, AgainstSanta(20), 7, MapId::SantaShip},
-    };
+List<Team> TeamsOf(const ModeEntry& entry) {
+    switch (entry.sides) {
+    case Sides::AgainstSanta: return AgainstSanta(entry.lives);
+    case Sides::TwoTeams: return TwoTeams(entry.lives);
+    case Sides::OneTeamASeat: return OneTeamASeat(entry.lives);
+    }
+    return {};
 }
 
 } // namespace
 
 void SetUpMode(GameMode& mode, ModeId id, const List<Ref<Map>>& maps) {
     mode.MODE_ID = static_cast<int>(id);
-    const ModeEntry entry = Modes()[mode.MODE_ID];
+    const ModeEntry& entry = modeTable[mode.MODE_ID];
     mode.name = entry.name;
     mode.statsPrefix = entry.statsPrefix;
     mode.type = entry.type;
-    mode.teams = entry.teams;
+    mode.teams = TeamsOf(entry);
     for (int index = 0; Team & team : mode.teams) team.id = index++;
-    if (entry.toWin > 0) (entry.type == Type::FFA ? mode.FFAkillsToWin : mode.pointsToWin) = entry.toWin;
+    if (entry.toWin > 0) (entry.type == GameMode::Type::FFA ? mode.FFAkillsToWin : mode.pointsToWin) = entry.toWin;
     for (const Ref<Map>& map : maps)
         if (!entry.onlyOn || map->id == static_cast<int>(*entry.onlyOn)) mode.map.Add(map);
 }

@@ -1,3 +1,4 @@
+#include "content/maps/MapCatalogue.h"
 #include "content/sound/Sounds.h"
 #include "content/sound/Tunes.h"
 #include "game/world/sound/MusicManager.h"
@@ -5,13 +6,13 @@
 
 namespace tolvenar {
 
-MusicManager& AddMusic(SceneObject& managers) {
+MusicManager& AddMusic(SceneObject& managers, const List<MapEntry>& maps) {
     using namespace tunes;
     auto& manager = managers.Add<MusicManager>();
     manager.music = AddSound(managers, Menu, {.positional = false});
     manager.mainMenuClip = &Menu;
-    manager.clips = {&tunes::Tutorial, &ChristmasHome, &NorthPole,       &BixelCove,
-                     &CastleWar,       &EasterIslands, &tunes::SantaShip};
+    manager.clips = {&Tutorial};
+    for (const MapEntry& map : maps) manager.clips.Add(map.tune); // so that a map's id + 1 finds its tune
     managers.Add<CustomAudioSources>();
     return manager;
 }

@@ -170,6 +170,7 @@ void AddTools(Scene& scene) {
     SceneObject& tools = scene.Add("Tools", viewpoint);
     tools.Add<KeepAcrossScenes1>();
     tools.Add<PhysicsUpdateRate>();
+    tools.Add<FirstPersonLook>();
     auto& helper = tools.Add<ScreenshotHelper>();
     helper.profilw = std::make_shared<EffectsProfile>(EffectsProfile{.antiAliasing = true, .bloom = true});
     helper.cam = Hidden(tools.AddChild("Free camera")).Add<Camera>();

@@ -112,7 +112,9 @@ void AddSnowman(SceneObject& snowman, SceneObject& watched) {
     auto& face = snowman.Add<FaceController>();
     for (const float side : {-1, 1}) {
         const Vec3 socket{0.75f * side, 8.35f, 1.7f};
-        auto& eye = AddPart(snowman, "Eye", socket, Ball(0.58f, white) + Ball(0.3f, ink).At(0, 0, 0.36f)).Add<Eye>();
+        // The pupil sits low, as the eye is turned up by the open lid's angle.
+        const Vec3 pupil = Quat::Euler(70, 0, 0) * Vec3{0, 0, 0.36f};
+        auto& eye = AddPart(snowman, "Eye", socket, Ball(0.58f, white) + Ball(0.3f, ink).At(pupil)).Add<Eye>();
         eye.upperEyelid = AddPart(snowman, "Upper lid", socket, Dome(0.68f, snow));
         eye.lowerEyelid = AddPart(snowman, "Lower lid", socket, Dome(0.67f, snow).Turned(180, 0, 0));
         eye.upperOpenRot = {-70, 0, 0};

@@ -60,6 +60,7 @@ public:
     void SetConstraints(Freeze value);
     /// A force that acts in every step, such as extra gravity: cheaper than adding it each time.
     void SetConstantForce(Vec3 value);
+    Vec3 ConstantForce() const { return constantForce; }
 
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value);

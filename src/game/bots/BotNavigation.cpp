@@ -2,7 +2,7 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "game/characters/Character.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 
 namespace tolvenar {
 namespace {
@@ -28,7 +28,7 @@ std::optional<Vec3> NearestStand(const NavAgent& agent) {
 }
 
 Ref<Health> PickEnemyOf(int team) {
-    auto enemies = GameManager::instance->LivingCharacters();
+    auto enemies = Match::Get().LivingCharacters();
     enemies.RemoveIf([team](const auto& other) { return other->team == team || !other->IsTargetable(); });
     return enemies.empty() ? Ref<Character>() : Random::Pick(enemies);
 }

@@ -10,7 +10,7 @@
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Item.h"
 #include "game/items/triggers/TriggerBixel.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/input/InputManager.h"
 #include "game/match/input/MouseLook.h"
@@ -74,7 +74,7 @@ void Character::SetPlayersEyes(bool on) {
     }
     mouseL->SetEnabled(on);
     if (const auto effects = cam->object.Get<ScreenEffects>(); effects && on)
-        effects->profile = GameManager::instance->GetMapEffectsProfile();
+        effects->profile = Match::Get().GetMapEffectsProfile();
 }
 
 bool Character::IsLocalHuman(int viewId) {
@@ -159,7 +159,7 @@ Routine Character::ScaleUp(float scaleAmount, int newHealth, float speed) {
 }
 
 void Character::UpdateInGameStats(const Character& killer) const {
-    const auto mode = GameManager::instance->GetCurrentMode();
+    const auto mode = Match::Get().GetCurrentMode();
     GameMode::Team* const killers = mode ? mode->FindTeam(killer.team) : nullptr;
     if (!killers) return;
     if (killer.team != team)
@@ -169,7 +169,7 @@ void Character::UpdateInGameStats(const Character& killer) const {
 }
 
 void Character::CountDeathInMatch() const {
-    GameManager& game = *GameManager::instance;
+    Match& game = Match::Get();
     if (partOfChallenge)
         isBot ? game.CompleteChallengeObjective() : game.CompleteChallenge(false);
     else if (!isTutorial)

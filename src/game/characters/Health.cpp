@@ -4,8 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/characters/StaticStrings.h"
-#include "game/match/GameManager.h"
-#include "game/match/network/BixelNetworkManager.h"
+#include "game/match/Match.h"
 #include "game/match/sync/HealthSync.h"
 
 namespace tolvenar {
@@ -19,9 +18,9 @@ void Health::DeclareCalls(Calls<Health>& calls) {
 void Health::OnCreate() {
     netView = object.Get<NetworkView>();
     // Someone who has come in but is not in the match yet misses this thing's creation.
-    for (const Player& player : Network::Players())
-        if (!player.IsLocal() && BixelNetworkManager::GetOthersNetworkTeam(player) == -1)
-            Health::OnPlayerJoinedRoom(player);
+    if (const Match* match = Match::Find())
+        for (const Player& player : Network::Players())
+            if (!player.IsLocal() && match->IsJoining(player)) Health::OnPlayerJoinedRoom(player);
 }
 
 void Health::SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const {
@@ -54,9 +53,10 @@ void Health::ReceiveRestatement(int value, List<int> ownersCount) {
 }
 
 void Health::OnPlayerJoinedRoom(Player joiner) {
-    if (!GameManager::instance) return;
+    Match* const match = Match::Find();
+    if (!match) return;
     // Every machine waits, as the object may change hands while the joiner loads.
-    GameManager::instance->WaitForPlayerToLoad(joiner, this, static_cast<float>(syncPriority) * 0.1f, [this, joiner] {
+    match->WaitForPlayerToLoad(joiner, this, static_cast<float>(syncPriority) * 0.1f, [this, joiner] {
         if (!RepliesTo(joiner)) return;
         ConnectedPlayerLoaded(joiner);
         // However the replay has put the health, the joiner goes on counting hits from where this machine's count is.

@@ -2,7 +2,9 @@
 
 #include "engine/platform/Preferences.h"
 #include "game/characters/Character.h"
+#include "game/characters/StaticStrings.h"
 #include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/modes/GameMode.h"
 #include "game/match/network/BixelNetworkManager.h"
 
@@ -12,7 +14,7 @@ namespace {
 /// Changes a character's line on the scoreboard. Every machine keeps the bots' lines; a player keeps their own.
 void Book(const Character& character, int kills, int deaths, int score) {
     if (character.isBot) {
-        GameLobby::Bot* const seat = GameManager::instance->FindBot(character.botId);
+        GameLobby::Bot* const seat = Match::Get().FindBot(character.botId);
         if (!seat) return;
         seat->kills += kills;
         seat->deaths += deaths;
@@ -27,7 +29,7 @@ void Book(const Character& character, int kills, int deaths, int score) {
 }
 
 void StoreStatistic(std::string_view name) {
-    const auto mode = GameManager::instance->GetCurrentMode();
+    const auto mode = Match::Get().GetCurrentMode();
     if (name.empty() || !mode || Network::IsOffline()) return;
     Preferences::AddInt(mode->statsPrefix + std::string(name));
     Preferences::Save();
@@ -35,6 +37,12 @@ void StoreStatistic(std::string_view name) {
 
 std::string NameOf(const Character& character, std::string_view botName) {
     return character.isBot ? std::string(botName) : character.netView->Owner().NickName();
+}
+
+/// What the feed calls a bot that has made a kill: by its side, when it wears one's tag.
+std::string BotKillerName(const Character& bot) {
+    const std::string& tag = bot.object.tag;
+    return tag == StaticStrings::Bixel || tag == StaticStrings::Santa ? tag + " bot" : "";
 }
 
 void BookKill(const Character& killer, const Character& victim, const KillRules& rules) {
@@ -54,9 +62,9 @@ void Announce(const Character& killer, const Character& victim, const KillRules&
         fmt::format("{} {}", rules.verbs[Random::Range(0, rules.verbs.size())], NameOf(victim, rules.botName));
     const bool ally = killer.team == BixelNetworkManager::GetNetworkTeam();
     if (killer.IsLocalHuman() && !victim.IsLocalHuman())
-        GameManager::instance->InGameDebug("You have " + deed, ally);
+        Match::Get().InGameDebug("You have " + deed, ally);
     else
-        GameManager::instance->InGameSmallDebug(NameOf(killer, killer.object.tag + " bot") + " has " + deed, ally);
+        Match::Get().InGameSmallDebug(NameOf(killer, BotKillerName(killer)) + " has " + deed, ally);
 }
 
 } // namespace
@@ -70,7 +78,7 @@ bool RecordKill(const Character& victim, int attacker, const KillRules& rules) {
     }
     if (attacker == Health::environment) {
         Book(victim, 0, 1, 0);
-        GameManager::instance->InGameSmallDebug(NameOf(victim, rules.botName) + " has died", false);
+        Match::Get().InGameSmallDebug(NameOf(victim, rules.botName) + " has died", false);
     }
     return false;
 }

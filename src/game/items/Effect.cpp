@@ -22,11 +22,18 @@ void Effect::Reactivate() {
     Activate();
 }
 
+void Effect::SetTimeLeft(float seconds) {
+    timer = std::min(seconds, lifeTime);
+    if (const auto hud = active ? Hud() : nullptr) hud->ShowTime(b, timer, lifeTime);
+}
+
 Routine Effect::ActivateMe() {
+    // The icon counts down on its own from here: a freeze zone may start the ice shield's icon again.
+    if (const auto hud = Hud()) hud->ShowTime(b, timer, lifeTime);
     while (timer > 0 && object.Parent()) {
-        if (const auto hud = Hud()) hud->ShowTime(b, timer, lifeTime);
         co_await NextFrame();
         timer -= Time::Delta();
+        if (const auto hud = Hud()) hud->ShowTime(b, std::max(hud->Icon(b).curTime - Time::Delta(), 0.f), lifeTime);
     }
     Deactivate();
 }

@@ -21,7 +21,8 @@ public:
     void Reactivate();
     void Deactivate();
     float TimeLeft() const { return timer; }
-    void SetTimeLeft(float seconds) { timer = std::min(seconds, lifeTime); }
+    /// Its icon too.
+    void SetTimeLeft(float seconds);
 
     void OnDestroy() override { active.Stop(); }
 

@@ -6,7 +6,7 @@
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/ItemLure.h"
 #include "game/items/triggers/TimedTriggers.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/input/Controls.h"
 #include "game/match/network/NetworkSpawner.h"
@@ -24,7 +24,7 @@ void Item::DeclareCalls(Calls<Item>& calls) {
     calls.Add("Equip", &Item::ReceiveEquip, From::Owner);
     calls.Add("UseItem", &Item::ReceiveUse, From::Owner);
     calls.Add("SetPosition", &Item::ReceivePlacement, From::Owner);
-    calls.Add("Drop", &Item::Release, From::Owner);
+    calls.Add("Drop", &Item::ReceiveDrop, From::Owner);
     // A joiner's replay; from the master when the joiner took the item over before it came.
     calls.Add("SyncItem", &Item::SyncItem, From::OwnerOrMaster);
     calls.Add("SyncUsage", &Item::SyncUsage, From::OwnerOrMaster);
@@ -241,7 +241,7 @@ void Item::ConnectedPlayerLoaded(Player joiner) {
 
     if (!used) return;
     constexpr float afterTheHolders = 0.01f; // seconds; they are sent in this frame, perhaps after the item
-    GameManager::instance->WaitForPlayerToLoad(joiner, this, afterTheHolders, [this, joiner] {
+    Match::Get().WaitForPlayerToLoad(joiner, this, afterTheHolders, [this, joiner] {
         if (RepliesTo(joiner)) SendState(joiner);
     });
 }

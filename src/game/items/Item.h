@@ -71,6 +71,8 @@ public:
     void GiveTo(Bixel& bixel);
     /// Drops it on this machine, if it is held.
     void Release();
+    /// The holder's machine has let go of it.
+    virtual void ReceiveDrop() { Release(); }
     void FoShoDestroy();
     /// Parks it.
     virtual void DisableMe();

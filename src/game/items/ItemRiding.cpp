@@ -14,7 +14,7 @@ void Item::EquipVehicle() {
     object.SetParent(nullptr);
     SetRidden(true);
     if (myBixel->IsMine()) {
-        myBixel->rb->SetKinematic(true);
+        myBixel->HoldBody(true);
         myBixel->Start(myBixel->VehicleCamZoomOut(zoomFactor));
         rb->SetConstraints(Freeze::Rotation);
     } else {
@@ -38,7 +38,7 @@ void Item::DropVehicle() {
     SetRidden(false);
     if (!myBixel->IsMine()) SetApplyGravity(true);
     if (IsHeldByLocalHuman()) {
-        myBixel->rb->SetKinematic(false);
+        myBixel->HoldBody(false);
         myBixel->Start(myBixel->VehicleCamZoomIn());
         MenuManager::instance->DeactivateItemUI();
     }
@@ -47,10 +47,8 @@ void Item::DropVehicle() {
 
 void Item::SetRidden(bool ridden) const {
     // The pair's pose streams with the vehicle, and the rider is a passenger that nothing bumps into.
-    myBixel->rbSync->SetEnabled(!ridden);
+    myBixel->SetPassenger(ridden);
     if (const auto sync = object.Get<RigidbodyMovementSync>()) sync->SetEnabled(ridden);
-    myBixel->mainCol->SetTrigger(ridden);
-    myBixel->object.SetLayer(ridden ? layers::Projectile : layers::Bixel);
 }
 
 void Item::SetBotVehicle() const {

@@ -1,10 +1,12 @@
 #include "game/match/GameManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/match/MenuManager.h"
 #include "game/match/Singleton.h"
 #include "game/match/modes/Map.h"
+#include "game/match/network/BixelNetworkManager.h"
 #include "game/screens/select/CharacterDisplay.h"
 #include "game/screens/select/SelectScreens.h"
 
@@ -27,7 +29,21 @@ void Select(int& selected, int variant, const char* key, const List<Template>& v
     Preferences::Save();
 }
 
+/// A side's four lists are filled from one roster and read by the same variant number.
+void CheckRoster(const char* side, const List<Template>& chars, const List<Picture>& icons,
+                 const List<Color>& backgrounds, const List<std::string>& names) {
+    if (icons.Count() != chars.Count() || backgrounds.Count() != chars.Count() || names.Count() != chars.Count())
+        Log::Error("the {} lists disagree: {} characters, {} icons, {} backgrounds, {} names", side, chars.Count(),
+                   icons.Count(), backgrounds.Count(), names.Count());
+}
+
 } // namespace
+
+Match& Match::Get() { return *GameManager::instance; }
+
+Match* Match::Find() { return GameManager::instance.Get(); }
+
+bool GameManager::IsJoining(Player player) const { return BixelNetworkManager::GetOthersNetworkTeam(player) == -1; }
 
 void GameManager::DeclareCalls(Calls<GameManager>& calls) {
     calls.Add("GameOver", &GameManager::GameOver, From::Master);
@@ -37,6 +53,8 @@ void GameManager::DeclareCalls(Calls<GameManager>& calls) {
 
 void GameManager::OnCreate() {
     if (!ClaimInstance(*this)) return;
+    CheckRoster("Bixel", bixelChars, bixelIcons, bixelIconBGs, bixelNames);
+    CheckRoster("Santa", santaChars, santaIcons, santaIconBGs, santaNames);
     onScreenNotifications.toSpawn = notifiction;
     UpdatePreferredCharacters();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/ScreenEffects.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "game/match/Match.h"
 #include "game/match/lobby/GameLobby.h"
 #include "game/world/pools/ObjectPool.h"
 #include "net/client/Calls.h"
@@ -23,7 +24,7 @@ class OnScreenNotification;
 class Text;
 
 /// Takes every machine from the menus into a match and back: loading, spawning, the clock, the win check, the end.
-class GameManager : public Component, public NetworkListener {
+class GameManager : public Component, public NetworkListener, public Match {
 public:
     static inline Ref<GameManager> instance;
 
@@ -108,44 +109,39 @@ public:
     /// Empties the ultimate bar when the player has changed variant.
     void SetPreviousPlayedBixel();
 
-    void AddCharacter(Ref<Character> character) { curCharacters.Add(character); }
-    /// Notes a death. The character stays listed, as its body comes back from the pool without being added again.
-    void RemoveCharacter(Ref<Character> character);
+    void AddCharacter(Ref<Character> character) override { curCharacters.Add(character); }
+    void RemoveCharacter(Ref<Character> character) override;
     const List<Ref<Character>>& GetCharacters() const { return curCharacters; }
-    /// Each living character once.
-    List<Ref<Character>> LivingCharacters() const;
-    /// The bot's line on the scoreboard; null when it has no seat, as in a challenge.
-    GameLobby::Bot* FindBot(int botId) const;
+    List<Ref<Character>> LivingCharacters() const override;
+    GameLobby::Bot* FindBot(int botId) const override;
 
     // The running match
 
-    /// Absent before the first match, and in challenges and tutorials.
-    Ref<GameMode> GetCurrentMode() const { return currentMode; }
-    Ref<Map> GetMap() const { return _currentMap; }
+    Ref<GameMode> GetCurrentMode() const override { return currentMode; }
+    Ref<Map> GetMap() const override { return _currentMap; }
     void SetMapHard(Ref<Map> map) { _currentMap = map; }
     Ref<GameLobby> GetCurrentLobby() const { return curLobby; }
-    SharedEffectsProfile GetMapEffectsProfile() const;
-    /// A match runs and its end screen is not up yet.
-    bool IsPlaying() const { return inGame && !inEndGameScreen; }
+    SharedEffectsProfile GetMapEffectsProfile() const override;
+    bool IsPlaying() const override { return inGame && !inEndGameScreen; }
+    bool InEndGameScreen() const override { return inEndGameScreen; }
 
     // Start and spawning
 
     /// The lobby's bots play, and its page opens again afterwards.
     void StartGameMode(GameMode& mode, Map& map, GameLobby& lobby);
     Vec3 GetSpawnPos(int team) const;
-    void SpawnBixel(int team);
-    void SpawnSanta(int team);
-    void SpawnBixelBot(int team, int botId);
-    void SpawnSantaBot(int team, int botId);
-    /// Replaces a dead Bixel bot after a while, if its match and its seat still exist then.
-    void SpawnBixelBotTimed(int team, int botId);
+    void SpawnBixel(int team) override;
+    void SpawnSanta(int team) override;
+    void SpawnBixelBot(int team, int botId) override;
+    void SpawnSantaBot(int team, int botId) override;
+    void SpawnBixelBotTimed(int team, int botId) override;
     void RespawnCharacter();
     bool ShouldRespawnBot() const { return LivingCharacters().Count() < SEATS; }
     void MakeSpectateCam() const { spectateCam.Create({}, Quat::identity); }
 
     // End
 
-    void LoseTeamLife(int team);
+    void LoseTeamLife(int team) override;
     /// On the master, ends the match when a team has won.
     void CheckGameOver();
     void GameOver(int winner);
@@ -162,9 +158,8 @@ public:
     /// The page that is open comes back afterwards.
     void NewStartChallenge(Challenge& challenge);
     void RestartChallenge();
-    void CompleteChallengeObjective();
-    /// Ends the challenge, stores its stars and shows the result. The first result stands.
-    void CompleteChallenge(bool won);
+    void CompleteChallengeObjective() override;
+    void CompleteChallenge(bool won) override;
     /// Fills the result page with a run of `challenge` that earned `stars` in `seconds`, and opens it.
     static void ShowChallengeResult(const Challenge& challenge, int stars, float seconds);
     void ChallengeEndGameButton() { EndGameCountdown(0); }
@@ -180,19 +175,16 @@ public:
     void PlayerDisconnectedMidGame(Player player);
     /// The lobby has taken that seat out of `curBots`, so later bots have moved down one id.
     void BotSeatRemoved(int botId);
-    /// Brings a joiner up to date: runs `replay` `delay` seconds after its map has loaded, provided that the joiner,
-    /// `sender` and the match still exist then. Does nothing unless a match is being played.
-    void WaitForPlayerToLoad(Player joiner, Ref<Component> sender, float delay, std::function<void()> replay);
+    bool IsJoining(Player player) const override;
+    void WaitForPlayerToLoad(Player joiner, Ref<Component> sender, float delay, std::function<void()> replay) override;
 
     // Passing text
 
-    void SpawnNotification(Picture icon, Color background, Color foreground, const std::string& message);
+    void SpawnNotification(Picture icon, Color background, Color foreground, const std::string& message) override;
     /// The oldest notification has finished.
     void RemoveNotification();
-    /// The kill-feed line for the local player's own kills.
-    void InGameDebug(const std::string& text, bool ally);
-    /// The kill-feed line for everybody else's.
-    void InGameSmallDebug(const std::string& text, bool ally);
+    void InGameDebug(const std::string& text, bool ally) override;
+    void InGameSmallDebug(const std::string& text, bool ally) override;
     /// A notice that shows for a few seconds.
     void DebugText(const std::string& text);
 
@@ -202,6 +194,8 @@ public:
     void OnMasterChanged() override;
 
 private:
+    /// Asks for a winner whenever the running mode's numbers change.
+    Subscription modeWatch;
     /// A dead Bixel bot that is about to come back.
     struct BotRespawn {
         int team, botId;

@@ -37,9 +37,9 @@ std::string SecondsText(float seconds) { return fmt::format("{}s", std::round(se
 
 void GameManager::StartAlone(Ref<Map> map, Ref<Challenge> challenge) {
     StopChallengeTimer();
-    NetworkSpawner::instance->ClearPools();
     curCharacters.clear();
     currentMode = nullptr;
+    modeWatch.reset();
     curLobby = nullptr;
     curBots = nullptr;
     _currentMap = map;

@@ -20,6 +20,7 @@ void GameManager::StartGameMode(GameMode& mode, Map& map, GameLobby& lobby) {
     mode.InitializeGameMode();
     map.SetMode(mode.MODE_ID);
     currentMode = mode;
+    modeWatch = mode.numbersChanged.Connect([this] { CheckGameOver(); });
     _currentMap = map;
     curLobby = lobby;
     curChall = nullptr;

@@ -19,8 +19,6 @@ namespace {
 constexpr const char* tutorialPromptKey = "TutorialPrompt";
 constexpr int framesPerSecond = 60;
 constexpr float startMenuDelay = 5; // seconds
-/// The ids of the other two pages that count as the main menu.
-constexpr int secondMainPage = 23, thirdMainPage = 31;
 
 Controls& PlayerInput() { return *InputManager::instance->myInput; }
 
@@ -104,7 +102,7 @@ void MenuManager::DisplayInGameInfo() {
 }
 
 bool MenuManager::InMenus() const {
-    return enabledMenu == MAIN || enabledMenu == secondMainPage || enabledMenu == thirdMainPage;
+    return enabledMenu == MAIN || enabledMenu == ACHIEVEMENTS || enabledMenu == STATISTICS; // the main pages
 }
 
 void MenuManager::ControlEnable() {

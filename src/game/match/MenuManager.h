@@ -16,11 +16,13 @@ class MenuManager : public Component {
 public:
     static inline Ref<MenuManager> instance;
 
-    /// Menu ids: indices into `menus`.
-    static constexpr int TITLE = 0, MAIN = 1, CLASSIC = 3, INGAME = 4, RESPAWN = 5, BIXELWIN = 6, SANTAWIN = 7,
-                         PAUSE = 8, CONNECTING = 9, SEARCHING = 10, CUSTOM = 16, BIXELBATTLE = 17, SINGLEPLAYER = 18,
-                         SANTACHALLENGES = 19, BIXELCHALLENGES = 20, CHALLENGECOMPLETE = 22, LOADSCREEN = 24,
-                         CONTROLLERCONTROLS = 25, INGAMEINFO = 26, BIXELSELECT = 27, SANTASELECT = 28;
+    /// Menu ids: indices into `menus`. Every panel's id is named here; 14, 29 and 30 are unused.
+    static constexpr int TITLE = 0, MAIN = 1, CHARACTERS = 2, CLASSIC = 3, INGAME = 4, RESPAWN = 5, BIXELWIN = 6,
+                         SANTAWIN = 7, PAUSE = 8, CONNECTING = 9, SEARCHING = 10, CUSTOMGAMES = 11, CREATEGAME = 12,
+                         SETTINGS = 13, KEYBOARDCONTROLS = 15, CUSTOM = 16, BIXELBATTLE = 17, SINGLEPLAYER = 18,
+                         SANTACHALLENGES = 19, BIXELCHALLENGES = 20, PHONECONTROLS = 21, CHALLENGECOMPLETE = 22,
+                         ACHIEVEMENTS = 23, LOADSCREEN = 24, CONTROLLERCONTROLS = 25, INGAMEINFO = 26, BIXELSELECT = 27,
+                         SANTASELECT = 28, STATISTICS = 31;
 
     /// The strip at the top of the HUD, with one entry for each of two teams.
     struct ScoreDisplay {

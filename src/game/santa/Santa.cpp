@@ -10,6 +10,7 @@
 #include "game/characters/bixel/Bixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/input/Controls.h"
 #include "game/match/modes/GameMode.h"
@@ -58,14 +59,13 @@ void Santa::OnCreate() {
 void Santa::OnStart() {
     eatCircle = EatCircle::instance;
     if (!IsMine()) return;
-    if (const auto mode = GameManager::instance->GetCurrentMode())
-        SetMaxHealth(mode->SantaHealth().value_or(maxHealth));
+    if (const auto mode = Match::Get().GetCurrentMode()) SetMaxHealth(mode->SantaHealth().value_or(maxHealth));
     netView->Call("Initialize", To::All, isBot ? team : BixelNetworkManager::GetNetworkTeam(), health, maxHealth);
 }
 
 void Santa::Initialize(int teamId, int currentHealth, int fullHealth) {
     if (!IsSane(currentHealth) || !IsSane(fullHealth)) return Network::RefuseCall();
-    GameManager::instance->AddCharacter(this);
+    Match::Get().AddCharacter(this);
     eatCircle = EatCircle::instance;
     team = teamId;
     health = currentHealth;
@@ -130,13 +130,6 @@ void Santa::AnimateWalking() const {
     anim->SetInt(StaticStrings::WALKING, moving && rbMove->grounded ? 1 : 0);
 }
 
-bool Santa::TryJump() {
-    if (!myInput->jump || !CanUse(SPACE)) return false;
-    rbMove->Jump();
-    SetCooldown(SPACE);
-    return true;
-}
-
 void Santa::Dash(Vec3 dir, float speed, float time) {
     constexpr float standingSpeed = 0.1f;
     if (!IsMine() || dead) return;
@@ -146,14 +139,6 @@ void Santa::Dash(Vec3 dir, float speed, float time) {
 }
 
 Vec3 Santa::Feet() const { return object.ToWorld(Vec3::down * agent->baseOffset); }
-
-bool Santa::TryUltimate() {
-    MenuManager& hud = *MenuManager::instance;
-    if (!myInput->ultimate || casting || hud.ultCharge < 100) return false;
-    hud.ResetUltimateBar();
-    netView->Call(ultimateCall, To::All);
-    return true;
-}
 
 Vec3 Santa::GetHitPoint() const { return AimPoint(~layers::passedByAim); }
 

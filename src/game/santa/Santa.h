@@ -113,28 +113,43 @@ public:
     void OnAfterFrame() override { MoveArm(); }
 
 protected:
-    // The local human's input. A variant's `ReadInput` chains the `Try`s that it has; the first that acts ends the
-    // turn.
+    // The local human's input (SantaInput.cpp). Each frame `ReadInput` plays the walk and tries the moves in the
+    // order of `TryMoves`; the first that acts ends the turn. A `Try` checks its key and its cooldown slot, and a
+    // `Use` that acts starts the slot's cooldown. A variant overrides the `Use`s of the moves that it has, and a whole
+    // `Try` only for a move that is held or that has no cooldown.
 
-    virtual void ReadInput() = 0;
+    virtual void ReadInput();
+    /// The moves alone, for a variant that shows the input in a way of its own.
+    bool TryMoves();
+    virtual bool TryLeft();
+    virtual bool TryRight();
+    virtual bool TryShift();
+    virtual bool TryJump();
+    /// With a full ultimate bar, empties it and sends `ultimateCall` to all.
+    bool TryUltimate();
+    /// Each is false when the move cannot act now, which leaves its slot free.
+    virtual bool UseLeft() { return false; }
+    /// The lock-on: reaches for the Bixel that the look has settled on.
+    virtual bool UseRight();
+    virtual bool UseShift() { return false; }
+    /// A plain jump.
+    virtual bool UseJump();
+    /// Fires the gun where the camera looks, and draws the shot from `muzzle`.
+    bool FireGun(Vec3 muzzle);
+    /// Sends `call`, which opens the plain grab, unless one is open already.
+    bool SendPlainGrab(std::string_view call) const;
+
     bool CanUse(int slot) const { return IsFree(slot) && !casting; }
     void DetectBixels();
     void AnimateWalking() const;
-    /// Fires the gun where the camera looks.
-    bool TryShoot();
-    bool TryGrab();
     /// Opens `grabCol` for a while, instead of a lock-on.
     void OpenGrab();
-    bool TryJump();
     /// On the owner: flings the body level along `dir`, or else forwards, with the input off for `time`.
     void Dash(Vec3 dir, float speed, float time);
     /// What the crosshair rests on, or else a point far ahead.
     Vec3 AimPoint(LayerMask stoppedBy) const;
     /// The point between the feet.
     Vec3 Feet() const;
-    /// With a full ultimate bar, empties it and sends `ultimateCall` to all.
-    bool TryUltimate();
-
     /// Chews for `time`, then swallows.
     virtual Routine Eat(float time);
     void Heal(int amount);
@@ -148,6 +163,8 @@ protected:
     float ultimateEnds = 0;
 
 private:
+    bool TryMove(bool pressed, int slot, bool (Santa::*use)());
+
     void SetUpHud();
     void ShowFromOutside();
     void ShowBars() const;

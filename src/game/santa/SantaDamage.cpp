@@ -5,7 +5,7 @@
 #include "game/bots/playable/AIPlayableCharacter.h"
 #include "game/characters/KillLedger.h"
 #include "game/characters/movement/RigidbodyMovement.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/input/MouseLook.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/santa/Santa.h"
@@ -50,8 +50,10 @@ void Santa::ShowBars() const {
 
 void Santa::Die(int attacker) {
     if (std::exchange(dead, true)) return;
-    GameManager::instance->RemoveCharacter(this);
-    if (!isTutorial && !RecordKill(*this, attacker, killRules)) Log::Info("COULDNT UPDATE IN GAME STATS");
+    Match::Get().RemoveCharacter(this);
+    // The line comes first, and then, for a death by the environment, what the feed says of it.
+    if (!NetworkView::Find<Character>(attacker)) Log::Info("COULDNT UPDATE IN GAME STATS");
+    RecordKill(*this, attacker, killRules);
     if (IsLocalHuman()) {
         SetDetected(nullptr);
         mouseL->SetCursorLock(false);

@@ -57,12 +57,17 @@ void Santa::SetDetected(Ref<Bixel> bixel) {
     anim->SetBool(StaticStrings::CanGrab, static_cast<bool>(detectedBixel));
 }
 
-bool Santa::TryGrab() {
+bool Santa::UseRight() {
     const bool settled = lockRenewed || detectionTimer > lockSettle - lockHold;
     const bool locked = detectedBixel && settled && detectionTimer < 1;
-    if (!myInput->attackRight || !CanUse(RIGHT) || !locked) return false;
+    if (!locked) return false;
     netView->Call("HandGrab", To::All, detectedBixel->ViewId());
-    SetCooldown(RIGHT);
+    return true;
+}
+
+bool Santa::SendPlainGrab(std::string_view call) const {
+    if (grabCol->IsEnabled()) return false;
+    netView->Call(call, To::All);
     return true;
 }
 

@@ -14,10 +14,10 @@ constexpr float trailTime = 0.25f;
 
 } // namespace
 
-bool Santa::TryShoot() {
-    if (!myInput->attackLeft || !CanUse(LEFT) || !myGun->CanShoot()) return false;
+bool Santa::FireGun(Vec3 muzzle) {
+    if (!myGun->CanShoot()) return false;
     ShootGun(CameraPosition(), CameraForward());
-    SetCooldown(LEFT);
+    SpawnTrail(muzzle);
     return true;
 }
 

@@ -53,8 +53,7 @@ void Ride::EquipVehicle() {
         rb->SetConstraints(Freeze::Rotation);
     }
     if (riderStreams) {
-        myBixel->rbSync->SetEnabled(true);
-        myBixel->rbSync->SyncMove(false);
+        myBixel->StreamFromSeat();
     }
     if (IsRiderHere())
         for (const auto& aimer : aimers) aimer->netView->TakeOver();
@@ -77,9 +76,8 @@ void Ride::Drop() {
     DropVehicle();
     // Never through a wall, or out of the map with it.
     const auto wall = Physics::Linecast(from, exit, layers::scenery, Triggers::Ignore);
-    rider->object.SetPosition(wall ? wall.point + wall.normal * rider->mainCol->Radius() : exit);
-    rider->rbSync->SyncMove(true);
-    rider->rbSync->ResetTargets();
+    rider->object.SetPosition(wall ? wall.point + wall.normal * rider->BodyRadius() : exit);
+    rider->StreamOnFoot();
     Item::Drop();
     Settle();
     // The stream ends here, and the copies that followed it are still a little behind.
@@ -167,8 +165,7 @@ void Ride::OnAfterFrame() {
         if (IsRiderHere()) myBixel->object.LookAlong(myBixel->object.Forward().Flat());
         myBixel->GetInnerBody().SetRotation(RiderPosture());
     }
-    if (isVehicle && IsHeldByLocalHuman())
-        myBixel->cameraPoint->SetLocalPosition(myBixel->thirdCamPointSpot * zoomFactor + Vec3::down * cameraDrop);
+    if (isVehicle && IsHeldByLocalHuman()) myBixel->PlaceCameraPivot(zoomFactor, cameraDrop);
     Item::OnAfterFrame();
 }
 

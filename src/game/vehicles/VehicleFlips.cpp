@@ -45,7 +45,7 @@ Routine Vehicle::BackwardLoop() {
     object.SetEuler(object.Euler().WithZ(0));
     const Pose from{object.Position(), object.Rotation()};
     static constexpr Vec3 path[] = {{0, 0, 0}, {0, 8, -6}, {0, 8, -16}, {0, 0, -22}};
-    constexpr int legs = 3;
+    constexpr int legs = static_cast<int>(std::size(path)) - 1;
     co_await Over(legs * loopLegTime, [=, this](float t) {
         const int leg = std::min(static_cast<int>(t * legs), legs - 1);
         const Vec3 next = from.ToWorld(Lerp(path[leg], path[leg + 1], t * legs - static_cast<float>(leg)));

@@ -27,26 +27,46 @@ std::size_t AcceptedLength(ByteView commands) {
     }
 }
 
-} // namespace
-
-bool IsAcceptableDatagram(ByteView datagram) {
-    if (!ClaimedPeer(datagram)) return false;
+/// Calls `visit` with the number of each command, and says whether the datagram holds nothing but our commands.
+template <class Visit>
+bool VisitCommands(ByteView datagram, Visit visit) {
+    if (datagram.size() < 2) return false;
     const std::size_t flags = BigEndian16(datagram);
     const std::size_t header = flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
     if (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED || datagram.size() < header) return false;
 
     for (ByteView rest = datagram.subspan(header); !rest.empty();) {
-        if ((rest[0] & ENET_PROTOCOL_COMMAND_MASK) >= ENET_PROTOCOL_COMMAND_COUNT) return false;
+        const int command = rest[0] & ENET_PROTOCOL_COMMAND_MASK;
+        if (command >= ENET_PROTOCOL_COMMAND_COUNT) return false;
         const std::size_t length = AcceptedLength(rest);
         if (length == 0) return false;
+        visit(command);
         rest = rest.subspan(length);
     }
     return true;
 }
 
+} // namespace
+
+bool IsAcceptableDatagram(ByteView datagram) {
+    return VisitCommands(datagram, [](int) {});
+}
+
 std::optional<std::size_t> ClaimedPeer(ByteView datagram) {
     if (datagram.size() < 2) return std::nullopt;
     return BigEndian16(datagram) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+}
+
+std::optional<unsigned> ClaimedSession(ByteView datagram) {
+    if (datagram.size() < 2) return std::nullopt;
+    return (BigEndian16(datagram) & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT;
+}
+
+bool AsksToConnect(ByteView datagram) {
+    bool asks = false;
+    const bool acceptable =
+        VisitCommands(datagram, [&](int command) { asks = asks || command == ENET_PROTOCOL_COMMAND_CONNECT; });
+    return acceptable && asks && ClaimedPeer(datagram) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
 }
 
 } // namespace tolvenar

@@ -15,5 +15,10 @@ bool IsAcceptableDatagram(ByteView datagram);
 
 /// The slot of the peer that the datagram claims to come from.
 std::optional<std::size_t> ClaimedPeer(ByteView datagram);
+/// The session number in the datagram's header, which tells a connection apart from earlier ones in its slot.
+std::optional<unsigned> ClaimedSession(ByteView datagram);
+
+/// Whether an acceptable datagram asks for a new connection.
+bool AsksToConnect(ByteView datagram);
 
 } // namespace tolvenar

@@ -22,9 +22,10 @@ constexpr std::size_t mostWaitingPackets = 2048;
 constexpr int mostEventsAtOnce = 8192; // so that a flood cannot keep us from sending
 constexpr int listeningSocketBuffer = 4 * 1024 * 1024;
 constexpr std::uint64_t ipAndUdpHeaders = 28;
-constexpr enet_uint32 silenceLimit = 6000;    // milliseconds
-constexpr enet_uint32 hasteningInterval = 50; // milliseconds
-constexpr enet_uint32 firstRoundTrip = 250;   // milliseconds; a guess until it is measured
+constexpr enet_uint32 silenceLimit = 6000;   // milliseconds
+constexpr enet_uint32 handshakeLimit = 3000; // milliseconds from a request to connect to the end of its handshake
+constexpr enet_uint32 tendingInterval = 50;  // milliseconds
+constexpr enet_uint32 firstRoundTrip = 250;  // milliseconds; a guess until it is measured
 
 /// Our side of one ENet peer.
 struct Connection {
@@ -67,7 +68,8 @@ public:
         : connections(peers),
           longestMessage(longestMessage),
           farewell(farewell),
-          enet(enet_host_create(nullptr, peers, 1, 0, 0), enet_host_destroy) {
+          enet(enet_host_create(nullptr, peers, 1, 0, 0), enet_host_destroy),
+          handshakes(peers) {
         if (!enet) throw std::runtime_error(fmt::format("cannot open a UDP socket: {}", std::strerror(errno)));
         fcntl(enet->socket, F_SETFD, FD_CLOEXEC);
         enet->duplicatePeers = limits::connectionsPerAddress;
@@ -86,7 +88,7 @@ public:
         ENetEvent event;
         for (int count = 0; count < mostEventsAtOnce && NextEvent(event); ++count) Report(event, listener);
         for (const ConnectionId id : std::exchange(offenders, {})) Expel(id, listener);
-        HastenResends();
+        TendPeers();
         CountTraffic();
     }
 
@@ -145,17 +147,58 @@ private:
     bool AdmitDatagram() {
         const ByteView datagram(enet->receivedData, enet->receivedDataLength);
         const bool acceptable = IsAcceptableDatagram(datagram);
-        const std::optional<std::size_t> slot = ClaimedPeer(datagram);
-        if (!slot || *slot >= connections.size()) return acceptable;
-
-        const ENetPeer& peer = Peers()[*slot];
-        const bool genuine =
-            peer.address.host == enet->receivedAddress.host && peer.address.port == enet->receivedAddress.port;
-        if (!genuine || !peer.channels) return acceptable;
-        const bool piledUp = enet_list_size(&peer.channels->incomingReliableCommands) > mostWaitingPackets;
+        if (acceptable && AsksToConnect(datagram)) MakeRoomToConnect();
+        const ENetPeer* sender = SenderOf(datagram);
+        if (!sender) return acceptable;
+        const bool piledUp = enet_list_size(&sender->channels->incomingReliableCommands) > mostWaitingPackets;
         if (acceptable && !piledUp) return true;
-        Accuse(static_cast<ConnectionId>(*slot), piledUp ? "too many packets out of order" : "a malformed datagram");
+        Accuse(sender->incomingPeerID, piledUp ? "too many packets out of order" : "a malformed datagram");
         return false;
+    }
+
+    /// The peer whose connection the datagram belongs to: it names the peer's slot and session, and comes from its
+    /// address and port. ENet ignores any other datagram, and since anyone can forge those, nobody is blamed for it.
+    const ENetPeer* SenderOf(ByteView datagram) const {
+        const std::optional<std::size_t> slot = ClaimedPeer(datagram);
+        if (!slot || *slot >= connections.size()) return nullptr;
+        const ENetPeer& peer = Peers()[*slot];
+        const bool live = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE;
+        const bool sameSocket =
+            peer.address.host == enet->receivedAddress.host && peer.address.port == enet->receivedAddress.port;
+        const bool hasSession = peer.outgoingPeerID < ENET_PROTOCOL_MAXIMUM_PEER_ID; // once the handshake is under way
+        const bool sameSession = hasSession && ClaimedSession(datagram) == peer.incomingSessionID;
+        return live && peer.channels && sameSocket && sameSession ? &peer : nullptr;
+    }
+
+    /// A request to connect that finds every slot taken makes the oldest unfinished handshake give way, so that
+    /// requests from any number of addresses cannot keep out a newcomer who answers.
+    void MakeRoomToConnect() {
+        ENetPeer* oldest = nullptr;
+        enet_uint32 longest = 0;
+        for (ENetPeer& peer : Peers()) {
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED) return;
+            const std::optional<enet_uint32> waited = HandshakeAge(peer);
+            if (waited && (!oldest || *waited > longest)) oldest = &peer, longest = *waited;
+        }
+        if (oldest) Forget(*oldest);
+    }
+
+    /// How long a peer that asked to connect has waited for the acknowledgement of our answer; null for any other.
+    std::optional<enet_uint32> HandshakeAge(const ENetPeer& peer) {
+        Handshake& handshake = handshakes[peer.incomingPeerID];
+        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+            handshake.open = false;
+            return std::nullopt;
+        }
+        if (!handshake.open || handshake.connectId != peer.connectID)
+            handshake = {.open = true, .connectId = peer.connectID, .since = enet->serviceTime};
+        return enet->serviceTime - handshake.since;
+    }
+
+    /// Without a word: the peer never finished connecting, and its address may well be forged.
+    void Forget(ENetPeer& peer) {
+        handshakes[peer.incomingPeerID].open = false;
+        enet_peer_reset(&peer);
     }
 
     void Report(const ENetEvent& event, Listener& listener) {
@@ -224,10 +267,16 @@ private:
         listener.OnClosed(id, DisconnectReason::BrokeProtocol, offence);
     }
 
-    void HastenResends() {
-        if (enet->serviceTime - lastHastening < hasteningInterval) return;
-        lastHastening = enet->serviceTime;
-        std::ranges::for_each(Peers(), LimitBackOff);
+    /// Now and then, resends are hastened, and handshakes that take too long are given up.
+    void TendPeers() {
+        if (enet->serviceTime - lastTending < tendingInterval) return;
+        lastTending = enet->serviceTime;
+        for (ENetPeer& peer : Peers()) {
+            if (HandshakeAge(peer) >= handshakeLimit)
+                Forget(peer);
+            else
+                LimitBackOff(peer);
+        }
     }
 
     void CountTraffic() {
@@ -238,9 +287,16 @@ private:
 
     static inline thread_local Host* receiving = nullptr; // ENet's intercept callback carries no context
 
+    struct Handshake {
+        bool open = false;
+        enet_uint32 connectId = 0; // tells a new request in the same slot from the one that we saw
+        enet_uint32 since = 0;
+    };
+
+    std::vector<Handshake> handshakes; // by slot
     std::vector<ConnectionId> unflushed;
     std::vector<ConnectionId> offenders;
-    enet_uint32 lastHastening = 0;
+    enet_uint32 lastTending = 0;
 };
 
 Transport Transport::Listen(const std::string& address, std::uint16_t port) {

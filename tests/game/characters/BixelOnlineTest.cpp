@@ -1,4 +1,8 @@
 #include "content/world/Zones.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/characters/StaticStrings.h"
+#include "game/characters/movement/RigidbodyMovement.h"
 #include "support/OnlineTest.h"
 
 namespace tolvenar {
@@ -28,6 +32,36 @@ TEST_F(BixelOnlineTest, ALatePlayerGetsBuffsWithWhatIsLeftOfThem) {
     ASSERT_TRUE(RunUntil([&] { return state()[1] == Bixel::noBonus; }, 30));
     RunFor(0.5f);
     EXPECT_EQ(On(late, state), (std::array{Human()->maxHealth, Bixel::noBonus, 1}));
+}
+
+TEST_F(BixelOnlineTest, ABixelLettingGoOfALedgeIsHeldUntilItsOwnerSaysHowItFlips) {
+    StartOnline();
+    const int id = IdOf(0);
+    const auto disabled = [id] { return NetworkView::Find<Bixel>(id)->disabled; };
+    const Vec3 ledge = Human()->object.Position() + Vec3::up * 12;
+    Human()->netView->Call("StartClimbing", To::All, ledge + Vec3::down * 2.1f, ledge + Vec3::left,
+                           ledge + Vec3::right);
+    RunFor(0.5f);
+    Human()->netView->Call("StopClimbing", To::Others);
+    RunFor(0.3f);
+    EXPECT_TRUE(On(1, disabled));
+    Human()->netView->Call("FlipStyle", To::Others, -1, 0.5f);
+    RunFor(0.3f);
+    EXPECT_FALSE(On(1, disabled));
+}
+
+TEST_F(BixelOnlineTest, ABixelBotOnFootShowsItsWalkOnEveryMachineEvenWhileItGetsNowhere) {
+    StartOnline({.bots = 1});
+    const Ref<Bixel> bot = Bot(0).As<Bixel>();
+    ASSERT_TRUE(bot);
+    bot->rbMove->speed = 0; // its agent is on, and goes at no speed
+    RunFor(1);
+    ASSERT_TRUE(bot->agent->IsEnabled());
+    ASSERT_EQ(bot->agent->Velocity(), Vec3::zero);
+    const int id = bot->ViewId();
+    for (const int machine : {0, 1})
+        EXPECT_EQ(On(machine, [id] { return NetworkView::Find<Bixel>(id)->anim->GetInt(StaticStrings::WALKING); }), 1)
+            << "machine " << machine;
 }
 
 TEST_F(BixelOnlineTest, AWinnerInSantasFistIsNotEaten) {

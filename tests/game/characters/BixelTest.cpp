@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/characters/movement/RigidbodyMovement.h"
+#include "game/items/Effect.h"
 #include "game/match/modes/GameMode.h"
 #include "game/screens/hud/BuffIcons.h"
 #include "support/PlayTest.h"
@@ -13,8 +14,10 @@ namespace {
 struct BixelTest : PlayTest {
     static int Property(const char* key) { return Network::LocalPlayer().GetInt(key); }
     static void Hit(Bixel& bixel, int amount) { bixel.SendHit(amount, {}, {}, Health::noAttacker); }
-    static void AddZone(const Template& zone, Vec3 position) {
-        zone.Create(position).Get<NetworkView>()->SetId(Network::AllocateRoomViewId());
+    static SceneObject& AddZone(const Template& zone, Vec3 position) {
+        SceneObject& placed = zone.Create(position);
+        placed.Get<NetworkView>()->SetId(Network::AllocateRoomViewId());
+        return placed;
     }
 };
 
@@ -101,6 +104,22 @@ TEST_F(BixelTest, IceAbsorbsOneWholeHitAndEveryBuffRunsOutOnBotsToo) {
     EXPECT_TRUE(Menu().buffIcons->activeBuffs.empty());
 }
 
+TEST_F(BixelTest, AFreezeZoneStartsOnlyTheIconOfAnIceShieldAgain) {
+    Bixel& me = PlayBixel();
+    AddZone(FreezerZoneOf({8, 8, 8}), {0, 0, 15});
+    AddZone(FreezerZoneOf({8, 8, 8}), {0, 0, 40}).Get<BuffZone>()->triggerable = false; // only the freeze zone
+    ASSERT_TRUE(WalkTo({0, 0, 25}));
+    RunFor(10);
+    const Effect& coat = *me.object.GetInChildren<Effect>();
+    const BuffIcons::BuffIcon& icon = Menu().buffIcons->Icon(BuffIcons::BUFFICONS::iceShield);
+    const float left = coat.TimeLeft();
+    EXPECT_NEAR(icon.curTime, left, 0.05f);
+    ASSERT_TRUE(WalkTo({0, 0, 40}));
+    RunFrames(2);
+    EXPECT_NEAR(icon.curTime, coat.lifeTime, 0.5f) << "the icon starts again, and keeps to it";
+    EXPECT_LT(coat.TimeLeft(), left) << "the shield itself does not";
+}
+
 TEST_F(BixelTest, ABodyComesBackWholeAfterFifteenSeconds) {
     Bixel& me = PlayBixel();
     const float height = me.mainCol->WorldBounds().Size().y;
@@ -120,6 +139,69 @@ TEST_F(BixelTest, ABodyComesBackWholeAfterFifteenSeconds) {
     EXPECT_NEAR(me.mainCol->WorldBounds().Size().y, height, 0.01);
     EXPECT_FLOAT_EQ(Menu().myBixelHealth->Fill(), 1);
     EXPECT_TRUE(WalkTo(me.object.Position() + Vec3{15, 0, 15}));
+}
+
+TEST_F(BixelTest, ABonusTakesWholeHitsDownToAndAtZeroAndHealsStopAtFull) {
+    Bixel& me = PlayBixel();
+    me.SetExtraHealth(5, 5);
+    const struct {
+        int amount, healthLost, bonus;
+    } hits[] = {
+        {5, 0, 0},   // all that was left of it
+        {3, 0, -3},  // a bonus of nothing still takes a whole hit
+        {4, 4, -3},  // then it is spent
+        {-2, 2, -3}, // a heal goes past it
+        {-9, 0, -3}, // and stops at full health
+    };
+    for (const auto& [amount, healthLost, bonus] : hits) {
+        Hit(me, amount);
+        EXPECT_EQ(me.maxHealth - me.health, healthLost) << amount;
+        EXPECT_EQ(me.extraHealth, bonus) << amount;
+    }
+    EXPECT_FALSE(Menu().myBonusHealth->IsEnabled());
+}
+
+TEST_F(BixelTest, ASideRollOffALedgePushesTheBixelToItsOwnSide) {
+    Bixel& me = PlayBixel();
+    AimAt(me.object.Position() + Vec3{40, 4, 0}); // facing along x, so that its left is +z
+    const Vec3 ledge = me.object.Position() + Vec3::up * 12;
+    Press(Key::Space); // grabbed from a leap, as ledges mostly are
+    RunFor(0.3f);
+    me.netView->Call("StartClimbing", To::All, ledge + Vec3::down * 2.1f, ledge + Vec3::back, ledge + Vec3::forward);
+    RunFor(0.5f);
+    ASSERT_TRUE(me.climbing);
+    const Vec3 hanging = me.object.Position();
+    Hold(Key::A);
+    Press(Key::Space);
+    Release(Key::A); // or it would steer that way in the air
+    EXPECT_FALSE(me.climbing || me.disabled);
+    RunFor(0.3f);
+    const Vec3 flown = me.object.Position() - hanging;
+    EXPECT_GT(flown.z, 1) << "to its left";
+    EXPECT_NEAR(flown.x, 0, 0.5f);
+}
+
+TEST_F(BixelTest, ABotKillerIsNamedByItsSideOrNotAtAll) {
+    PlayBixel(0, ModeId::FreeForAll, 3);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bixel", "Bixel bot has "}, {"Santa", "Santa bot has "}, {"Untagged", " has "}};
+    for (int round = 0; const auto& [tag, line] : cases) {
+        Bot(0)->object.tag = tag;
+        Kill(*Bot(1 + round++ % 2), Bot(0)->ViewId());
+        EXPECT_TRUE(Manager().inGameDebugSmall->text.starts_with(line)) << Manager().inGameDebugSmall->text;
+        RunFor(5.5f); // the line has gone, and the victim is back
+    }
+}
+
+TEST_F(BixelTest, AboardTheShipEveryBixelsDeathIsAPointForSantaWhateverTheModeIsCalled) {
+    OpenBotLobby(ModeId::SantaShip, 3);
+    StartFromLobby();
+    HaltBots();
+    Mode().name = "Sky Galleon";
+    ASSERT_TRUE(Mode().teams[1].IsSanta());
+    for (const Ref<Character>& bixel : Manager().LivingCharacters())
+        if (bixel->team == 0) Kill(*bixel);
+    EXPECT_EQ(Mode().teams[1].teamObjectivePoints, 3);
 }
 
 TEST_F(BixelTest, ClimbsTheSofaAndCrawlsBelowIt) {

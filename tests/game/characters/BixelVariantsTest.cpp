@@ -163,6 +163,14 @@ TEST_P(BixelAbilityTest, EachDoesWhatItShouldOnBothMachines) {
 
 INSTANTIATE_TEST_SUITE_P(, BixelAbilityTest, testing::Range<int>(0, variantCount), NameOf);
 
+// A Bixel added to the roster is played here only once it has a name above and its rows in the table.
+TEST(BixelAbilityTable, HasEveryBixelOfTheRoster) {
+    ASSERT_EQ(variantCount, BixelRoster().Count());
+    for (int variant = 0; variant < variantCount; ++variant)
+        EXPECT_TRUE(std::ranges::any_of(abilities, [&](const Ability& row) { return row.variant == variant; }))
+            << BixelRoster()[variant].name;
+}
+
 using BixelDuelTest = OnlineTest;
 
 TEST_F(BixelDuelTest, TanksHookReelsTheEnemyInAndLetsGoEvenWhenHeDies) {
@@ -254,6 +262,7 @@ TEST_F(BixelVariantTest, GrahamsSlamGrowsWithTheFall) {
 TEST_F(BixelVariantTest, NisiarCountsHisRaisinsAndHisWardStopsHitsAndHeals) {
     Bixel& me = PlayBixel(nisiar);
     const Text& stock = *Menu().attackTexts[Bixel::ATTZERO];
+    EXPECT_EQ(stock.text, "8");
     Hold(MouseButton::Left);
     RunFor(2);
     Release(MouseButton::Left);
@@ -338,7 +347,7 @@ TEST_P(EachArmedBixelTest, ItsBotsKillEachOtherWithoutWalkingByTheHostsKeys) {
     EXPECT_FALSE(walkerOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EachBixelTest, testing::Range<int>(0, variantCount), NameOf);
+INSTANTIATE_TEST_SUITE_P(, EachBixelTest, testing::Range<int>(0, BixelRoster().Count()), NameOf);
 INSTANTIATE_TEST_SUITE_P(, EachArmedBixelTest, testing::Range<int>(0, fortune), NameOf);
 
 using BixelJoinTest = OnlineTest;
@@ -417,7 +426,7 @@ TEST_P(RiderTest, FightsWithTheVehicleInsteadOfItsOwnMovesAndGetsThemBack) {
     EXPECT_EQ(enemy.health < before, GetParam() != fortune);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bixels, RiderTest, testing::Range(0, static_cast<int>(variantCount)));
+INSTANTIATE_TEST_SUITE_P(Bixels, RiderTest, testing::Range(0, BixelRoster().Count()));
 
 } // namespace
 } // namespace tolvenar

@@ -1,3 +1,5 @@
+#include "content/characters/Roster.h"
+#include "content/items/DamageKit.h"
 #include "content/items/Items.h"
 #include "content/items/places/ItemPlaces.h"
 #include "content/match/SpawnLists.h"
@@ -10,6 +12,7 @@
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/PowerUpItem.h"
 #include "game/items/pickups/WornItems.h"
+#include "game/items/projectiles/Bombs.h"
 #include "game/items/sources/Present.h"
 #include "game/items/sources/PresentPowerUp.h"
 #include "game/items/sources/Tree.h"
@@ -17,8 +20,11 @@
 #include "game/items/tools/HangGlider.h"
 #include "game/items/tools/LightBulbShield.h"
 #include "game/items/tools/PortalGun.h"
+#include "game/items/triggers/TimedTriggers.h"
 #include "game/items/triggers/TriggerBixel.h"
+#include "game/items/weapons/Bows.h"
 #include "game/items/weapons/JackInTheBox.h"
+#include "game/items/weapons/Staffs.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "support/OnlineTest.h"
@@ -110,6 +116,91 @@ TEST_F(ItemTest, DrawnBowCannotBeDroppedButDeathEndsTheDraw) {
     RunFor(0.5f);
     EXPECT_FALSE(placed->Get<Item>()->myBixel);
     EXPECT_TRUE(placed->Get<Item>()->CanDrop());
+}
+
+TEST_F(ItemTest, ADropFromTheHoldersMachineWaitsForTheEndOfADrawAndTheBowDrawsFullyInTwoSeconds) {
+    const Template* weapons[] = {&items::bow, &items::staff, &items::slingshot};
+    List<Ref<Item>> laid;
+    furnishArena = [&](Scene& scene) {
+        for (int i = 0; i < 3; ++i)
+            laid.Add(PlaceItem(scene, *weapons[i], ahead + Vec3::right * (12.f * i)).Get<Item>());
+    };
+    PlayBixel(0, ModeId::FreeForAll);
+    for (int i = 0; i < 3; ++i) {
+        const Ref<Item> item = laid[i];
+        SCOPED_TRACE(item->object.name);
+        ASSERT_NO_FATAL_FAILURE(Take(item->object.Position()));
+        ASSERT_EQ(Me().heldItem, item);
+        Hold(MouseButton::Left);
+        RunFor(1.5f);
+        if (const auto bow = item.As<BixelBow>()) EXPECT_NEAR(bow->bowString->factor, 0.75f, 0.02f);
+        item->netView->Call("Drop", To::All);
+        const bool keeps = weapons[i] != &items::slingshot;
+        EXPECT_EQ(item->myBixel == &Me(), keeps) << "only the slingshot lets go while it is drawn";
+        RunFor(0.6f);
+        if (const auto bow = item.As<BixelBow>()) EXPECT_FLOAT_EQ(bow->bowString->factor, 1);
+        Release(MouseButton::Left);
+        RunFor(0.5f);
+        if (keeps) item->netView->Call("Drop", To::All);
+        EXPECT_FALSE(item->myBixel);
+        RunFor(0.5f);
+    }
+}
+
+TEST_F(ItemTest, AFullyChargedFireballAndItsFirstPartAreEachTwoAndAHalfTimesTheirSizeAndItSetsOutAlongTheAim) {
+    PlayWith(items::staff);
+    ASSERT_NO_FATAL_FAILURE(Take());
+    const BixelStaff& staff = *placed->Get<BixelStaff>();
+    const SceneObject& plain = staff.fireBall.Create({0, 500, 0}, {});
+    const auto launched = [&]() -> Ref<SceneObject> {
+        for (const auto& shot : World::FindAll<TriggerBixel>())
+            if (shot->object.name == plain.name && &shot->object != &plain) return shot->object;
+        return {};
+    };
+    Hold(MouseButton::Left);
+    RunFor(2.2f);
+    staff.shootPos->SetRotation(Quat::LookRotation(Vec3::up, Vec3::back)); // the staff swung upright
+    Release(MouseButton::Left);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(launched()); }, 1));
+    const Ref<SceneObject> ball = launched();
+    EXPECT_TRUE(IsNear(ball->LocalScale(), plain.LocalScale() * 2.5f, 0.01f));
+    EXPECT_TRUE(IsNear(ball->Child(0).LocalScale(), plain.Child(0).LocalScale() * 2.5f, 0.01f));
+    // Seen in the frame that made it, before its first hop: a step along the holder's aim, not along the staff.
+    EXPECT_TRUE(IsNear(ball->Position(), staff.shootPos->Position() + Me().object.Forward(), 0.1f));
+}
+
+TEST_F(ItemTest, ADroppedBombGoesOffWheneverItEndsAndLiesStillAndAGrenadePullsDownOnlyInFlight) {
+    PlayBixel(0, ModeId::FreeForAll);
+    const Template bomb("Bomb", [](SceneObject& root) {
+        AddDamage<StelfBomb>(root, 0, 1).explosion = AddBurst(root.AddChild("Burst"), 1, 1, effects::Puff());
+        root.Get<StelfBomb>()->rb = root.Add<RigidBody>();
+    });
+    StelfBomb& dropped =
+        *TriggerBixel::Launch(bomb, 1, Health::environment, false, {0, 500, 0}, {}).object.Get<StelfBomb>();
+    dropped.rb->SetVelocity({0, 0, 30});
+    dropped.EnableMe(); // taken again, as a pool does
+    EXPECT_EQ(dropped.rb->Velocity(), Vec3::zero);
+    dropped.SetEnabled(false); // switched off by something else first
+    dropped.DisableMe();
+    EXPECT_TRUE(dropped.explosion->IsEnabled());
+
+    const Vec3 pull = Vec3::down * 25;
+    const Template grenade("Grenade", [pull](SceneObject& root) {
+        auto& thrown = AddDamage<TimedExplosion>(root, 0, 1);
+        thrown.explosion = AddBurst(root.AddChild("Burst"), 1, 1, effects::Puff());
+        thrown.constForce = pull;
+        thrown.explosionTimer = 1;
+        root.Add<RigidBody>();
+    });
+    TimedExplosion& thrown =
+        *TriggerBixel::Launch(grenade, 1, Health::environment, false, {0, 600, 0}, {}).object.Get<TimedExplosion>();
+    const Ref<RigidBody> body = thrown.object.Get<RigidBody>();
+    EXPECT_EQ(body->ConstantForce(), Vec3::zero) << "before the throw";
+    thrown.Explode();
+    EXPECT_EQ(body->ConstantForce(), pull);
+    RunFor(1.1f);
+    EXPECT_TRUE(thrown.explosion->IsEnabled());
+    EXPECT_EQ(body->ConstantForce(), Vec3::zero);
 }
 
 TEST_F(ItemTest, JetpackLiftsUntilItsFuelIsGone) {
@@ -242,7 +333,7 @@ TEST_P(AnyBixel, TakesAndShootsABowInPlaceOfItsOwnAttack) {
     EXPECT_EQ(Bot(0)->maxHealth - Bot(0)->health, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, AnyBixel, testing::Range(0, 11));
+INSTANTIATE_TEST_SUITE_P(Items, AnyBixel, testing::Range(0, BixelRoster().Count()));
 
 TEST_F(ItemTest, BotsOpenPresentsAndFightWithEveryPowerUp) {
     PlayWith(items::presentBox);

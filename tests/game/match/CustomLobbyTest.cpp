@@ -23,7 +23,7 @@ protected:
     static void OfferEveryMap() {
         CustomLobby::Rules& rules = Lobby().rules;
         rules.maps.clear();
-        for (int id = 0; id < mapCount; ++id) {
+        for (int id = 0; id < MapCount(); ++id) {
             rules.maps.Add(Manager().object.AddChild("Map").Add<Map>());
             rules.maps[id]->id = id;
         }

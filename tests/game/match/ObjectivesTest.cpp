@@ -130,6 +130,29 @@ TEST_F(ObjectivesTest, AFlagIsOnlyForTheEnemyAndScoresOnlyWhileTheOtherIsHome) {
     EXPECT_FALSE(marker);
 }
 
+TEST_F(ObjectivesTest, AFlagTakenUpAgainStopsItsCountdownAndShowsItsCarrierNoMarker) {
+    StartOnline({.mode = ModeId::CaptureTheFlag, .map = "CCTF"});
+    TeamFlag& flag = Flag(1);
+    Put(0, castles::flagBases[1] + Vec3::left);
+    Press(Key::E);
+    ASSERT_TRUE(Held());
+    Put(0, {40, 0, 0});
+    flag.netView->Call("Drop", To::All);
+    AimAt(flag.object.Position());
+    RunFor(6);
+    ASSERT_TRUE(flag.respawning->object.IsActive());
+
+    const float fill = flag.respawnFiller->Fill();
+    Press(Key::E);
+    ASSERT_TRUE(Held());
+    RunFor(5);
+    EXPECT_EQ(Held(), &flag) << "no return follows";
+    EXPECT_NEAR(flag.respawnFiller->Fill(), fill, 0.01f) << "the countdown has stopped";
+    for (const Ref<Image>& marker : {flag.teammateHas, flag.enemyHas, flag.respawning})
+        EXPECT_FALSE(marker->object.IsActive()) << marker->object.name;
+    EXPECT_EQ(On(1, [] { return Flag(1).current; }), FlagState::EnemyHas);
+}
+
 TEST_F(ObjectivesTest, AJoinerCountsADroppedFlagDownAndTheNextMasterReturnsIt) {
     StartOnline({.mode = ModeId::CaptureTheFlag, .seats = {{0}, {1}, {0}}, .map = "CCTF"});
     Put(0, castles::flagBases[1] + Vec3::left);

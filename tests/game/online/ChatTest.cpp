@@ -1,6 +1,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "game/match/chat/ProfanityFilter.h"
+#include "game/match/chat/RoomChat.h"
+#include "game/match/input/Controls.h"
+#include "game/match/input/InputManager.h"
 #include "support/OnlineTest.h"
 
 namespace tolvenar {
@@ -82,6 +85,23 @@ TEST_F(ChatTest, TypingHoldsTheCharacterStillAndFiveQuickLinesBlockTheKey) {
     RunFor(4);
     Say("back");
     EXPECT_TRUE(ShowsOn(1, "Ann: back"));
+}
+
+TEST_F(ChatTest, TheFieldsOwnCloseSendsWithoutCountingAndLeavesTheControlsToTheInputManager) {
+    StartOnline();
+    RoomChat& chat = *Manager().object.Get<RoomChat>();
+    const Controls& controls = *InputManager::instance->myInput;
+    for (int line = 1; line <= 6; ++line) {
+        Press(Key::Enter);
+        Type(fmt::format("line {}", line));
+        ASSERT_TRUE(controls.Froze());
+        chat.DisableChat();
+        EXPECT_TRUE(controls.Froze()) << "until the input manager sees that nothing is being typed";
+        RunFrames(3);
+        EXPECT_FALSE(controls.Froze());
+    }
+    EXPECT_FALSE(Shows("Chat has been temporarily disabled."));
+    EXPECT_TRUE(ShowsOn(1, "Ann: line 6"));
 }
 
 } // namespace

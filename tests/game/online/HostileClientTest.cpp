@@ -140,7 +140,7 @@ TEST_P(HostileOnEachMapTest, GetsNowhere) {
     ExpectTheGuestToGetNowhere();
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, HostileOnEachMapTest, testing::Range(0, mapCount));
+INSTANTIATE_TEST_SUITE_P(Maps, HostileOnEachMapTest, testing::Range(0, MapCount()));
 
 } // namespace
 } // namespace tolvenar

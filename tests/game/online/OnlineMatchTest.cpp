@@ -1,10 +1,16 @@
 // Coming, going, and staying in step while a match runs.
+#include "content/items/Items.h"
+#include "content/items/places/ItemPlaces.h"
 #include "content/vehicles/Rides.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/bots/playable/AISanta.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/Item.h"
+#include "game/items/sources/Present.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "support/OnEachMap.h"
@@ -77,6 +83,30 @@ TEST_F(OnlineMatchTest, ALateJoinerSeesASpawnedItemInItsHoldersHandsUntilTheHold
     ExpectAgreement();
 }
 
+TEST_F(OnlineMatchTest, ALateJoinerSeesWhatAPresentGaveUpInTheHandsOfAGuest) {
+    // Every machine knows the item as spawned: whoever ends up holding it has to bring a joiner to make it.
+    furnishArena = [](Scene& scene) {
+        PlaceItem(scene, items::mysteryPresent, {0, 0, 30}).Get<Present>()->toSpawn = {items::lightSword};
+    };
+    StartOnline();
+    World::FindAll<Present>()[0]->netView->Call("OpenPresent", To::All);
+    RunFor(1.5f);
+    const int item = On(1, [this] {
+        const Ref<Item> gift = World::FindAll<Item>().back();
+        Stand(*Human(), gift->object.Position().WithY(0) + Vec3::back * 2);
+        RunFor(0.3f);
+        Press(Key::E);
+        return gift->myBixel == Human() ? gift->ViewId() : -1;
+    });
+    ASSERT_NE(item, -1);
+    const int joiner = JoinLate();
+    EXPECT_TRUE(On(joiner, [item] {
+        const auto gift = NetworkView::Find<Item>(item);
+        return gift && gift->myBixel;
+    }));
+    ExpectAgreement();
+}
+
 TEST_F(OnlineMatchTest, AJoinerMissesNeitherADeathNorTheMasterLeavingWhileItLoads) {
     StartOnline({.mode = ModeId::Classic, .seats = {{0}, {0}}, .bots = 3});
     BeginToJoin();
@@ -86,6 +116,27 @@ TEST_F(OnlineMatchTest, AJoinerMissesNeitherADeathNorTheMasterLeavingWhileItLoad
     RunFor(2);
     On(1, [] { HaltBots(); });
     ExpectAgreement();
+}
+
+TEST_F(OnlineMatchTest, ANewMasterTakesOverAGrommelBotButLeavesARudolphBotAsItWas) {
+    StartOnline({.mode = ModeId::Classic, .seats = {{0}, {0}}, .bots = 1});
+    Santa& rudolph = NetworkSpawner::instance->NetworkSpawnSantaBot(1, {0, 0, 60});
+    rudolph.netView->Call("MakeBot", To::All, 1, 1);
+    RunFor(1);
+    rudolph.netView->Call("SetSpecificState", To::All, AIPlayableCharacter::FOLLOW);
+    const int grommel = Bot(0)->ViewId(), provoked = rudolph.ViewId();
+    Bot(0)->netView->Call("SetSpecificState", To::All, AIPlayableCharacter::FOLLOW);
+    RunFor(0.5f);
+    PullPlug(0);
+    AwaitAll([] { return Network::Players().Count() == 1; }, "the master's leaving", 30);
+    RunFor(2);
+    const auto driven = [this](int id) {
+        return On(1, [id] { return NetworkView::Find<Santa>(id)->agent->IsEnabled(); });
+    };
+    EXPECT_TRUE(driven(grommel)) << "taken over";
+    EXPECT_FALSE(driven(provoked));
+    EXPECT_EQ(On(1, [provoked] { return NetworkView::Find<Santa>(provoked)->bot->currentState; }),
+              AIPlayableCharacter::FOLLOW);
 }
 
 TEST_F(OnlineMatchTest, AJoinerSeesABodyAsDeadAlsoWhereTheLastHitWasMissed) {
@@ -339,7 +390,7 @@ TEST_P(OnlineOnEachMapTest, BotsALateJoinerAndANewMasterLeaveTheMachinesInAgreem
     ExpectAgreement();
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, OnlineOnEachMapTest, testing::Range(0, mapCount));
+INSTANTIATE_TEST_SUITE_P(Maps, OnlineOnEachMapTest, testing::Range(0, MapCount()));
 
 } // namespace
 } // namespace tolvenar

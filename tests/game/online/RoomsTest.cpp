@@ -8,6 +8,21 @@
 namespace tolvenar {
 namespace {
 
+/// Sits beside a lobby, and notes the team lock and the bots that it hears of.
+class LobbyEar : public Component {
+public:
+    static inline List<std::string> heard;
+
+    static void DeclareCalls(Calls<LobbyEar>& calls) {
+        calls.Add("DisableSwitchingRPC", &LobbyEar::Lock, From::Master);
+        calls.Add("SyncBot", &LobbyEar::Bot, From::Master);
+    }
+
+private:
+    void Lock(bool locked) { heard.Add(locked ? "locked" : "free"); }
+    void Bot(int) { heard.Add("bot"); }
+};
+
 class RoomsTest : public OnlineTest {
 protected:
     static int OwnTeam() { return BixelNetworkManager::GetNetworkTeam(); }
@@ -122,6 +137,19 @@ TEST_F(RoomsTest, APrivateRoomNeedsItsPasswordShowsTheHostsChoicesAndCanKick) {
     });
     Await([] { return Network::Players().Count() == 1; }, "the guest to go");
     OnAll([] { EXPECT_EQ(log.find("sesame"), std::string::npos); });
+}
+
+TEST_F(RoomsTest, AJoinerHearsThatTheTeamsAreLockedAgainAfterTheBots) {
+    GatherInLobby({.seats = {{0}}, .bots = 2});
+    Lobby().ChangeSwitching(true);
+    const List<std::string> heard = On(GoOnline(), [this] {
+        Lobby().object.Add<LobbyEar>();
+        JoinCustomRoom();
+        Await([] { return LobbyEar::heard.Count() >= 4; }, "the host's word");
+        RunFor(0.5f);
+        return LobbyEar::heard;
+    });
+    EXPECT_EQ(heard, (List<std::string>{"locked", "bot", "bot", "locked"}));
 }
 
 TEST_F(RoomsTest, SomeoneWhoJoinsDuringTheEndScreenPlaysTheNextMatch) {

@@ -50,6 +50,48 @@ TEST_F(GrommelTest, OnlyASecondPressInTheWindowCatches) {
     EXPECT_NEAR(Menu().ultCharge, 25, 0.01);
 }
 
+TEST_F(GrommelTest, TheReachLetsGoOfABixelThatGetsBehindHimOrOutOfReach) {
+    const auto moveTo = [&](float ahead) { // that far from his middle to the Bixel's, straight ahead or behind
+        Stand(*prey, {0, 0, ahead});
+        const float rise = prey->object.Position().y - santa->object.Position().y;
+        Stand(*prey, {0, 0, std::copysign(std::sqrt(ahead * ahead - rise * rise), ahead)});
+    };
+    const std::pair<float, bool> cases[] = {{53, false}, {-12, false}, {52, true}};
+    for (const auto& [ahead, caught] : cases) {
+        Stand(*prey, {0, 0, 35});
+        AimAt(prey->object.Position());
+        Hold(MouseButton::Right);
+        Await([&] { return santa->casting; }, "the lock-on");
+        Release(MouseButton::Right);
+        moveTo(ahead);
+        RunFor(0.55f);
+        Press(MouseButton::Right);
+        RunFor(0.1f);
+        EXPECT_EQ(prey->beingEaten, caught) << ahead;
+        RunFor(1);
+    }
+}
+
+TEST_F(GrommelTest, ACaughtBixelScreamsForOneAndAQuarterSecondsWhileHeChews) {
+    santa->netView->Call("EatBixel", To::All, prey->ViewId());
+    RunFor(1.2f);
+    EXPECT_TRUE(prey->beingEaten && !prey->dead);
+    EXPECT_EQ(santa->hungerLevel, 0);
+    RunFor(0.1f);
+    EXPECT_TRUE(prey->dead);
+    EXPECT_EQ(santa->hungerLevel, 10);
+}
+
+TEST_F(GrommelTest, ADeathByTheEnvironmentIsLoggedBeforeTheFeedTellsOfIt) {
+    static bool toldBeforeLogged = true;
+    Log::SetListener([](Log::Level, std::string_view line) {
+        if (line == "COULDNT UPDATE IN GAME STATS") toldBeforeLogged = !Manager().inGameDebugSmall->text.empty();
+    });
+    Kill(*santa);
+    EXPECT_FALSE(toldBeforeLogged);
+    EXPECT_TRUE(Manager().inGameDebugSmall->text.ends_with(" has died"));
+}
+
 TEST_F(GrommelTest, LookingOnAtTheSameBixelKeepsTheLockReady) {
     ASSERT_TRUE(RunUntil([&] { return santa->detectedBixel == prey; }));
     RunFor(0.85f); // the next look has found it again just now

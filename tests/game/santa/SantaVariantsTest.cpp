@@ -1,3 +1,4 @@
+#include "content/characters/Roster.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -253,6 +254,15 @@ TEST_F(BunnyTest, EggsHatchIntoChickensThatFightAndComeBack) {
     EXPECT_EQ(chicken.ViewId(), id);
 }
 
+TEST_F(BunnyTest, WithNoChickenToHatchTheEggKeyStillTakesTheTurnFromTheHop) {
+    santa->myChickens.clear();
+    for (const Key key : {Key::LeftShift, Key::Space}) Input::Post(KeyEvent{key, true});
+    StepOnce();
+    EXPECT_TRUE(santa->IsFree(Santa::SHIFT));
+    EXPECT_TRUE(santa->IsFree(Santa::SPACE));
+    EXPECT_LE(Rise(), 0);
+}
+
 struct SantaBotTest : PlayTest, testing::WithParamInterface<int> {};
 
 TEST_P(SantaBotTest, FightsUnlessItIsRudolph) {
@@ -263,12 +273,18 @@ TEST_P(SantaBotTest, FightsUnlessItIsRudolph) {
     const Vec3 start{0, 8, isRudolph ? 100 : 40};
     Santa& santa = NetworkSpawner::instance->NetworkSpawnSantaBot(GetParam(), start);
     santa.netView->Call("MakeBot", To::All, Bot(0)->team, 1);
-    RunFor(12);
+    float furthest = 0; // a bot that runs rings round the player may be back where it began
+    std::ignore = RunUntil(
+        [&] {
+            furthest = std::max(furthest, Distance(santa.object.Position(), start));
+            return false;
+        },
+        12);
     EXPECT_EQ(player.health < 990, !isRudolph);
-    EXPECT_GT(Distance(santa.object.Position(), start), 3);
+    EXPECT_GT(furthest, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, SantaBotTest, testing::Range(1, 5));
+INSTANTIATE_TEST_SUITE_P(Variants, SantaBotTest, testing::Range(1, SantaRoster().Count())); // all but Grommel
 
 } // namespace
 } // namespace tolvenar

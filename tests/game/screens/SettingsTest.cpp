@@ -1,6 +1,8 @@
+#include "content/match/DefaultControls.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/match/input/ActionNames.h"
+#include "game/match/input/Controls.h"
 #include "game/match/input/InputManager.h"
 #include "game/match/modes/Map.h"
 #include "game/world/pools/DecalPool.h"
@@ -220,6 +224,21 @@ TEST_F(SettingsTest, SensitivitiesStopAtTheirEndsAndInversionsReachTheControls) 
         Press(Key::Escape);
     }
     EXPECT_EQ(input.controllerInvert + input.touchInvert, 2);
+}
+
+TEST_F(SettingsTest, ThePhoneInversionIsKeptOnlyWhileTouchHasAVerticalLook) {
+    OpenSettings();
+    const Controls& input = *InputManager::instance->myInput;
+    // Another action takes the look's motion, which leaves the look without a touch binding.
+    InputActions::Rebind({actions::lookHorizontal, TouchControl{TouchControl::Kind::Motion, touch::lookVertical}});
+    Open({"Phone Controls"});
+    Click("Invert up and down");
+    EXPECT_EQ(Preferences::GetInt(Controls::touchInvertKey), 0);
+    EXPECT_EQ(input.touchInvert, 1);
+    Click("Restore Defaults");
+    Click("Invert up and down");
+    EXPECT_EQ(Preferences::GetInt(Controls::touchInvertKey), 1);
+    EXPECT_EQ(input.touchInvert, -1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Layers.h"
 #include "game/match/solo/Objectives.h"
 #include "support/PlayTest.h"
@@ -131,6 +132,8 @@ protected:
             unaimed = near && off > 3 ? unaimed + tick : 0;
             if (unaimed > 1) backing = 1.5f;
             const float width = Degrees(std::atan2(errand->radius, distance));
+            // The aim takes frames, in which the fight may have ended: a shot now would land on the result page.
+            if (!Manager().timingChallenge) break;
             hands.Fire(off < std::max(1.5f, width * 0.7f));
             if (!santa && off < 10 && distance < burstReach) Press(MouseButton::Right);
         }
@@ -252,6 +255,27 @@ TEST_F(ChallengeTest, TheFirstResultStandsAndNothingCountsTwice) {
     Kill(*second);
     EXPECT_TRUE(Shows("Failure."));
     EXPECT_EQ(Preferences::GetInt("Stars"), 0);
+}
+
+TEST_F(ChallengeTest, ASwallowedFoeIsOneObjectiveUntoldAndASwallowedPlayerHasLost) {
+    LaunchToTitle();
+    OpenList();
+    Begin("Chaos"); // where Bunny can catch the player
+    const int foes = Running().ObjectivesLeft();
+    Human()->netView->Call("DieByEaten", To::All, Bot(0)->ViewId());
+    EXPECT_TRUE(RunUntil([] { return Shows("Failure."); }, 1));
+    EXPECT_EQ(Running().ObjectivesLeft(), foes);
+    Click("Continue");
+
+    Click("Santa's Side");
+    Begin("Midnight Snack");
+    const int left = Running().ObjectivesLeft();
+    Bot(0)->netView->Call("DieByEaten", To::All, Human()->ViewId());
+    RunFrames(2);
+    EXPECT_EQ(Running().ObjectivesLeft(), left - 1);
+    EXPECT_TRUE(Manager().inGameDebug->text.empty() && Manager().inGameDebugSmall->text.empty());
+    EXPECT_EQ(Network::LocalPlayer().GetInt(GameManager::KILLS, 0), 0);
+    EXPECT_FALSE(Shows("Failure."));
 }
 
 TEST_F(ChallengeTest, ItWorksBetweenOrdinaryMatches) {

@@ -72,6 +72,8 @@ protected:
         const Ref<Santa> santa = StepObject().Get<SantaSpawnObjective>()->mySanta;
         EXPECT_EQ(santa->maxHealth, 25);
         Pass("Here comes Santa!", [&] { ShootAt(santa->object.Position()), Press(MouseButton::Right); }, 30);
+        EXPECT_TRUE(Manager().inGameDebug->text.starts_with("You have ")) << "a Santa's fall is told here too";
+        EXPECT_EQ(Network::LocalPlayer().GetInt(GameManager::KILLS, 0), 1);
     }
 
     void PlayAsSanta() {

@@ -66,13 +66,13 @@ TEST_P(BotSoakOnEachMapTest, EightBotsPlayEveryModeThatTheMapAllows) {
     EXPECT_GE(played, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, BotSoakOnEachMapTest, testing::Range(0, mapCount));
+INSTANTIATE_TEST_SUITE_P(Maps, BotSoakOnEachMapTest, testing::Range(0, MapCount()));
 
 /// The short form stays in the arena; the long one goes round the maps.
 TEST_F(BotSoakTest, TwentyMatchesInARowDoNotGrowTheHeap) {
     OpenBotLobby(ModeId::Classic, 7);
     RandomPlayer::SitDown(soak::Seed());
-    const int maps = soak::Scale() > 1 ? mapCount : 1, firstMap = soak::Scale() > 1 ? 0 : mapCount;
+    const int maps = soak::Scale() > 1 ? MapCount() : 1, firstMap = soak::Scale() > 1 ? 0 : MapCount();
     const float seconds = 2.f * static_cast<float>(soak::Scale());
 
     // Models and sounds are built when first needed, and then kept, as is the model of every character that a bot

@@ -40,7 +40,7 @@ protected:
             Rng host(seed);
             CustomLobby& lobby = Lobby();
             while (!lobby.bots.empty()) lobby.RemoveBot(0);
-            lobby.ChangeMap(host.Range(0, mapCount));
+            lobby.ChangeMap(host.Range(0, MapCount()));
             lobby.SelectMode(host.Range(0, host.Chance(0.5f) ? modeCount : 3));
             for (int bots = host.Range(0, 5); bots > 0; --bots) lobby.AddBot();
             lobby.LockGame();

@@ -13,6 +13,7 @@
 #include "game/match/network/NetworkSpawn.h"
 #include "game/match/sync/TransformSync.h"
 #include "game/vehicles/Vehicle.h"
+#include "game/vehicles/air/UFO.h"
 #include "game/vehicles/ground/Tanks.h"
 #include "support/OnlineTest.h"
 
@@ -149,6 +150,15 @@ protected:
 
     void Wreck() { ride->SendHit(toughness, {}, {}, Health::environment); }
 
+    void ExpectToStepOffBehind() {
+        Board();
+        RunFor(startUpTime);
+        const Vec3 seat = Human()->object.Position(), back = -ride->object.Forward();
+        Press(Key::E);
+        ASSERT_FALSE(ride->myBixel);
+        EXPECT_TRUE(IsNear(Human()->object.Position().Flat(), (seat + back * 4).Flat(), 0.3f));
+    }
+
     void AwaitWreckAndRespawn() {
         AwaitAll([this] { return ride->destroyed; }, "the wreck", 30);
         const auto vehicle = ride.As<Vehicle>();
@@ -241,6 +251,47 @@ TEST_F(RidesTest, ABotDrivesWithoutThePlayersKeysAndWalksOnOnceItIsStuck) {
     EXPECT_NEAR(ride->object.Position().z, 45, 3);
     ASSERT_TRUE(RunUntil([&] { return !ride->myBixel; }, 10));
     EXPECT_TRUE(RunUntil([&] { return Distance(bot.object.Position(), ride->object.Position()) > 25; }, 10));
+}
+
+TEST_F(RidesTest, ARiderStepsOffFourUnitsBehindATank) {
+    Begin(rides::tank, "Tank");
+    ExpectToStepOffBehind();
+}
+
+TEST_F(RidesTest, ARiderStepsOffFourUnitsBehindAMech) {
+    Begin(rides::mech, "Mech");
+    ExpectToStepOffBehind();
+}
+
+TEST_F(RidesTest, ASecondBombardmentRunsBesideTheFirstWhichLetsTheSaucerMoveAgainAtItsEnd) {
+    Begin(rides::saucer, "Saucer");
+    Board();
+    RunFor(startUpTime);
+    const Ref<UFO> saucer = ride.As<UFO>();
+    saucer->netView->Call("Laserinos", To::All);
+    RunFor(1.5f);
+    saucer->netView->Call("Laserinos", To::All);
+    RunFor(1.5f);
+    EXPECT_FALSE(saucer->rotate);
+    RunFor(0.5f); // the first has ended, and the second fires on
+    EXPECT_TRUE(saucer->rotate);
+    Hold(Key::W);
+    EXPECT_GT(DistanceCoveredIn(0.5f), 2);
+    Release(Key::W);
+    RunFor(1.5f);
+    EXPECT_TRUE(saucer->rotate);
+}
+
+TEST_F(RidesTest, AMechsDashLeavesABotRiderDrivingAndThePlayersKeysOutOfIt) {
+    furnishArena = [this](Scene& scene) { ride = PlaceRide(scene, rides::mech, {0, 0, 60}).Get<Ride>(); };
+    PlayBixel().SetMaxHealth(toughness);
+    SeatABot();
+    RunFor(startUpTime);
+    HaltBots(); // the bot sits still, and its mech with it
+    ride->netView->Call("Dash", To::All, Vec3::zero);
+    RunFor(0.5f);
+    Hold(Key::W);
+    EXPECT_LT(DistanceCoveredIn(1), 1) << "the player's keys drove the bot's mech";
 }
 
 TEST_F(RidesTest, AWinnerLeavesTheSeatForThePodium) {

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/world/crowds/Faces.h"
 #include "game/world/looks/MaterialEffects.h"
 #include "game/world/looks/MeshTrail.h"
 #include "game/world/motion/LookAt.h"
@@ -26,6 +27,15 @@ TEST_F(DecorationTest, ABarrelTakesTheLatestSpeedAndDriftsBackUnlessReloading) {
     RunFor(10);
     EXPECT_LT(barrel.speed, 50);
     EXPECT_GT(barrel.speed, 5);
+}
+
+TEST_F(DecorationTest, AnEyeSettlesOnItsTargetTurnedByItsOpenLidsAngles) {
+    auto& eye = object.Add<Eye>();
+    eye.eyeTarget = SceneObject::Create("Target", {10, 0, 10});
+    eye.upperOpenRot = {-20, 0, 0};
+    RunFor(2);
+    const Quat settled = Quat::LookRotation(Vec3{10, 0, 10}) * Quat::Euler(eye.upperOpenRot);
+    EXPECT_TRUE(IsNear(object.Forward(), settled * Vec3::forward, 0.01f));
 }
 
 TEST_F(DecorationTest, LookAtCamWaitsForACameraButGivesUpAtTheThirdTry) {

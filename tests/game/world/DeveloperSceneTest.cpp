@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "game/characters/variants/SugarBomb.h"
@@ -46,15 +47,40 @@ TEST_F(DeveloperSceneTest, TheFreeCameraFliesWhileTimeStandsStill) {
     RunFrames(1);
     const Ref<Camera> free = ScreenshotHelper::instance->cam;
     free->object.Root().Get<ScreenshotTool>()->SetEnabled(false);
+    const Ref<Camera> before = Camera::Showing();
     Press(Key::O);
     Press(Key::P);
     ASSERT_EQ(Camera::Showing(), free);
+    EXPECT_FALSE(before->object.IsActive()) << "the other cameras are switched off";
+    const float heading = free->object.Root().Euler().y;
+    MoveMouseBy({100, 0});
+    RunFrames(1);
+    EXPECT_GT(DeltaAngle(heading, free->object.Root().Euler().y), 5) << "the mouse turns it";
+    free->object.Root().SetRotation({});
     const Vec3 start = free->object.Position();
     Hold(Key::W);
     RunFrames(9);
     EXPECT_TRUE(IsNear(free->object.Position(), start + Vec3::forward * 10));
     Press(Key::P);
     EXPECT_NE(Camera::Showing(), free);
+    EXPECT_TRUE(before->object.IsActive());
+}
+
+TEST_F(DeveloperSceneTest, ABatchDeathFadesItsLayerInAtTwiceTheFrameTimeAndStopsShortOfTheFullWeight) {
+    const Ref<Animator> dancer = World::FindAll<CrowdBixel>()[0]->anim;
+    constexpr int deathLayer = 6;
+    SceneObject& batch = SceneObject::Create("Deaths");
+    batch.SetActive(false);
+    auto& deaths = batch.Add<DeathAnimateMany>();
+    deaths.useDeathTrigger = false;
+    deaths.animators = {dancer};
+    batch.SetActive(true);
+    EXPECT_FLOAT_EQ(dancer->LayerWeight(deathLayer), 0);
+    RunFor(0.25f);
+    EXPECT_NEAR(dancer->LayerWeight(deathLayer), 0.5f, 2 * 2 * frameTime);
+    RunFor(1);
+    EXPECT_LT(dancer->LayerWeight(deathLayer), 1);
+    EXPECT_GE(dancer->LayerWeight(deathLayer), 1 - 2 * frameTime - 0.001f);
 }
 
 TEST_F(DeveloperSceneTest, ATimedObjectThatWasHiddenEarlyStillHidesItselfNextTime) {

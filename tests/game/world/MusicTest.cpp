@@ -1,3 +1,4 @@
+#include "content/maps/MapCatalogue.h"
 #include "content/sound/Tunes.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -12,7 +13,7 @@ namespace {
 class MusicTest : public EngineTest {
 protected:
     MusicManager& StartManager() {
-        MusicManager& manager = AddMusic(SceneObject::Create("Managers"));
+        MusicManager& manager = AddMusic(SceneObject::Create("Managers"), MapCatalogue());
         for (Ref<Slider>* slider : {&manager.menuMusic, &manager.gameMusic, &manager.gameSounds})
             *slider = manager.object.AddChild("Volume").Add<Slider>();
         RunFrames(1);
@@ -43,7 +44,7 @@ TEST_F(MusicTest, VolumesStartAtTheirDefaultsApplyAtOnceAndAreStored) {
 
 TEST_F(MusicTest, ASecondManagerRemovesItselfSilently) {
     MusicManager& first = StartManager();
-    const Ref second = AddMusic(SceneObject::Create("Second"));
+    const Ref second = AddMusic(SceneObject::Create("Second"), MapCatalogue());
     const Ref secondsMusic = second->music;
     RunFrames(1);
     EXPECT_FALSE(second);

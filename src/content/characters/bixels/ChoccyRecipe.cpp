@@ -41,7 +41,7 @@ void BuildChoccy(SceneObject& root) {
     choccy.cooldownTimes[Bixel::SHIFT] = 2.5f;
     choccy.basicAttackRange = 140;
 
-    choccy.objectPools.resize(1);
+    choccy.objectPools.resize(Choccy::CHIP_POOL + 1); // one for each pool id
     choccy.chipAmmo = {model.leftChip.object, model.rightChip.object};
     choccy.disableOnItem = choccy.disableOnVehicle = {model.leftChip, model.rightChip};
     choccy.chipBone = model.chipBone;

@@ -132,7 +132,7 @@ void BuildCreameo(SceneObject& root) {
     creameo.back = rig.AddProp(rig.armatureBody, "Wafer", {0, 0, -1.95f}, {worn(0), worn(1)}).object;
     creameo.barfDamage = AddBlow(root, "Spew", 6, spewReach);
     SceneObject& mouth = root.AddChild("Spout", {0, 0, 1.6f});
-    creameo.objectPools.resize(1);
+    creameo.objectPools.resize(Creameo::FRISBEE_POOL + 1); // one for each pool id
     for (const Flavor& flavor : flavors) {
         creameo.barfs.Add(AddEffect(mouth, effects::Splash(flavor.filling)
                                                .Scaled(2)

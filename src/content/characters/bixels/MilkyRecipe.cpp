@@ -69,9 +69,8 @@ void BuildBomb(SceneObject& root) {
     auto& bomb = root.Add<TimedExplosion>();
     auto& shell = root.Add<SphereCollider>(0.8f);
     shell.material = {.friction = 1, .bounciness = 0.3f};
-    auto& body = root.Add<RigidBody>();
-    body.SetConstantForce(Vec3::down * 70);
-    body.angularDrag = 6;
+    root.Add<RigidBody>().angularDrag = 6;
+    bomb.constForce = Vec3::down * 70;
     bomb.toDisable = {shell};
     bomb.damage = 0;
     bomb.force = 42;

@@ -104,7 +104,7 @@ void BuildNinjabread(SceneObject& root) {
     ninja.disableOnItem = ninja.disableOnVehicle = {star, sword};
     ninja.swordTrigger = AddBlow(root, "Slice", 7, 8);
     ninja.sliceTime = 0.5f;
-    ninja.objectPools.resize(1);
+    ninja.objectPools.resize(Ninjabread::STAR_POOL + 1); // one for each pool id
     for (const int skin : bothSkins)
         ninja.stars.Add({"NinjaStar", [skin](SceneObject& shot) {
                              Spin(AddStraightShot(shot, 4, 0.7f, 180, 130,

@@ -158,7 +158,7 @@ void BuildNisiar(SceneObject& root) {
     nisiar.cooldownTimes[Bixel::SHIFT] = 13;
     AddRaisins(nisiar, rig);
 
-    nisiar.objectPools.resize(2);
+    nisiar.objectPools.resize(Nisiar::BOMB_POOL + 1); // one for each pool id
     for (const int skin : bothSkins) {
         nisiar.raisinSkins.Add({"Raisin", [skin](SceneObject& shot) {
                                     AddStraightShot(

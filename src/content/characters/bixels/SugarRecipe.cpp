@@ -146,7 +146,7 @@ void BuildSugar(SceneObject& root) {
     AddMinigun(sugar, rig);
     AddJetPack(sugar, rig.armatureBody);
 
-    sugar.objectPools.resize(2);
+    sugar.objectPools.resize(Sugar::snipeBulletPool + 1); // one for each pool id
     sugar.bulletMats = {finish::glossy, finish::satin, Share({.emission = white * 0.35f})};
     for (const int skin : bothSkins) {
         sugar.basicSprinkles.Add(SprinkleShot(skin, false));

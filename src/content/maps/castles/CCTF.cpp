@@ -4,6 +4,7 @@
 #include "content/items/places/ItemPlaces.h"
 #include "content/match/Objectives.h"
 #include "content/sound/Sounds.h"
+#include "content/sound/Tunes.h"
 #include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 
@@ -51,7 +52,7 @@ Map::Spawns BothSides(const List<Vec3>& blue, float redHeight) {
 
 MapEntry CCTF() {
     const List<SceneStep> scenery{BuildField, BuildCastles};
-    MapEntry map{.id = MapId::CCTF,
+    MapEntry map{.tune = &tunes::CastleWar,
                  .scene = "CCTF",
                  .displayName = "Castle War",
                  .picture = MapPicture(scenery, evening, {-8, 40, -66}, {92, 14, 8}),

@@ -7,6 +7,7 @@
 #include "content/maps/Props.h"
 #include "content/secrets/Secrets.h"
 #include "content/sound/Sounds.h"
+#include "content/sound/Tunes.h"
 #include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 #include "content/world/Waters.h"
@@ -131,7 +132,7 @@ void AddLife(Scene& scene) {
 
 MapEntry BixelCove() {
     const List<SceneStep> scenery{BuildIsland, BuildHarbour};
-    MapEntry map{.id = MapId::BixelCove,
+    MapEntry map{.tune = &tunes::BixelCove,
                  .scene = "BixelCove",
                  .displayName = "Bixel Cove",
                  .picture = MapPicture(scenery, goldenHour, {-52, 44, -172}, {12, 16, -20}),

@@ -5,6 +5,7 @@
 #include "content/match/Objectives.h"
 #include "content/secrets/Secrets.h"
 #include "content/sound/Sounds.h"
+#include "content/sound/Tunes.h"
 #include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 #include "content/world/Waters.h"
@@ -66,7 +67,7 @@ void AddHunt(Scene& scene) {
 
 MapEntry EasterLand() {
     const List<SceneStep> scenery{BuildLagoon, BuildGardens};
-    MapEntry map{.id = MapId::EasterLand,
+    MapEntry map{.tune = &tunes::EasterIslands,
                  .scene = "EasterLand",
                  .displayName = "Easter Islands",
                  .picture = MapPicture(scenery, springMorning, {-52, 42, -96}, {4, 10, 10}),

@@ -6,6 +6,7 @@
 #include "content/items/places/ItemPlaces.h"
 #include "content/secrets/Secrets.h"
 #include "content/sound/Sounds.h"
+#include "content/sound/Tunes.h"
 #include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 #include "content/world/Zones.h"
@@ -51,7 +52,7 @@ void PlaceSantaProps(Scene& scene) {
 
 MapEntry ChristmasHome() {
     const List<SceneStep> scenery{BuildRoom, BuildLounge, BuildTreeAndToys, BuildKitchen};
-    MapEntry map{.id = MapId::ChristmasHome,
+    MapEntry map{.tune = &tunes::ChristmasHome,
                  .scene = "ChristmasHome",
                  .displayName = "Christmas Home",
                  .picture = MapPicture(scenery, lamplight, {58, 34, -84}, {-30, 24, 30}),

@@ -5,6 +5,7 @@
 #include "content/maps/Props.h"
 #include "content/secrets/Secrets.h"
 #include "content/sound/Sounds.h"
+#include "content/sound/Tunes.h"
 #include "content/vehicles/Rides.h"
 #include "content/world/Movers.h"
 #include "engine/physics/RigidBody.h"
@@ -137,7 +138,7 @@ void AddLife(Scene& scene) {
 
 MapEntry NorthPole() {
     const List<SceneStep> scenery{BuildValley, BuildVillage};
-    MapEntry map{.id = MapId::NorthPole,
+    MapEntry map{.tune = &tunes::NorthPole,
                  .scene = "NorthPole",
                  .displayName = "North Pole",
                  .picture = MapPicture(scenery, polarNight, {-18, 30, -70}, {16, 24, 70}),

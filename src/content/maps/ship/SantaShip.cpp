@@ -3,6 +3,7 @@
 #include "content/art/Effects.h"
 #include "content/items/places/ItemPlaces.h"
 #include "content/sound/Sounds.h"
+#include "content/sound/Tunes.h"
 #include "content/world/Movers.h"
 #include "game/world/motion/Spinners.h"
 
@@ -74,7 +75,7 @@ void AddLife(Scene& scene) {
 
 MapEntry SantaShip() {
     const List<SceneStep> scenery{BuildHull, BuildDeck};
-    MapEntry map{.id = MapId::SantaShip,
+    MapEntry map{.tune = &tunes::SantaShip,
                  .scene = "SantaShip",
                  .displayName = "Santa Ship",
                  .picture = MapPicture(scenery, dusk, {128, 30, 150}, {0, 34, 30}),

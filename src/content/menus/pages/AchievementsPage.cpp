@@ -9,7 +9,7 @@
 namespace tolvenar {
 namespace {
 
-constexpr int pageId = 23; // counts as one of the main pages
+constexpr int pageId = MenuManager::ACHIEVEMENTS; // counts as one of the main pages
 
 struct Row {
     const char *name, *id, *title, *description;

@@ -9,7 +9,7 @@
 namespace tolvenar {
 namespace {
 
-constexpr int keyboardId = 15;
+constexpr int keyboardId = MenuManager::KEYBOARDCONTROLS;
 constexpr float lookWidth = 520, lookInner = lookWidth - 2 * theme::padding, cardHeight = 860;
 
 struct Row {

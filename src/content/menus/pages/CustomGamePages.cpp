@@ -9,7 +9,7 @@
 namespace tolvenar {
 namespace {
 
-constexpr int browserId = 11, createId = 12;
+constexpr int browserId = MenuManager::CUSTOMGAMES, createId = MenuManager::CREATEGAME;
 constexpr int longestPassword = 24;
 constexpr float cardWidth = 560, cardHeight = 716, innerWidth = cardWidth - 2 * theme::padding;
 

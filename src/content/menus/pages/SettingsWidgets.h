@@ -4,7 +4,7 @@
 
 namespace tolvenar {
 
-inline constexpr int settingsId = 13;
+inline constexpr int settingsId = MenuManager::SETTINGS;
 
 /// A page that opens from the main pages and, over the pause, during a match.
 Page AddSettingsPage(const MenuBuilder& menus, int id, const std::string& title, kit::Action onBack = {});

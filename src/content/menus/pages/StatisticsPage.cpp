@@ -4,7 +4,7 @@
 namespace tolvenar {
 namespace {
 
-constexpr int pageId = 31; // counts as one of the main pages
+constexpr int pageId = MenuManager::STATISTICS; // counts as one of the main pages
 
 struct Figure {
     std::string label;

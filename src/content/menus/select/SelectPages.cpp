@@ -9,7 +9,7 @@
 namespace tolvenar {
 namespace {
 
-constexpr int charactersId = 2;
+constexpr int charactersId = MenuManager::CHARACTERS;
 
 /// What the two select screens differ in.
 struct Party {

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/characters/Character.h"
 #include "game/items/triggers/TriggerBixel.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
@@ -109,7 +109,7 @@ void AIBot::DieOfHits() {
 
 void AIBot::Die() {
     dead = true;
-    if (partOfChallenge) GameManager::instance->CompleteChallengeObjective();
+    if (partOfChallenge) Match::Get().CompleteChallengeObjective();
     PlayDeath();
     object.SetActive(false);
 }

@@ -39,8 +39,11 @@ void AIBixel::SetSensing(bool on) const {
 void AIBixel::OnFrame() {
     if (myBixel->IsOutOfAction()) return;
     const bool onFoot = !myBixel->IsRiding();
-    const bool standing = myBixel->IsMine() && agent->IsEnabled() && agent->Velocity() == Vec3::zero;
-    if (myBixel->IsMine()) myBixel->anim->SetInt(StaticStrings::WALKING, onFoot && !standing ? 1 : 0);
+    // On every machine, so that the walk shows between two of the owner's animator updates too.
+    if (onFoot)
+        myBixel->anim->SetInt(StaticStrings::WALKING, 1);
+    else if (myBixel->IsMine())
+        myBixel->anim->SetInt(StaticStrings::WALKING, 0);
     myBixel->anim->SetBool(StaticStrings::isGrounded, onFoot && !travelingOffMesh);
 
     ForgetLostItem();

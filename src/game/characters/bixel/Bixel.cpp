@@ -11,6 +11,7 @@
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Item.h"
 #include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/input/Controls.h"
 #include "game/match/input/MouseLook.h"
@@ -89,7 +90,7 @@ void Bixel::Initialize(int teamId, int skin) {
     SetGameModeVariables();
     initialized = true;
     if (isBot) SetEnabled(false);
-    GameManager::instance->AddCharacter(this);
+    Match::Get().AddCharacter(this);
 }
 
 void Bixel::MakeBot(int teamId, int newBotId) {

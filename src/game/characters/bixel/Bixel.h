@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/characters/Character.h"
+#include "game/characters/bixel/Rider.h"
 #include "game/world/zones/BuffZone.h"
 
 #include <map>
@@ -24,7 +25,7 @@ struct BodyParts {
 };
 
 /// A hero of the small side. Variants add their three attacks; everything else is here, spread over files by concern.
-class Bixel : public Character {
+class Bixel : public Character, public Rider {
 public:
     /// Cooldown slots.
     static constexpr int ATTZERO = 0, ATTONE = 1, SPACE = 2, SHIFT = 3, INTERACT = 4, SUPER = 5;
@@ -104,6 +105,29 @@ public:
     bool IsRiding() const;
     Routine VehicleCamZoomOut(float zoomFactor);
     Routine VehicleCamZoomIn() { return VehicleCamZoomOut(1); }
+
+    // What rides and tools do to their rider (BixelRider.cpp)
+
+    void HoldBody(bool held) override;
+    void StandAt(Pose pose) override;
+    void SetPassenger(bool passenger) override;
+    void StreamPose(bool streams) override;
+    void StreamFromSeat() override;
+    void StreamOnFoot() override;
+    float BodyRadius() const override;
+    void LendCamera(SceneObject& mount) override;
+    void KeepCameraOnMount() override;
+    void TakeBackCamera() override;
+    void PlaceCameraPivot(float zoom, float drop) override;
+    Pose CameraPose() const override;
+    Vec3 CameraSpot() const override;
+    void MoveCamera(Pose world) override;
+    void ResetCamera(Vec3 spot) override;
+    void KeepHeading(bool kept) override;
+    void TurnLook(float degrees) override;
+    void FreezeLook(bool frozen) override;
+    Quat LookTilt() const override;
+    void SetLookPitch(float degrees) override;
     void GoInvis() const { SetModelShown(false); }
     void GoUninvis() const { SetModelShown(true); }
     void Teleport(Vec3 position);
@@ -239,6 +263,7 @@ private:
     void SetModelShown(bool shown) const;
 
     void ReachForLedge(Collider& volume);
+    void SwallowedInChallenge();
     void StartClimbing(Vec3 bodyPoint, Vec3 pointA, Vec3 pointB);
     void StopClimbing();
     void LetGoOfLedge();

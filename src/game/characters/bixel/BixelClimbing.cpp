@@ -56,6 +56,7 @@ void Bixel::StopClimbing() {
     if (!climbing) return;
     LetGoOfLedge();
     ResumeWalking();
+    disabled = true; // until the owner's "FlipStyle" says how it lets go
     mainCol->SetEnabled(false);
     After(ghostTime, [this] { mainCol->SetEnabled(!beingEaten && !disableDead); });
     if (IsMine()) PushOffLedge();
@@ -80,7 +81,8 @@ void Bixel::PushOffLedge() {
         push = Vec3::up;
     } else if (myInput->right != 0) {
         style = myInput->right < 0 ? rollLeft : rollRight;
-        push = (object.Right() * Sign(myInput->right) + Vec3::up * 0.5f).Normalized();
+        // Sideways to the Bixel itself, wherever on the map the ledge faces.
+        push = (object.Right() * myInput->right + Vec3::up * 0.5f).Normalized();
     }
     rb->SetKinematic(false);
     netView->Call("FlipStyle", To::All, static_cast<int>(style), letGoFlipTime);

@@ -9,11 +9,12 @@
 #include "game/characters/movement/DenyFloorFall.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Item.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/input/MouseLook.h"
 #include "game/match/menu/BixelRespawnTimer.h"
 #include "game/match/modes/GameMode.h"
+#include "game/match/modes/MatchIds.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 
@@ -34,8 +35,8 @@ constexpr float deathCameraHeight = 15;
 
 /// Aboard the ship, every Bixel's death is a point for Santa.
 void ScoreForShipSanta() {
-    const auto mode = GameManager::instance->GetCurrentMode();
-    if (!mode || mode->name != "Santa Ship") return;
+    const auto mode = Match::Get().GetCurrentMode();
+    if (!mode || mode->MODE_ID != static_cast<int>(ModeId::SantaShip)) return;
     if (const GameMode::Team* santas = mode->FindTeam(1); santas && santas->IsSanta()) mode->GetTeamPoint(1);
 }
 
@@ -59,9 +60,20 @@ void Bixel::DieByEaten(int attacker) {
     if (IsLocalHuman()) cam->object.SetParent(nullptr); // the view stays behind when the body is parked
     DisableMe();
     AddToPool();
-    const auto mode = GameManager::instance->GetCurrentMode();
-    const bool outOfLives = !isTutorial && !partOfChallenge && mode && mode->GetTeamLives(team) <= 0;
+    if (partOfChallenge && !isTutorial) return SwallowedInChallenge();
+    const auto mode = Match::Get().GetCurrentMode();
+    const bool outOfLives = !isTutorial && mode && mode->GetTeamLives(team) <= 0;
     if (!dead && !outOfLives) ConfirmDeath(attacker);
+}
+
+/// Nothing is booked or told: an enemy is one more objective done, and the player's own Bixel has lost.
+void Bixel::SwallowedInChallenge() {
+    if (std::exchange(dead, true)) return; // what died before it was swallowed has been counted
+    Match& match = Match::Get();
+    match.RemoveCharacter(this);
+    if (isBot) return match.CompleteChallengeObjective();
+    if (IsLocalHuman()) mouseL->SetCursorLock(false);
+    match.CompleteChallenge(false);
 }
 
 void Bixel::FallDead() {
@@ -93,7 +105,7 @@ void Bixel::LeavePlay() {
 void Bixel::ConfirmDeath(int attacker) {
     dead = true;
     canBeEaten = true;
-    GameManager::instance->RemoveCharacter(this);
+    Match::Get().RemoveCharacter(this);
     if (IsLocalHuman()) mouseL->SetCursorLock(false);
     ShowHealthOnHud();
     if (!isTutorial) RecordKill(*this, attacker, killRules);
@@ -110,8 +122,8 @@ void Bixel::AddToPool() const {
 }
 
 void Bixel::EnableRespawnMenu() const {
-    if (GameManager::instance->inEndGameScreen) return;
-    if (isBot) return GameManager::instance->SpawnBixelBotTimed(team, botId);
+    if (Match::Get().InEndGameScreen()) return;
+    if (isBot) return Match::Get().SpawnBixelBotTimed(team, botId);
     MenuManager::instance->ShowMenu(MenuManager::RESPAWN);
     BixelRespawnTimer::instance->StartCountdown();
 }

@@ -41,9 +41,11 @@ void WarBomb::Triggered(Collider& other) {
     DisableMe();
 }
 
+void TimedExplosion::OnCreate() { rb = object.Get<RigidBody>(); }
+
 void TimedExplosion::Explode() {
-    const auto rb = object.Get<RigidBody>();
     rb->SetKinematic(false);
+    rb->SetConstantForce(constForce);
     rb->AddImpulse(object.Forward() * force + object.Up() * upAmount);
     After(explosionTimer, [this] {
         explosion->ActivateAt(object.Position(), team, attackerViewId, mine);
@@ -52,19 +54,23 @@ void TimedExplosion::Explode() {
 }
 
 void TimedExplosion::DisableMe() {
-    object.Get<RigidBody>()->SetKinematic(true);
+    rb->SetKinematic(true);
+    rb->SetConstantForce({});
     TriggerBixel::DisableMe();
 }
 
 void StelfBomb::EnableMe() {
     TriggerBixel::EnableMe();
     if (bomb) bomb->SetTrigger("refuse");
-    if (rb) rb->SetKinematic(false);
+    if (rb) {
+        rb->SetKinematic(false);
+        rb->SetVelocity({}); // a reused bomb lies where it is dropped
+    }
     After(time, [this] { DisableMe(); });
 }
 
 void StelfBomb::DisableMe() {
-    if (IsEnabled()) {
+    if (!IsSnuffed()) {
         Log::Info("EPLOIDING");
         explosion->ActivateAt(object.Position(), team, attackerViewId, mine);
     }

@@ -37,13 +37,18 @@ public:
     Ref<NeutralTrigger> explosion;
     float force = 20, upAmount = 20; // the throw's impulse
     float explosionTimer = 2;
+    Vec3 constForce; // pulls on it while it flies, and is let go when it bursts
 
     /// Throws a copy that has just been taken from its pool.
     void Explode();
     void DisableMe() override;
+    void OnCreate() override;
+
+private:
+    Ref<RigidBody> rb;
 };
 
-/// A bomb that is left lying, and goes off after a while.
+/// A bomb that is left lying, and goes off after a while, or as soon as anything ends it.
 class StelfBomb : public TriggerBixel {
 public:
     Ref<NeutralTrigger> explosion;

@@ -15,13 +15,13 @@ constexpr float springRest = 0.5f;
 
 void BixelLauncher::Equip(int id) {
     Item::Equip(id);
-    if (myBixel->IsLocalHuman()) myBixel->rb->SetKinematic(true);
+    if (myBixel->IsLocalHuman()) myBixel->HoldBody(true);
     sequence = Start(Launch());
 }
 
 void BixelLauncher::Drop() {
     sequence.Stop();
-    if (myBixel->IsLocalHuman() && !myBixel->IsOutOfAction()) myBixel->rb->SetKinematic(false);
+    if (myBixel->IsLocalHuman() && !myBixel->IsOutOfAction()) myBixel->HoldBody(false);
     Item::Drop();
     rb->SetKinematic(true);
 }

@@ -49,7 +49,9 @@ void TriggerBixel::DisableMe() {
 void TriggerBixel::Snuff() {
     StopAllRoutines();
     SetEnabled(false);
+    snuffed = true;
     DisableMe();
+    snuffed = false;
 }
 
 void TriggerBixel::AddToPool() {

@@ -53,6 +53,8 @@ protected:
     virtual void Triggered(Collider& /*other*/) {}
     void AddToPool();
     void SetPartsActive(bool active) const;
+    /// While `Snuff` ends it: whatever its end would set off stays undone.
+    bool IsSnuffed() const { return snuffed; }
 
 private:
     friend class TriggerBixelPool;
@@ -60,6 +62,7 @@ private:
     List<Ref<SceneObject>> objsHit;
     std::shared_ptr<TriggerBixelPool::Stack> myPool; // held from a take until the return
     bool disposable = false;
+    bool snuffed = false;
 };
 
 } // namespace tolvenar

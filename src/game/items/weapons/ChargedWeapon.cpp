@@ -48,6 +48,10 @@ void ChargedWeapon::EndDraw() {
     Relax();
 }
 
+void ChargedWeapon::ReceiveDrop() {
+    if (CanDrop()) Item::ReceiveDrop();
+}
+
 void ChargedWeapon::Drop() {
     if (pulling) EndDraw();
     FreeHoldersSlot();

@@ -16,6 +16,8 @@ public:
     void UseItem(Vec3 dir) final;
     void SetPosition() override;
     bool CanDrop() const override { return !pulling; }
+    /// Refused while it is drawn, where it may be dropped only by death, capture or destruction.
+    void ReceiveDrop() override;
     void Drop() override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "game/items/weapons/Staffs.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "game/characters/bixel/Bixel.h"
 #include "game/items/triggers/TriggerBixel.h"
 
 namespace tolvenar {
@@ -27,9 +28,11 @@ void BixelStaff::ShowDraw(float seconds) {
 
 float BixelStaff::Fire() {
     // The damage is set before the launch, as a fireball looks along its first hop, and may hit, at once.
-    const Vec3 from = shootPos->Position() + shootPos->Forward();
+    const Vec3 from = shootPos->Position() + myBixel->object.Forward();
     TriggerBixel& ball = *fireBall.Create(from, shootPos->Rotation()).Get<TriggerBixel>();
-    ball.object.SetLocalScale(1 + chargeAmount * maxScale);
+    const float swelling = 1 + chargeAmount * maxScale;
+    ball.object.SetLocalScale(ball.object.LocalScale() * swelling);
+    if (ball.object.ChildCount() > 0) ball.object.Child(0).SetLocalScale(ball.object.Child(0).LocalScale() * swelling);
     ball.damage = static_cast<int>(chargeAmount * maxDmg) + 1;
     ball.LaunchOnce(team, lastHit, IsMine());
     return recovery;

@@ -75,15 +75,23 @@ void RoomChat::WatchTyping(bool keyPressed) {
     const bool sentByKey = keyPressed && Input::TypedText().empty(); // the key may have been set to a letter
     if (!sentByKey && chatInput->IsEditing()) return;
     if (Input::Pressed(Key::Escape) || Input::Pressed(GamepadButton::B)) return CloseInput();
-    if (sentByKey && !chatInput->GetText().empty()) CountForSpam();
-    DisableChat();
+    if (!sentByKey) return DisableChat(); // the field has ended the edit itself
+    if (!chatInput->GetText().empty()) CountForSpam();
+    Send();
+    CloseInput();
 }
 
 void RoomChat::DisableChat() {
     if (!chatting) return;
+    Send();
+    // The input manager lets go of the controls once nothing is being typed.
+    frozeInput = false;
+    CloseInput();
+}
+
+void RoomChat::Send() const {
     if (!chatInput->GetText().empty())
         netView->Call("SendChat", To::All, Signature(Network::LocalPlayer()) + chatInput->GetText());
-    CloseInput();
 }
 
 void RoomChat::CloseInput() {

@@ -29,7 +29,8 @@ public:
 
     /// Opens the input, as the chat key does.
     void Open();
-    /// Sends what has been typed, if anything, and closes the input.
+    /// Sends what has been typed, if anything, and closes the input. For the field's own controls: unlike the chat
+    /// key it neither counts towards the spam limit nor gives the controls back at once.
     void DisableChat();
     /// For the two toggles: follows them, and stores them.
     void SettingsChanged();
@@ -41,6 +42,7 @@ public:
 private:
     bool IsSwitchedOn() const { return chatBox->Parent()->IsActive(); }
     void WatchTyping(bool keyPressed);
+    void Send() const;
     void CloseInput();
     void CountForSpam();
     void ShowForAWhile();

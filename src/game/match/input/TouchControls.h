@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/UiHandler.h"
+#include "game/match/MenuManager.h"
 
 namespace tolvenar {
 
@@ -81,7 +82,7 @@ private:
 /// Makes a menu button lead to the page of the on-screen controls.
 class ControllerChoice : public Component {
 public:
-    static constexpr int phoneControlsMenu = 21;
+    static constexpr int phoneControlsMenu = MenuManager::PHONECONTROLS;
 
     Ref<Button> controlsButton;
 

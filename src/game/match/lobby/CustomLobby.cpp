@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/match/modes/Map.h"
+#include "game/match/modes/MatchIds.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "net/client/Network.h"
 #include "net/client/NetworkView.h"
@@ -16,8 +17,10 @@ namespace {
 using RoomKeys = BixelNetworkManager::RoomProperties;
 
 // The modes that need their own map, and those maps.
-constexpr int flagMode = 3, eggHunt = 4, bixelEggHunt = 5, shipMode = 6;
-constexpr int castleMap = 3, easterMap = 4, shipMap = 5;
+constexpr int flagMode = static_cast<int>(ModeId::CaptureTheFlag), eggHunt = static_cast<int>(ModeId::EggHunt),
+              bixelEggHunt = static_cast<int>(ModeId::BixelEggHunt), shipMode = static_cast<int>(ModeId::SantaShip);
+constexpr int castleMap = static_cast<int>(MapId::CCTF), easterMap = static_cast<int>(MapId::EasterLand),
+              shipMap = static_cast<int>(MapId::SantaShip);
 
 /// Whether choosing that map drops the mode back to the first. An egg hunt is dropped even by its own map.
 bool DropsMode(int map, int mode) {
@@ -91,6 +94,8 @@ void CustomLobby::Admit(Player player) {
     DealIn(rules.GetSelectedGameMode(), player);
     SendTeamCounts(rules.GetSelectedGameMode());
     SyncBots(player);
+    // Once more, last, so that nothing the joiner has been told since can leave its switch button free.
+    if (switchingDisabled) netView->Call("DisableSwitchingRPC", player, true);
 }
 
 void CustomLobby::SyncLobby(Player player) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/match/MenuManager.h"
 
 namespace tolvenar {
 
@@ -11,7 +12,7 @@ class BixelRespawnTimer : public Component {
 public:
     static inline Ref<BixelRespawnTimer> instance;
 
-    int respawnMenu = 5;
+    int respawnMenu = MenuManager::RESPAWN;
     Ref<Text> text, text2; // the seconds left, and their caption
     bool go = false;
     float initTime = 15, timer = 15; // seconds

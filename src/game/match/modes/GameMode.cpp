@@ -1,6 +1,6 @@
 #include "game/match/modes/GameMode.h"
 
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "net/client/Network.h"
 
 #include <algorithm>
@@ -32,16 +32,16 @@ void GameMode::Team::Initialize() {
 
 void GameMode::Team::SpawnTeamCharacter(int team) const {
     if (IsSanta())
-        GameManager::instance->SpawnSanta(team);
+        Match::Get().SpawnSanta(team);
     else
-        GameManager::instance->SpawnBixel(team);
+        Match::Get().SpawnBixel(team);
 }
 
 void GameMode::Team::SpawnTeamBot(int team, int botId) const {
     if (IsSanta())
-        GameManager::instance->SpawnSantaBot(team, botId);
+        Match::Get().SpawnSantaBot(team, botId);
     else
-        GameManager::instance->SpawnBixelBot(team, botId);
+        Match::Get().SpawnBixelBot(team, botId);
 }
 
 void GameMode::InitializeGameMode() {
@@ -74,7 +74,7 @@ void GameMode::GetTeamPoint(int team) {
 
 void GameMode::NumbersChanged() {
     UpdateScoreDisplay();
-    GameManager::instance->CheckGameOver();
+    numbersChanged.Emit();
 }
 
 void GameMode::TeamDisconnect(int team) {

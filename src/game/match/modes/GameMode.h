@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/math/Color.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
@@ -58,7 +59,7 @@ public:
         void ActivateMenuObjects(bool state) const { SetAllActive(menuItems, state); }
     };
 
-    /// Selects the map's spawn set.
+    /// Selects the map's spawn set, and the rules that belong to one mode alone.
     int MODE_ID = 0;
     std::string name = "Tolvenar";
     /// What the keys of this mode's stored statistics start with.
@@ -78,10 +79,14 @@ public:
     /// The health that the host has chosen for Santa, where the mode has that rule.
     virtual std::optional<int> SantaHealth() const { return {}; }
 
+    /// A life or a point has changed hands. The managers listen to the running mode's, and decide on the end.
+    Signal<> numbersChanged;
+
     void InitializeGameMode();
     /// Creates the objectives on every machine.
     void BeginGameMode() const;
     void SpawnCharacter(int team);
+    /// These two change the numbers that decide the match, and say so through `numbersChanged`.
     void LoseTeamLife(int team);
     void GetTeamPoint(int team);
     void TeamDisconnect(int team);

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/modes/FreeForAll.h"
 #include "game/match/network/BixelNetworkManager.h"
@@ -33,7 +34,7 @@ List<ScoreLine> ScoreLines() {
                    player.GetInt(GameManager::SCORE, 0), player.GetInt(GameManager::KILLS, 0),
                    player.GetInt(GameManager::DEATHS, 0)});
     SortHighestFirst(lines, &ScoreLine::score);
-    for (int id = 0; const GameLobby::Bot* bot = GameManager::instance->FindBot(id); ++id)
+    for (int id = 0; const GameLobby::Bot* bot = Match::Get().FindBot(id); ++id)
         lines.Add({GameLobby::Bot::Name(id), bot->team, bot->score, bot->kills, bot->deaths});
     return lines;
 }

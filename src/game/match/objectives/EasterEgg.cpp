@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/Layers.h"
 #include "game/characters/bixel/Bixel.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/network/BixelNetworkManager.h"
 
@@ -15,7 +15,7 @@ namespace {
 constexpr float armsLength = 2;
 
 bool IsBixelsOnlyHunt() {
-    const auto mode = GameManager::instance->GetCurrentMode();
+    const auto mode = Match::Get().GetCurrentMode();
     return mode && mode->type == GameMode::Type::EGGHUNT && !mode->teams[1].IsSanta();
 }
 
@@ -101,7 +101,7 @@ void EasterEgg::DisableInBasket(Vec3 position, Quat rotation) {
 }
 
 void EasterEgg::AwardPoint(int scorer, const std::string& ours, const std::string& theirs) const {
-    GameManager& game = *GameManager::instance;
+    Match& game = Match::Get();
     if (const auto mode = game.GetCurrentMode()) mode->GetTeamPoint(scorer);
     sound->Play();
     const bool own = scorer == BixelNetworkManager::GetNetworkTeam();

@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/World.h"
 
 namespace tolvenar {
 
@@ -23,7 +24,8 @@ void ShipPipe::DisableMe() {
     }
     for (const auto& jet : jets) jet->object.SetActive(false);
     toEnable->SetActive(true);
-    if (++destroyedCount != partsOfAShip) return;
+    // The last of the parts that the map has placed.
+    if (++destroyedCount != World::FindAll<ShipPipe>(Search::All).Count()) return;
     for (const auto& effect : playOnEnd) effect->Play();
 }
 

@@ -11,7 +11,6 @@ class ParticleSystem;
 /// One of the parts that keep Santa's ship flying. It cannot be carried, and scores for the Bixels when destroyed.
 class ShipPipe : public EasterEgg {
 public:
-    static constexpr int partsOfAShip = 7;
     /// On the map that is loaded.
     static inline int destroyedCount = 0;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/triggers/TimedTriggers.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/MenuManager.h"
 #include "game/match/network/BixelNetworkManager.h"
 
@@ -49,7 +49,7 @@ bool TeamFlag::IsLocalTeams() const { return teamId == BixelNetworkManager::GetN
 
 void TeamFlag::Announce(const std::string& message) const {
     const Color color = teamId == 1 ? Color::green : Color::blue;
-    GameManager::instance->SpawnNotification(flagIcon, color, color, message);
+    Match::Get().SpawnNotification(flagIcon, color, color, message);
 }
 
 // Carrying
@@ -63,6 +63,7 @@ void TeamFlag::Equip(int id) {
     mainCol->SetEnabled(true);
     takenSound->Play();
     respawnTimer.Stop();
+    respawning->object.SetActive(false);
     current = IsLocalTeams() ? FlagState::EnemyHas : FlagState::FriendlyHas;
     Announce(IsLocalTeams() ? "An enemy has your flag!" : "Your team has the flag!");
 }
@@ -142,7 +143,7 @@ void TeamFlag::ScorePoint() {
     trigger->Disarm(); // or a swing under way would strike at the flag's base
     ResetFlag();
 
-    GameManager& game = *GameManager::instance;
+    Match& game = Match::Get();
     const int scorer = (teamId + 1) % 2;
     if (const auto mode = game.GetCurrentMode()) mode->GetTeamPoint(scorer);
     if (scorer == BixelNetworkManager::GetNetworkTeam())
@@ -164,7 +165,9 @@ void TeamFlag::ShowMarker(FlagState state) const {
 }
 
 void TeamFlag::OnFrame() {
-    const Ref<Camera> camera = current == FlagState::None || IsHeldByLocalHuman() ? nullptr : Camera::Main();
+    if (current == FlagState::None) return ShowMarker(FlagState::None);
+    if (IsHeldByLocalHuman()) return; // its carrier needs no marker for the flag in hand
+    const Ref<Camera> camera = Camera::Main();
     if (!camera || IsBehind(camera->object)) return ShowMarker(FlagState::None);
     ShowMarker(current);
     const Vec3 spot = myBixel ? myBixel->object.Position() : object.Position() + Vec3::up * markerHeight;

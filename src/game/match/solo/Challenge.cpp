@@ -5,6 +5,7 @@
 #include "game/bots/creatures/AIBot.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "game/santa/Santa.h"
@@ -77,7 +78,7 @@ void Challenge::CountEnemy(Health& enemy, int health) {
 }
 
 void Challenge::CompleteObjective() {
-    if (--objectiveCount == 0) GameManager::instance->CompleteChallenge(true);
+    if (--objectiveCount == 0) Match::Get().CompleteChallenge(true);
 }
 
 const Template& Challenge::PlayerTemplate() const {

@@ -5,6 +5,7 @@
 #include "game/bots/playable/AISanta.h"
 #include "game/characters/variants/Choccy.h"
 #include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "game/match/solo/Tutorial.h"
 #include "game/santa/Santa.h"
@@ -41,7 +42,7 @@ void Goal::Reach(const SceneObject& where) {
     if (Tutorial::instance)
         Tutorial::instance->CompleteObjective();
     else
-        GameManager::instance->CompleteChallengeObjective();
+        Match::Get().CompleteChallengeObjective();
 }
 
 void ChallengeObjective::LoseHealth(int, Vec3, Vec3, int) {
@@ -84,7 +85,7 @@ void SantaSpawnObjective::OnStart() {
     mySanta = MakeSparringPartner(NetworkSpawner::instance->NetworkSpawnSanta(0, game.santaTutorialSpawn));
     AISanta& driver = *mySanta->object.Get<AISanta>();
     driver.extraAttacks.clear();
-    driver.SetDifficulty(AISanta::TUTORIAL);
+    driver.Start(driver.SetDifficulty(AISanta::TUTORIAL));
 }
 
 void SantaSpawnObjective::OnFrame() { CompleteStepIf(mySanta->dead); }

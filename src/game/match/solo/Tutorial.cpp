@@ -2,6 +2,7 @@
 
 #include "game/characters/Character.h"
 #include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/input/MouseLook.h"
 
 namespace tolvenar {
@@ -10,7 +11,7 @@ namespace {
 constexpr float readingTime = 3; // seconds
 
 Character& Learner() {
-    for (const Ref<Character>& character : GameManager::instance->LivingCharacters())
+    for (const Ref<Character>& character : Match::Get().LivingCharacters())
         if (character->IsLocalHuman()) return *character;
     throw std::logic_error("nobody plays the tutorial");
 }

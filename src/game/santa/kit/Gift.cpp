@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/bixel/Bixel.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/santa/Santa.h"
 
 namespace tolvenar {
@@ -28,7 +28,7 @@ bool Gift::MayDrop(const CallSender& sender) const {
     const auto playsSanta = [&](const Ref<Character>& character) {
         return character.As<Santa>() && character->netView->Controller() == sender.player;
     };
-    return sender.isOwner || std::ranges::any_of(GameManager::instance->LivingCharacters(), playsSanta);
+    return sender.isOwner || std::ranges::any_of(Match::Get().LivingCharacters(), playsSanta);
 }
 
 void Gift::OnStart() {

@@ -40,21 +40,31 @@ void Bunny::OnDestroy() {
 void Bunny::ReadInput() {
     AnimateWalking();
     anim->SetInt(StaticStrings::SHOOTING, myInput->attackLeft ? 1 : 0);
-    if (TryShoot()) {
-        SpawnTrail(shootPos->Position());
-    } else if (myInput->attackRight && CanUse(RIGHT)) {
-        netView->Call("AttackOne", To::All, GetHitPoint() - shootPos->Position());
-        SetCooldown(RIGHT);
-    } else if (myInput->shift && CanUse(SHIFT)) {
-        if (ThrowEgg()) SetCooldown(SHIFT);
-    } else if (myInput->jump && CanUse(SPACE) && rbMove->grounded) {
-        Start(BunnyJump());
-    }
+    TryMoves();
+}
+
+bool Bunny::UseLeft() { return FireGun(shootPos->Position()); }
+
+bool Bunny::UseRight() {
+    netView->Call("AttackOne", To::All, GetHitPoint() - shootPos->Position());
+    return true;
+}
+
+bool Bunny::UseShift() { return ThrowEgg(); }
+
+bool Bunny::TryShift() {
+    // With every chicken out there is no egg to throw, but the key still takes the turn.
+    return Santa::TryShift() || (myInput->shift && CanUse(SHIFT));
+}
+
+bool Bunny::UseJump() {
+    if (!rbMove->grounded) return false;
+    Start(BunnyJump());
+    return true;
 }
 
 Routine Bunny::BunnyJump() {
     rbMove->Jump();
-    SetCooldown(SPACE);
     anim->SetTrigger(StaticStrings::jump);
     co_await Seconds(takeOffTime);
     co_await Until([this] { return rbMove->grounded; });

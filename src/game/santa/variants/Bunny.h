@@ -40,6 +40,12 @@ public:
 
 private:
     void ReadInput() override;
+    bool UseLeft() override;  // the gun
+    bool UseRight() override; // a carrot
+    bool UseShift() override; // an egg
+    bool UseJump() override;  // a hop, from the ground only
+    /// Takes the turn even with no egg to throw.
+    bool TryShift() override;
     Routine BunnyJump();
     void Shift(Vec3 dir, int chickenId);
     Routine FlyEgg(Vec3 dir, int chickenId);

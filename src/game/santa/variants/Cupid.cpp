@@ -19,20 +19,13 @@ void Cupid::DeclareCalls(Calls<Cupid>& calls) {
 void Cupid::ReadInput() {
     AnimateWalking();
     anim->SetBool(StaticStrings::isGrounded, rbMove->grounded);
-    if (myInput->attackLeft && CanUse(LEFT)) {
-        ShootAt(GetHitPoint());
-        SetCooldown(LEFT);
-    } else if (myInput->attackRight && CanUse(RIGHT) && !grabCol->IsEnabled()) {
-        netView->Call("HandGrab", To::All);
-        SetCooldown(RIGHT);
-    } else if (myInput->shift && CanUse(SHIFT)) {
-        netView->Call("Roll", To::All, rb->Velocity());
-        SetCooldown(SHIFT);
-    } else if (myInput->jump && CanUse(SPACE)) {
-        JumpMove();
-        SetCooldown(SPACE);
-    }
+    TryMoves();
     RegainFlaps();
+}
+
+bool Cupid::UseJump() {
+    JumpMove();
+    return true;
 }
 
 void Cupid::JumpMove() {
@@ -58,6 +51,11 @@ void Cupid::RegainFlaps() {
     ++flapCount;
 }
 
+bool Cupid::UseLeft() {
+    ShootAt(GetHitPoint());
+    return true;
+}
+
 void Cupid::ShootAt(Vec3 point) const {
     netView->Call("AnimateShot", To::All, true, (point - shootPos->Position()).Normalized());
 }
@@ -65,6 +63,13 @@ void Cupid::ShootAt(Vec3 point) const {
 void Cupid::AnimateShot(bool isRight, Vec3 dir) {
     anim->SetTrigger(isRight ? "Shoot" : "ShootLeft");
     GetPooledObject(arrowHeartBomb, shootPos->Position(), Quat::LookRotation(dir));
+}
+
+bool Cupid::UseRight() { return SendPlainGrab("HandGrab"); }
+
+bool Cupid::UseShift() {
+    netView->Call("Roll", To::All, rb->Velocity());
+    return true;
 }
 
 Routine Cupid::Roll(Vec3 dir) {

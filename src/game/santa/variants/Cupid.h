@@ -24,6 +24,10 @@ public:
 
 private:
     void ReadInput() override;
+    bool UseLeft() override;  // an arrow
+    bool UseRight() override; // the plain grab
+    bool UseShift() override; // a dash
+    bool UseJump() override;  // a jump, or in the air a flap
     void JumpMove();
     void Flap() const;
     void RegainFlaps();

@@ -46,14 +46,12 @@ void Grommel::OnDestroy() {
 
 void Grommel::ReadInput() {
     DetectBixels();
-    AnimateWalking();
-    if (TryShoot())
-        SpawnTrail(shootPos->Position());
-    else
-        TryGrab() || TryAim() || TryJump() || TryUltimate();
+    Santa::ReadInput();
 }
 
-bool Grommel::TryAim() {
+bool Grommel::UseLeft() { return FireGun(shootPos->Position()); }
+
+bool Grommel::TryShift() {
     if (myInput->shift && CanUse(SHIFT))
         ShiftDown();
     else if (myInput->shiftUP && shiftHolding)

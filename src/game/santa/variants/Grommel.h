@@ -31,7 +31,9 @@ public:
 
 private:
     void ReadInput() override;
-    bool TryAim();
+    bool UseLeft() override;
+    /// Held: aims the present while down, and throws it when released.
+    bool TryShift() override;
     void ShiftDown();
     void ShiftUp();
     Routine ShiftHeld();

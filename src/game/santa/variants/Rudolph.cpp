@@ -82,10 +82,10 @@ void Rudolph::ReadInput() {
     DetectBixels();
     const bool trots = (myInput->forward != 0 || myInput->right != 0) && rbMove->grounded;
     anim->SetFloat(StaticStrings::Speed, trots ? trot : myInput->forward * trot);
-    TryLaser() || TryGrab() || TryBomb() || TryFly() || TryJump() || TryUltimate();
+    TryMoves();
 }
 
-bool Rudolph::TryLaser() {
+bool Rudolph::TryLeft() {
     if (myInput->attackLeft && CanUse(LEFT) && !charging && !laser.overheated)
         netView->Call("AttackZero", To::All, GetHitPoint() - shootPos->Position());
     else if (myInput->attackLeftUP && charging)
@@ -95,12 +95,12 @@ bool Rudolph::TryLaser() {
     return true;
 }
 
-bool Rudolph::TryBomb() {
-    if (!myInput->shift || !CanUse(SHIFT)) return false;
+bool Rudolph::UseShift() {
     netView->Call("Shift", To::All, (GetHitPoint() - shootPos->Position()).Normalized());
-    SetCooldown(SHIFT);
     return true;
 }
+
+bool Rudolph::TryJump() { return TryFly() || Santa::TryJump(); }
 
 bool Rudolph::TryFly() {
     if (!ult.active || !myInput->jump || !CanUse(SPACE)) return false;

@@ -52,8 +52,12 @@ public:
 
 private:
     void ReadInput() override;
-    bool TryLaser();
-    bool TryBomb();
+    /// The laser charges while held and stops when let go; only overheating gives it a cooldown.
+    bool TryLeft() override;
+    /// The bomb.
+    bool UseShift() override;
+    /// In the ultimate, jumping flies.
+    bool TryJump() override;
     bool TryFly();
     /// Where the beam would end: unlike the aim, it stops at Bixels.
     Vec3 GetHitPoint2() const;

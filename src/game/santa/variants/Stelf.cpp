@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/Layers.h"
 #include "game/characters/bixel/Bixel.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/input/Controls.h"
 #include "game/santa/kit/Grabs.h"
 
@@ -80,30 +80,16 @@ void Stelf::OnFrame() {
     Santa::OnFrame();
 }
 
-void Stelf::ReadInput() {
-    AnimateWalking();
-    if (myInput->attackLeft && CanUse(LEFT)) {
-        AttackAt(GetHitPoint());
-        SetCooldown(LEFT);
-    } else if (myInput->attackRight && CanUse(RIGHT) && !grabCol->IsEnabled()) {
-        netView->Call("GrappleAttackRPC", To::All);
-        SetCooldown(RIGHT);
-    } else if (myInput->shift && CanUse(SHIFT)) {
-        netView->Call("Roll", To::All, rb->Velocity());
-        SetCooldown(SHIFT);
-    } else if (myInput->jump && CanUse(SPACE)) {
-        JumpMove();
-        SetCooldown(SPACE);
-    } else {
-        TryUltimate();
-    }
-}
-
 // Getting about
 
 bool StelfRigidbodyMovement::IsGrounded() {
     constexpr float margin = 0.2f;
     return static_cast<bool>(FindGround(margin));
+}
+
+bool Stelf::UseJump() {
+    JumpMove();
+    return true;
 }
 
 void Stelf::JumpMove() {
@@ -119,6 +105,11 @@ void Stelf::DoubleJump() {
     if (!IsMine()) return;
     rb->SetVelocity(rb->Velocity().Flat());
     rb->AddImpulse(Vec3::up * rbMove->jumpHeight);
+}
+
+bool Stelf::UseShift() {
+    netView->Call("Roll", To::All, rb->Velocity());
+    return true;
 }
 
 Routine Stelf::Roll(Vec3 dir) {
@@ -148,7 +139,7 @@ void Stelf::SetInvisible() {
 }
 
 void Stelf::SetInvisibleNoEffect() {
-    if (!dead && !GameManager::instance->inEndGameScreen) SetSeen(false);
+    if (!dead && !Match::Get().InEndGameScreen()) SetSeen(false);
 }
 
 void Stelf::SetUninvisible() {
@@ -162,6 +153,11 @@ void Stelf::SetSeen(bool seen) {
 }
 
 // Blades
+
+bool Stelf::UseLeft() {
+    AttackAt(GetHitPoint());
+    return true;
+}
 
 void Stelf::AttackAt(Vec3 point) {
     if (ult.active) return netView->Call("SwordAttack", To::All);
@@ -211,6 +207,8 @@ Routine Stelf::Ultimate(float seconds) {
 }
 
 // The grapple
+
+bool Stelf::UseRight() { return SendPlainGrab("GrappleAttackRPC"); }
 
 Routine Stelf::GrappleAttackRPC() {
     if (!std::exchange(grapple.completed, false)) co_return;

@@ -58,7 +58,10 @@ public:
     void OnDestroy() override;
 
 private:
-    void ReadInput() override;
+    bool UseLeft() override;  // a knife or the sword
+    bool UseRight() override; // the grapple
+    bool UseShift() override; // a roll
+    bool UseJump() override;  // a jump, or in the air a double jump
     void JumpMove();
     void DoubleJump();
     void AnimateThrow(bool right, Vec3 dir);

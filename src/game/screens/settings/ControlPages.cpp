@@ -116,7 +116,8 @@ void ChangeInputControl::ChangeTouchSesnsitivity(bool increase) {
 }
 
 void ChangeInputControl::ToggleMobileInvert(bool invert) {
-    StoreInversion(Controls::touchInvertKey, invert);
+    // Without a touch binding there is no look to turn over.
+    if (InputActions::Find(Device::Touch, lookVertical)) StoreInversion(Controls::touchInvertKey, invert);
     UpdateButtons();
 }
 

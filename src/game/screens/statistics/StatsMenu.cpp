@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/modes/Map.h"
 
 namespace tolvenar {
@@ -27,9 +27,9 @@ void StatsMenuPlayerSlot::Reset() {
 
 void StatsMenu::UpdateMenu() {
     // Challenges and the tutorials have no mode.
-    const auto map = GameManager::instance->GetMap();
+    const auto map = Match::Get().GetMap();
     title->text = map ? map->displayName : "";
-    if (const auto mode = GameManager::instance->GetCurrentMode()) return mode->UpdateStatsMenu(*this);
+    if (const auto mode = Match::Get().GetCurrentMode()) return mode->UpdateStatsMenu(*this);
     gameMode->text.clear();
     for (const auto& slot : playerSlots) slot->Reset();
 }

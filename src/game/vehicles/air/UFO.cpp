@@ -58,12 +58,12 @@ void UFO::DisableMe() {
 }
 
 void UFO::OnFrame() {
-    if (!bombardment) main->Rotate(Vec3::up * (spinSpeed * Time::Delta()));
+    if (rotate) main->Rotate(Vec3::up * (spinSpeed * Time::Delta()));
     Vehicle::OnFrame();
 }
 
 void UFO::Drive() {
-    if (bombardment || !seated || !IsRiderHere()) return;
+    if (!rotate || !seated || !IsRiderHere()) return;
     TurnToward(myBixel->object.Rotation(), lerpSpeed);
     rb->SetVelocity((myBixel->CameraForward() * Steering().z + object.Right() * Steering().x) * speed);
 }
@@ -77,11 +77,12 @@ void UFO::ShootGiantLaser(Vec3 dir) {
 
 void UFO::Laserinos() {
     if (!myBixel) return;
-    bombardment.Stop();
-    bombardment = Start(Bombard());
+    bombardments.RemoveIf([](const RoutineHandle& running) { return !running; });
+    bombardments.Add(Start(Bombard()));
 }
 
 Routine UFO::Bombard() {
+    rotate = false;
     if (IsMine()) rb->SetKinematic(true);
     sound->Play();
     for (const auto& line : ufoBeams) {
@@ -97,7 +98,10 @@ Routine UFO::Bombard() {
         for (int index = 0; index < ufoBeams.Count(); ++index) FireBeam(index);
         co_await Seconds(tickTime);
     }
-    EndBombardment();
+    // Whichever ends first lets the saucer move again, though another may still be firing.
+    HideBeams();
+    if (IsMine()) rb->SetKinematic(false);
+    rotate = true;
 }
 
 void UFO::FireBeam(int index) const {
@@ -110,11 +114,17 @@ void UFO::FireBeam(int index) const {
         TriggerBixel::DamageChecker(myBixel->team, *hit.collider, myBixel->ViewId(), true, beamDamage, hit.point);
 }
 
-void UFO::EndBombardment() {
-    bombardment.Stop();
+void UFO::HideBeams() const {
     for (const auto& line : ufoBeams) line->SetEnabled(false);
     SetAllActive(beamBlasts, false);
+}
+
+void UFO::EndBombardment() {
+    for (RoutineHandle& running : bombardments) running.Stop();
+    bombardments.clear();
+    HideBeams();
     rb->SetKinematic(false);
+    rotate = true;
 }
 
 } // namespace tolvenar

@@ -15,6 +15,7 @@ public:
     Ref<Collider> beamTrigger;
     List<Ref<LineRenderer>> ufoBeams;
     List<Ref<SceneObject>> beamBlasts; // one for each of `ufoBeams`
+    bool rotate = true;                // it spins, turns and moves; not while it bombards
 
     UFO();
     static void DeclareCalls(Calls<UFO>& calls);
@@ -39,9 +40,11 @@ private:
     void Laserinos();
     Routine Bombard();
     void FireBeam(int index) const;
+    void HideBeams() const;
     void EndBombardment();
 
-    RoutineHandle abducted, bombardment;
+    RoutineHandle abducted;
+    List<RoutineHandle> bombardments; // a second one runs beside the first
 };
 
 } // namespace tolvenar

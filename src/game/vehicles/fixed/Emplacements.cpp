@@ -19,7 +19,7 @@ Emplacement::Emplacement() {
 
 void Cannon::Drive() {
     TurnToward(Quat::LookRotation(myBixel->object.Forward().Flat()), cannonTurnRate);
-    if (IsRiderHere()) cannonAim->SetLocalRotation(myBixel->cameraPoint->LocalRotation());
+    if (IsRiderHere()) cannonAim->SetLocalRotation(myBixel->LookTilt());
 }
 
 Routine Cannon::LightCannon(Ref<Bixel> gunner) {
@@ -56,7 +56,7 @@ void LaserLighthouse::DropVehicle() {
 void LaserLighthouse::Drive() {
     if (!IsRiderHere()) return;
     laserAim->SetRotation(Quat::Yaw(myBixel->object.Euler().y + aimerOffset));
-    if (!activation) secondAim->SetLocalEuler({myBixel->cameraPoint->LocalEuler().x + secondOffset, 0, 0});
+    if (!activation) secondAim->SetLocalEuler({myBixel->LookTilt().EulerAngles().x + secondOffset, 0, 0});
 }
 
 void LaserLighthouse::UseItem(Vec3 dir) {

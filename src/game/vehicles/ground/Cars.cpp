@@ -1,12 +1,10 @@
 #include "game/vehicles/ground/Cars.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/characters/movement/RigidbodySingleMovement.h"
-#include "game/match/input/MouseLook.h"
 #include "game/match/sync/TransformSync.h"
 
 namespace tolvenar {
@@ -21,7 +19,7 @@ void WheeledRide::UseItem(Vec3) { sound->Play(); }
 void WheeledRide::EquipVehicle() {
     Ride::EquipVehicle();
     heading = object.Euler().y;
-    if (IsHeldByLocalHuman() && seated) myBixel->mouseL->Turn(DeltaAngle(myBixel->object.Euler().y, heading));
+    if (IsHeldByLocalHuman() && seated) myBixel->TurnLook(DeltaAngle(myBixel->object.Euler().y, heading));
 }
 
 void WheeledRide::DropVehicle() {
@@ -35,7 +33,7 @@ void WheeledRide::Drive() {
     else
         carSound->Stop();
     const float now = object.Euler().y, turn = DeltaAngle(std::exchange(heading, now), now);
-    if (IsHeldByLocalHuman() && seated) myBixel->mouseL->Turn(turn);
+    if (IsHeldByLocalHuman() && seated) myBixel->TurnLook(turn);
 }
 
 void Car::OnCreate() {
@@ -90,21 +88,20 @@ void RemoteControlCar::SeatRider() {
     remote->SetParent(myBixel->object);
     remote->SetLocalPose({remoteInHands});
     if (!IsHeldByLocalHuman()) return;
-    myBixel->mouseL->stopCharacterRot = true;
-    myBixel->cam->object.SetParent(camPos);
+    myBixel->KeepHeading(true);
+    myBixel->LendCamera(*camPos);
 }
 
 void RemoteControlCar::OnAfterFrame() {
     WheeledRide::OnAfterFrame();
-    if (IsHeldByLocalHuman()) myBixel->cam->object.SetLocalPose({});
+    if (IsHeldByLocalHuman()) myBixel->KeepCameraOnMount();
 }
 
 void RemoteControlCar::DropVehicle() {
     Log::Info("hereeeeee");
     if (IsHeldByLocalHuman()) {
-        myBixel->mouseL->stopCharacterRot = false;
-        myBixel->cam->object.SetParent(myBixel->cameraPoint);
-        myBixel->cam->object.SetLocalPose({myBixel->thirdCamSpot});
+        myBixel->KeepHeading(false);
+        myBixel->TakeBackCamera();
     }
     remote->SetParent(object);
     remote->SetLocalPose({remoteOnCar});

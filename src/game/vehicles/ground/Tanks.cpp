@@ -41,7 +41,7 @@ void BixelTank::AimTurret() const {
     const Quat view = myBixel->object.Rotation();
     aimer->object.SetRotation(Lerp(aimer->object.Rotation(), view, lerpSpeed * Time::Delta()));
     myBixel->object.SetRotation(view);
-    barrel->object.SetLocalRotation(myBixel->cameraPoint->LocalRotation() * Quat::Euler(-barrelElevation, 0, 0));
+    barrel->object.SetLocalRotation(myBixel->LookTilt() * Quat::Euler(-barrelElevation, 0, 0));
 }
 
 Quat BixelTank::RiderPosture() const { return aimer->object.Rotation(); }

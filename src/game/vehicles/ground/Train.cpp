@@ -40,7 +40,7 @@ void BixelTrainFollower::EquipVehicle() {
     // The track turns by each machine's own clock, so all take the gunner's word for where it is.
     if (IsRiderHere()) netView->Call("SyncRot", To::All, tracks->Rotation());
     Vehicle::EquipVehicle();
-    if (IsHeldByLocalHuman()) myBixel->mouseL->stopCharacterRot = true;
+    if (IsHeldByLocalHuman()) myBixel->KeepHeading(true);
 }
 
 void BixelTrainFollower::ConnectedPlayerLoaded(Player joiner) {
@@ -49,7 +49,7 @@ void BixelTrainFollower::ConnectedPlayerLoaded(Player joiner) {
 }
 
 void BixelTrainFollower::DropVehicle() {
-    if (IsHeldByLocalHuman()) myBixel->mouseL->stopCharacterRot = false;
+    if (IsHeldByLocalHuman()) myBixel->KeepHeading(false);
     Vehicle::DropVehicle();
 }
 
@@ -58,7 +58,7 @@ void BixelTrainFollower::Drive() {
     minigunTargetRot.y = Clamp(minigunTargetRot.y + myBixel->myInput->yRot, -widestSwing, widestSwing);
     minigun->SetLocalEuler(minigunTargetRot);
     myBixel->object.SetRotation(minigun->Rotation());
-    myBixel->cameraPoint->SetLocalEuler({gunnerPitch, 0, 0});
+    myBixel->SetLookPitch(gunnerPitch);
 }
 
 void BixelTrainFollower::UseItem(Vec3) {

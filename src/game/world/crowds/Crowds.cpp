@@ -9,6 +9,15 @@ namespace tolvenar {
 namespace {
 
 constexpr int deathLayer = 6, sittingLayer = 7; // of the characters' animators
+constexpr float deathFadeRate = 2;              // of the layer's weight, per second
+
+/// Stops short of the full weight, in the frame that would reach it.
+Routine FadeInDeath(Ref<Animator> animator) {
+    for (float weight = 0; weight < 1; weight += deathFadeRate * Time::Delta()) {
+        animator->SetLayerWeight(deathLayer, weight);
+        co_await NextFrame();
+    }
+}
 
 } // namespace
 
@@ -47,7 +56,7 @@ Routine DeathAnimateMany::KillAll() {
         if (useDeathTrigger)
             animator->SetTrigger("Death");
         else
-            Start(Over(0.5f, [animator](float t) { animator->SetLayerWeight(deathLayer, t); }));
+            Start(FadeInDeath(animator));
         co_await Seconds(Random::Range(0, 0.02f));
     }
 }

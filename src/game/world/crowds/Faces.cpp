@@ -17,7 +17,10 @@ void Eye::OnCreate() {
 void Eye::OnAfterFrame() {
     if (!eyeTarget) return;
     const Quat look = Quat::LookRotation(eyeTarget->Position() - object.Position());
-    object.SetRotation(Lerp(object.Rotation(), look, lookRate * Time::Delta()));
+    // The turn is blended without the offset, which would else add up from frame to frame.
+    gaze = Lerp(gazeSet ? gaze : object.Rotation(), look, lookRate * Time::Delta());
+    gazeSet = true;
+    object.SetRotation(gaze * Quat::Euler(upperOpenRot));
 }
 
 Routine Eye::Blink() {

@@ -4,7 +4,8 @@
 
 namespace tolvenar {
 
-/// An eyeball that follows a target, with two lids beside it that are built closed.
+/// An eyeball that follows a target, with two lids beside it that are built closed. It is turned by the open upper
+/// lid's angles as well, so its model looks ahead when so turned.
 class Eye : public Component {
 public:
     Ref<SceneObject> upperEyelid, lowerEyelid;
@@ -23,6 +24,8 @@ private:
     Routine MoveLids(Vec3 upper, Vec3 lower, float seconds);
 
     Quat upperClosedRotation, lowerClosedRotation; // local
+    Quat gaze;                                     // toward the target, before the open lid's offset
+    bool gazeSet = false;
 };
 
 /// Opens a face's eyes, and blinks them every two seconds.

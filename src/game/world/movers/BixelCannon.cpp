@@ -51,7 +51,7 @@ Routine BixelCannon::JumpUp(Ref<Bixel> myBixel, Vec3 start, Vec3 end) {
     if (!IsAboard(myBixel)) co_return;
     myBixel->object.SetPosition(end);
     SetFree(*myBixel, true);
-    myBixel->rbSync->SetEnabled(true);
+    myBixel->StreamPose(true);
 }
 
 } // namespace tolvenar

@@ -1,9 +1,7 @@
 #include "game/world/secrets/FishingRod.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
 #include "game/characters/bixel/Bixel.h"
-#include "game/match/input/MouseLook.h"
 
 namespace tolvenar {
 namespace {
@@ -22,30 +20,28 @@ void FishingRod::DeclareCalls(Calls<FishingRod>& calls) {
 }
 
 void FishingRod::SetPosition() {
-    myBixel->object.SetPosition(bixelPos->Position());
-    myBixel->bodyParts.body->SetRotation(bixelPos->Rotation());
+    myBixel->StandAt(bixelPos->WorldPose());
     if (!IsHeldByLocalHuman() || origCamSpot) return;
-    myBixel->mouseL->SetEnabled(false);
-    myBixel->rb->SetKinematic(true);
-    origCamSpot = myBixel->cam->object.LocalPosition();
+    myBixel->FreezeLook(true);
+    myBixel->HoldBody(true);
+    origCamSpot = myBixel->CameraSpot();
     glide = Start(WatchTheWater());
 }
 
 Routine FishingRod::WatchTheWater() {
-    const Ref<SceneObject> camera = myBixel->cam->object;
-    const Pose from = camera->WorldPose();
+    const Ref<Bixel> rider = myBixel;
+    const Pose from = rider->CameraPose();
     co_await Over(glideTime, [&](float t) {
-        camera->MoveTo(Lerp(from.position, camPos->Position(), t), Lerp(from.rotation, camPos->Rotation(), t));
+        rider->MoveCamera({Lerp(from.position, camPos->Position(), t), Lerp(from.rotation, camPos->Rotation(), t)});
     });
 }
 
 void FishingRod::Drop() {
     glide.Stop();
     if (const auto spot = std::exchange(origCamSpot, std::nullopt); spot && myBixel) {
-        myBixel->mouseL->SetEnabled(true);
-        myBixel->rb->SetKinematic(false);
-        myBixel->cam->object.SetLocalPosition(*spot);
-        myBixel->cam->object.SetLocalRotation({});
+        myBixel->FreezeLook(false);
+        myBixel->HoldBody(false);
+        myBixel->ResetCamera(*spot);
     }
     Item::Drop();
     SetLuring(!skrtedOnEm);

@@ -9,10 +9,12 @@
 namespace tolvenar {
 namespace {
 
-constexpr float bowTime = 5.3f;    // seconds from the plate until the seal is gone
-constexpr float flightTime = 0.7f; // after a knock, in which the seal lets the ball go
+constexpr float bowTime = 5.3f; // seconds from the plate until the seal is gone
+// After a knock, in which the seal lets the ball go: it reaches for the ball in every step while the ball is within
+// reach, so that one that comes to rest there is caught too, and a ball knocked off its nose would be caught again
+// at once.
+constexpr float flightTime = 0.7f; // seconds
 constexpr float groundDrag = 25, slowest = 0.1f;
-constexpr float furthestHit = 6; // from the ball's middle: a big blast knocks no harder than that
 constexpr float walkingSpeed = 1;
 
 } // namespace
@@ -84,7 +86,7 @@ void SealBall::Effect(Vec3 dir, int side) {
     Release();
     flight.Stop();
     flight = After(flightTime, [] {});
-    if (IsMine()) rb->AddImpulse(MoveTowards(Vec3::zero, dir, furthestHit) * amount);
+    if (IsMine()) rb->AddImpulse(dir * amount); // the further from the middle, the harder
 }
 
 void SealBall::Release() {

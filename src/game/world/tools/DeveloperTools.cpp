@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/match/GameManager.h"
 #include "game/match/Singleton.h"
@@ -13,13 +14,20 @@
 namespace tolvenar {
 namespace {
 
-constexpr float degreesPerPixel = 0.15f;
-
 float Axis(Key positive, Key negative) {
     return (Input::Held(positive) ? 1.f : 0.f) - (Input::Held(negative) ? 1.f : 0.f);
 }
 
 } // namespace
+
+void FirstPersonLook::LookRotation(SceneObject& body, SceneObject& camera) {
+    const Vec2 turn = Input::MouseDelta() * sensitivity;
+    pitch = Clamp(pitch - turn.y, -90, 90);
+    body.Rotate({0, turn.x, 0});
+    camera.SetLocalEuler({pitch, 0, 0});
+}
+
+void ScreenshotHelper::OnCreate() { mLook = object.Get<FirstPersonLook>(); }
 
 void ScreenshotHelper::OnStart() {
     if (ClaimInstance(*this)) object.KeepAcrossScenes();
@@ -35,8 +43,14 @@ void ScreenshotHelper::OnFrame() {
 Routine ScreenshotHelper::FlyFreely() {
     const Ref<GameManager> match = GameManager::instance;
     cam->object.Get<ScreenEffects>()->profile = match ? match->GetMapEffectsProfile() : profilw;
+    // The game's cameras, HUD and managers go while it flies.
+    List<Ref<Camera>> others;
+    for (const Ref<Camera>& other : World::FindAll<Camera>())
+        if (other != cam && other->IsEnabled()) others.Add(other);
     const auto takeOver = [&](bool on) {
-        cam->object.SetActive(on); // the camera that was enabled last fills the screen
+        for (const Ref<Camera>& other : others)
+            if (other && other->IsEnabled()) other->object.SetActive(!on);
+        cam->object.SetActive(on);
         if (match) match->object.SetActive(!on);
         on ? Cursor::Lock() : Cursor::Unlock();
     };
@@ -49,10 +63,7 @@ Routine ScreenshotHelper::FlyFreely() {
 }
 
 void ScreenshotHelper::Steer() {
-    const Vec2 turn = Input::MouseDelta() * degreesPerPixel;
-    pitch = Clamp(pitch - turn.y, -90, 90);
-    object.Rotate({0, turn.x, 0});
-    cam->object.SetLocalEuler({pitch, 0, 0});
+    if (mLook) mLook->LookRotation(object, cam->object);
     object.Translate(Vec3{Axis(Key::D, Key::A), Axis(Key::Q, Key::E), Axis(Key::W, Key::S)} * speed);
 }
 

@@ -11,7 +11,19 @@ class Text;
 
 // Tools to drop into a scene. They read the keyboard directly, and send nothing over the network.
 
-/// P toggles a free camera, flown with the mouse and W, A, S, D, Q and E. O stops and restarts time.
+/// Turns a body about the vertical and its camera up and down with the mouse, as in a first-person view.
+class FirstPersonLook : public Component {
+public:
+    float sensitivity = 0.15f; // degrees a pixel
+
+    void LookRotation(SceneObject& body, SceneObject& camera);
+
+private:
+    float pitch = 0; // degrees; positive looks down
+};
+
+/// P toggles a free camera, flown with the mouse and W, A, S, D, Q and E, in place of every other camera.
+/// O stops and restarts time.
 class ScreenshotHelper : public Component {
 public:
     static inline Ref<ScreenshotHelper> instance;
@@ -20,6 +32,7 @@ public:
     SharedEffectsProfile profilw; // for scenes without a match manager
     float speed = 1;              // units per frame
 
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -27,8 +40,8 @@ private:
     Routine FlyFreely();
     void Steer();
 
+    Ref<FirstPersonLook> mLook; // beside it
     bool useCam = false;
-    float pitch = 0; // degrees
 };
 
 /// P saves the screen.

@@ -226,7 +226,58 @@ TEST_F(SecretsPlay, AJoinerSeesTheYetiBreakOutAndHurtsItNoSoonerThanItsOwnerDoes
     ExpectSame([] { return The<Yeti>().health; });
 }
 
-TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
+TEST_F(SecretsPlay, AKnockOffTheSealsNoseIsAsHardAsTheHitIsFarAndTheSealLetsTheBallGo) {
+    StartOnline({.mode = ModeId::FreeForAll, .map = "NorthPole"});
+    SealBall& ball = The<SealBall>();
+    Await([&] { return static_cast<bool>(ball.object.Parent()); }, "the seal's catch", 30);
+    const Ref<RigidBody> body = ball.object.Get<RigidBody>();
+    const Vec3 from = ball.object.Position() + Vec3{0, 0, -10};
+    ball.SendHit(1, from, Vec3::forward, Human()->ViewId());
+    RunFrames(2);
+    EXPECT_FALSE(ball.object.Parent()) << "caught back at once";
+    EXPECT_NEAR(body->Velocity().Flat().Length(), 10 * ball.amount / body->Mass(), 4) << "no softer for a far hit";
+    RunFor(0.3f);
+    EXPECT_FALSE(ball.object.Parent());
+}
+
+/// A map's secret that wants several pieces, and how many.
+struct PieceCount {
+    const char* map;
+    int needed;
+};
+
+void PrintTo(const PieceCount& secret, std::ostream* out) { *out << secret.map; }
+
+class CollectionTest : public SecretsPlay, public testing::WithParamInterface<PieceCount> {};
+
+TEST_P(CollectionTest, WakesItsCreaturesWithItsLastPieceAndNotBefore) {
+    StartOnline({.mode = ModeId::FreeForAll, .seats = {{0}, {solver}}, .map = GetParam().map});
+    const auto wokenForSolver = [] {
+        return std::ranges::count_if(All<AIBot>(), [](const Ref<AIBot>& creature) {
+            return creature->object.IsActive() && creature->team == solver && creature->IsTargetable();
+        });
+    };
+    ASSERT_EQ(All<Collection>().Count(), 1);
+    ASSERT_EQ(wokenForSolver(), 0);
+    const int needed = GetParam().needed;
+    On(solver, [needed] {
+        for (int piece = 0; piece < needed - 1; ++piece) The<Collection>().Deliver(piece, solver);
+    });
+    RunFor(3);
+    EXPECT_EQ(wokenForSolver(), 0) << "woken by " << needed - 1;
+    On(solver, [needed] { The<Collection>().Deliver(needed - 1, solver); });
+    Await([&] { return wokenForSolver() > 0; }, "the waking at the last piece", 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, CollectionTest,
+                         testing::Values(PieceCount{"ChristmasHome", 3}, PieceCount{"NorthPole", 2},
+                                         PieceCount{"BixelCove", 3}),
+                         testing::PrintToStringParamName());
+
+/// Runs on every map of the catalogue, whether or not its secrets have solutions yet.
+class SecretsOnEachMapTest : public SecretsPlay, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SecretsOnEachMapTest, EveryHidingPlaceIsClearAndWithinReach) {
     LaunchToTitle();
     Scenes::LoadNow(GetParam());
     RunFor(1);
@@ -239,7 +290,7 @@ TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
         for (const auto& spot : flier->moveSpots) places.Add(spot->Position());
 
     const List<MapEntry>& maps = MapCatalogue();
-    const Vec3 spawn = std::ranges::find(maps, std::string(GetParam()), &MapEntry::scene)->spawns.blueSpawns[0];
+    const Vec3 spawn = std::ranges::find(maps, GetParam(), &MapEntry::scene)->spawns.blueSpawns[0];
     for (const Vec3 at : places) {
         SCOPED_TRACE(testing::PrintToString(at));
         EXPECT_TRUE(Navigation::CanReach(spawn, at));
@@ -248,8 +299,26 @@ TEST_P(SecretsTest, EveryHidingPlaceIsClearAndWithinReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, SecretsTest, testing::Values("ChristmasHome", "NorthPole", "BixelCove", "EasterLand"),
+/// The maps of the catalogue that have secrets to solve, in its order.
+List<const char*> MapsWithSecrets() {
+    List<const char*> maps;
+    for (const MapEntry& map : MapCatalogue())
+        if (const auto solution = std::ranges::find(solutions, map.scene, &Solution::map);
+            solution != std::end(solutions))
+            maps.Add(solution->map);
+    return maps;
+}
+
+List<std::string> EveryMap() {
+    List<std::string> scenes;
+    for (const MapEntry& map : MapCatalogue()) scenes.Add(map.scene);
+    return scenes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, SecretsTest, testing::ValuesIn(MapsWithSecrets()),
                          [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Maps, SecretsOnEachMapTest, testing::ValuesIn(EveryMap()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace tolvenar

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "game/world/secrets/ShipAnimation.h"
@@ -84,7 +84,7 @@ void GhostShipBot::OnCreate() {
 Routine GhostShipBot::LaunchGhosts() {
     while (!dead) {
         co_await Seconds(launchPeriod);
-        if (IsMine() && GameManager::instance->IsPlaying()) SpawnBixel();
+        if (IsMine() && Match::Get().IsPlaying()) SpawnBixel();
     }
 }
 
@@ -98,7 +98,7 @@ List<Ref<GhostBixel>> GhostShipBot::SpawnedGhostBixels() {
 
 void GhostShipBot::SpawnBixel() const {
     if (SpawnedGhostBixels().Count() >= maxGhosts) return;
-    const Vec3 spot = GameManager::instance->GetMap()->GetRandomSpawn();
+    const Vec3 spot = Match::Get().GetMap()->GetRandomSpawn();
     NetworkSpawner::instance->NetworkSpawnAIBot(ghostId, spot).netView->Call("SetTeam", To::All, team);
 }
 

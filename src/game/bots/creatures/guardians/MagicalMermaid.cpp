@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/characters/bixel/Bixel.h"
-#include "game/match/GameManager.h"
+#include "game/match/Match.h"
 #include "game/world/zones/BuffZone.h"
 
 namespace tolvenar {
@@ -38,7 +38,7 @@ Routine MagicalMermaid::SuperBubble() {
     co_await Seconds(windUp);
 
     List<Ref<Bixel>> friends;
-    for (const auto& character : GameManager::instance->LivingCharacters()) {
+    for (const auto& character : Match::Get().LivingCharacters()) {
         const Ref<Bixel> bixel = character->object.Get<Bixel>();
         if (!bixel || bixel->team != team || !friends.AddOnce(bixel)) continue;
         if (const int next = friends.Count() - 1; bubbles.HasIndex(next)) Start(Blow(bubbles[next], bixel));

@@ -1,0 +1,147 @@
+#include "ServiceTest.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <deque>
+#include <thread>
+
+namespace tolvenar {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A request to connect as an ENet client sends it, big-endian throughout.
+std::string ConnectRequest(std::uint32_t connectId) {
+    std::string datagram;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) datagram += static_cast<char>(value >> shift);
+    };
+    put(0x8FFF, 2), put(0, 2);              // from no slot yet, with a sending time
+    put(0x82, 1), put(0xFF, 1), put(1, 2);  // connect, to be acknowledged, on no channel, first in order
+    put(0, 2), put(0xFFFF, 2);              // our own slot, and any sessions
+    put(1400, 4), put(32768, 4), put(1, 4); // datagram and window sizes, channels
+    put(0, 4), put(0, 4);                   // no bandwidth limits
+    put(5000, 4), put(2, 4), put(2, 4);     // throttling
+    put(connectId, 4), put(0, 4);
+    return datagram;
+}
+
+/// Asks the service to connect, at a steady pace and each time from another loopback address, and never finishes a
+/// handshake. It runs on a thread of its own. The sockets of the latest requests stay open to hear the answers.
+class ConnectFlood {
+public:
+    /// Addresses from 127.1.0.0 + `firstAddress` up.
+    ConnectFlood(std::uint16_t port, int count, int perSecond, std::uint32_t firstAddress)
+        : thread([=, this](const std::stop_token& stop) { Run(stop, port, count, perSecond, firstAddress); }) {}
+    ~ConnectFlood() {
+        thread.request_stop();
+        thread.join();
+        for (const int socket : kept) close(socket);
+    }
+
+    bool Done() const { return done; }
+    int Failures() const { return failures; }
+    /// Datagrams that the kept sockets have heard since the last look.
+    int TakeAnswers() {
+        const std::scoped_lock lock(mutex);
+        int heard = 0;
+        for (const int socket : kept) heard += Drain(socket);
+        return heard;
+    }
+
+private:
+    static constexpr std::size_t keptSockets = 256;
+
+    void Run(const std::stop_token& stop, std::uint16_t port, int count, int perSecond, std::uint32_t firstAddress) {
+        const sockaddr_in service{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        const auto start = Clock::now();
+        for (int sent = 0; sent < count && !stop.stop_requested(); ++sent) {
+            std::this_thread::sleep_until(start + sent * std::chrono::microseconds(1s) / perSecond);
+            const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            const sockaddr_in from{AF_INET, 0, {htonl(0x7F010000 + firstAddress + sent)}};
+            const std::string request = ConnectRequest(sent + 1);
+            const bool ok = bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+                            sendto(socket, request.data(), request.size(), 0,
+                                   reinterpret_cast<const sockaddr*>(&service), sizeof service) > 0;
+            failures += !ok;
+            Keep(socket);
+        }
+        done = true;
+    }
+
+    void Keep(int socket) {
+        const std::scoped_lock lock(mutex);
+        kept.push_back(socket);
+        if (kept.size() <= keptSockets) return;
+        close(kept.front());
+        kept.pop_front();
+    }
+
+    static int Drain(int socket) {
+        char buffer[1500];
+        int heard = 0;
+        while (recv(socket, buffer, sizeof buffer, 0) >= 0) ++heard;
+        return heard;
+    }
+
+    std::mutex mutex;
+    std::deque<int> kept;
+    std::atomic<bool> done = false;
+    std::atomic<int> failures = 0;
+    std::jthread thread; // last, so that it starts after the rest
+};
+
+class HandshakeFlood : public ServiceTest {
+protected:
+    void AwaitEnd(const ConnectFlood& flood) {
+        Await([&] { return flood.Done(); });
+        ASSERT_EQ(flood.Failures(), 0);
+    }
+
+    /// Whether the game gets into the room as a newcomer. Waits as long as the client tries.
+    bool Joins() {
+        Network::Disconnect();
+        probe.events.clear();
+        Network::Connect("0.0.1");
+        Await([&] { return probe.events.Contains("lobby ") || probe.events.Contains("failed to connect"); });
+        if (!probe.events.Contains("lobby ")) return false;
+        probe.events.clear();
+        Network::JoinRoom("Room");
+        Await([&] { return !probe.events.empty(); });
+        return probe.events.front() == "joined Room";
+    }
+};
+
+TEST_F(HandshakeFlood, FromManyAddressesKeepsNoNewcomerOut) {
+    const auto resident = Roommate();
+
+    ConnectFlood burst(server->Port(), 40'000, 10'000, 0);
+    AwaitEnd(burst);
+    const auto burstEnd = Clock::now();
+    ASSERT_TRUE(Joins());
+    EXPECT_LT(Clock::now() - burstEnd, 3s);
+    EXPECT_GT(burst.TakeAnswers(), 0) << "the latest requests found room";
+
+    ConnectFlood steady(server->Port(), 1'200, 200, 40'000);
+    int newcomers = 0, joined = 0;
+    for (; !steady.Done(); ++newcomers) joined += Joins();
+    AwaitEnd(steady);
+    EXPECT_EQ(joined, newcomers);
+    EXPECT_GE(newcomers, 3);
+
+    // The service has given up on the burst's handshakes, so it no longer answers them.
+    burst.TakeAnswers();
+    const auto quiet = Clock::now() + 1500ms;
+    Await([&] { return Clock::now() > quiet; });
+    EXPECT_EQ(burst.TakeAnswers(), 0);
+
+    resident->Call(1, "Note", To::All, {"still here"});
+    Await([&] { return probe.notes.Contains("still here"); });
+}
+
+} // namespace
+} // namespace tolvenar
