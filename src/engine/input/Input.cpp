@@ -43,12 +43,36 @@ bool Has(const std::bitset<Size>& buttons, Button button) {
     return index < Size && buttons[index];
 }
 
+/// Which events must keep their order among themselves. Each key is a lane of its own, so that a burst of typing
+/// never holds up the mouse, another key or the text.
+constexpr int keyLanes = static_cast<int>(Key::Count);
+int LaneOf(const InputEvent& event) {
+    return std::visit(
+        [](const auto& happened) {
+            using Event = std::decay_t<decltype(happened)>;
+            if constexpr (std::is_same_v<Event, KeyEvent>) return static_cast<int>(happened.key);
+            if constexpr (std::is_same_v<Event, TextEvent>) return keyLanes;
+            if constexpr (std::is_same_v<Event, MouseButtonEvent> || std::is_same_v<Event, MouseMoveEvent> ||
+                          std::is_same_v<Event, ScrollEvent>)
+                return keyLanes + 1;
+            if constexpr (std::is_same_v<Event, TouchEvent>) return keyLanes + 2;
+            return keyLanes + 3; // the gamepads
+        },
+        event);
+}
+constexpr int laneCount = keyLanes + 4;
+
+/// The most events that one key carries into the next frames: a release and one more tap. Typing faster than that
+/// is only text, and the taps beyond it are dropped, which keeps a long burst from pressing keys for seconds after.
+constexpr std::size_t carriedPerKey = 3;
+
 struct Devices {
-    std::deque<InputEvent> queue;
+    std::deque<InputEvent> queue;    // posted, not yet seen
+    std::vector<InputEvent> waiting; // seen, but their lane had already changed in a frame
     Device lastActive = Device::None;
 
     Buttons<Key> keys;
-    std::vector<Key> repeatedKeys;
+    std::vector<Typed> typed;
     std::string text;
 
     Buttons<MouseButton> mouseButtons;
@@ -66,7 +90,7 @@ struct Devices {
         keys.BeginFrame();
         mouseButtons.BeginFrame();
         gamepadButtons.BeginFrame();
-        repeatedKeys.clear();
+        typed.clear();
         text.clear();
         mouseDelta = {};
         scroll = 0;
@@ -82,19 +106,25 @@ struct Devices {
 
     // Each returns false when its event has to wait for the next frame.
 
+    /// What an editor sees, at once and in order, the first time that the event comes up.
+    void Note(const InputEvent& event) {
+        if (const auto* key = std::get_if<KeyEvent>(&event); key && key->down) typed.push_back({key->key, {}});
+        if (const auto* typing = std::get_if<TextEvent>(&event)) {
+            text += typing->text;
+            if (!typed.empty() && typed.back().key == Key::Count)
+                typed.back().text += typing->text;
+            else
+                typed.push_back({Key::Count, typing->text});
+        }
+    }
+
     bool Apply(const KeyEvent& event) {
         if (!keys.Set(event.key, event.down)) return false;
-        if (event.down) {
-            repeatedKeys.push_back(event.key);
-            lastActive = Device::Keyboard;
-        }
+        if (event.down) lastActive = Device::Keyboard;
         return true;
     }
 
-    bool Apply(const TextEvent& event) {
-        text += event.text;
-        return true;
-    }
+    static bool Apply(const TextEvent& /*event*/) { return true; }
 
     bool Apply(const MouseButtonEvent& event) {
         if (event.down) lastActive = Device::Mouse;
@@ -160,7 +190,32 @@ void Post(InputEvent event) { devices.queue.push_back(std::move(event)); }
 void BeginFrame() {
     devices.BeginFrame();
     const auto apply = [](const auto& event) { return devices.Apply(event); };
-    while (!devices.queue.empty() && std::visit(apply, devices.queue.front())) devices.queue.pop_front();
+    std::bitset<laneCount> blocked;
+    std::array<std::size_t, laneCount> carried{};
+    std::vector<InputEvent> waited = std::exchange(devices.waiting, {});
+    const auto take = [&](InputEvent& event) {
+        const int lane = LaneOf(event);
+        if (!blocked[lane] && std::visit(apply, event)) return;
+        blocked[lane] = true;
+        const bool isKey = lane < keyLanes;
+        if (isKey && ++carried[lane] > carriedPerKey) {
+            // Drop the last tap before it, so that the key still ends up as the keyboard has it.
+            std::vector<std::size_t> mine;
+            for (std::size_t i = 0; i < devices.waiting.size(); ++i)
+                if (LaneOf(devices.waiting[i]) == lane) mine.push_back(i);
+            devices.waiting.erase(devices.waiting.begin() + static_cast<std::ptrdiff_t>(mine.back()));
+            devices.waiting.erase(devices.waiting.begin() + static_cast<std::ptrdiff_t>(mine[mine.size() - 2]));
+            carried[lane] -= 2;
+        }
+        devices.waiting.push_back(std::move(event));
+    };
+    for (InputEvent& event : waited) take(event);
+    while (!devices.queue.empty()) {
+        InputEvent event = std::move(devices.queue.front());
+        devices.queue.pop_front();
+        devices.Note(event);
+        take(event);
+    }
     VirtualInput::BeginFrame();
     InputMapper::UpdateAll();
     InputActions::BeginFrame();
@@ -174,8 +229,9 @@ void Reset() {
 bool Held(Key key) { return Has(devices.keys.held, key); }
 bool Pressed(Key key) { return Has(devices.keys.pressed, key); }
 bool Released(Key key) { return Has(devices.keys.released, key); }
-bool Repeated(Key key) { return std::ranges::find(devices.repeatedKeys, key) != devices.repeatedKeys.end(); }
+bool Repeated(Key key) { return std::ranges::find(devices.typed, key, &Typed::key) != devices.typed.end(); }
 const std::string& TypedText() { return devices.text; }
+std::span<const Typed> Typing() { return devices.typed; }
 
 bool Held(MouseButton button) { return Has(devices.mouseButtons.held, button); }
 bool Pressed(MouseButton button) { return Has(devices.mouseButtons.pressed, button); }
@@ -199,7 +255,7 @@ void SwallowButtons() {
     devices.keys = {};
     devices.mouseButtons = {};
     devices.gamepadButtons = {};
-    devices.repeatedKeys.clear();
+    devices.typed.clear();
     devices.text.clear();
     devices.scroll = 0;
 }

@@ -19,7 +19,14 @@ struct Touch {
 /// Positions are pixels from the bottom left corner of the screen, y up.
 namespace Input {
 
-/// Queues an event for the next frame. A tap shorter than a frame is still held for one whole frame.
+/// One step of typing: a key going down (or repeating), or text.
+struct Typed {
+    Key key = Key::Count; ///< `Count` for text
+    std::string text;     ///< UTF-8
+};
+
+/// Queues an event for the next frame. A tap shorter than a frame is still held for one whole frame; the events of
+/// other keys and devices go on meanwhile, and text and editing keys all arrive in the frame after they were posted.
 void Post(InputEvent event);
 
 /// Applies the queued events, then updates the virtual inputs, a running capture and the actions.
@@ -35,6 +42,8 @@ bool Released(Key key);
 bool Repeated(Key key);
 /// The UTF-8 text typed this frame.
 const std::string& TypedText();
+/// Everything typed this frame, keys and text in the order they came, however many.
+std::span<const Typed> Typing();
 
 bool Held(MouseButton button);
 bool Pressed(MouseButton button);

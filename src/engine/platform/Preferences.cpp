@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/UserFiles.h"
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <variant>
 
@@ -21,7 +23,9 @@ using Values = std::map<std::string, Value, std::less<>>;
 constexpr std::string_view fileName = "preferences.json";
 
 Values values;
-bool changed = false;
+/// What this copy of the game has set or deleted since it last saved. Only these are written over what is on the
+/// disk, so that two copies on one profile keep each other's changes.
+std::set<std::string, std::less<>> changed;
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -32,7 +36,7 @@ T Get(std::string_view key, T fallback) {
 
 void Set(std::string_view key, const Value& value) {
     const auto [entry, added] = values.try_emplace(std::string(key), value);
-    changed = changed || added || entry->second != value;
+    if (added || entry->second != value) changed.emplace(key);
     entry->second = value;
 }
 
@@ -44,15 +48,20 @@ Number ParseNumber(const Json& json) {
     return static_cast<Number>(number);
 }
 
+/// Throws when the text is not an object; a key of another kind is left out, and the rest kept.
 Values Parse(const Json& json) {
     Values parsed;
     for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
-        if (value.is_number_integer())
-            parsed[key] = ParseNumber<int>(value);
-        else if (value.is_number_float())
-            parsed[key] = ParseNumber<float>(value);
-        else
-            parsed[key] = value.get<std::string>();
+        try {
+            if (value.is_number_integer())
+                parsed[key] = ParseNumber<int>(value);
+            else if (value.is_number_float())
+                parsed[key] = ParseNumber<float>(value);
+            else
+                parsed[key] = value.get<std::string>();
+        } catch (const std::exception&) {
+            Log::Warning("The stored setting \"{}\" is not one the game can read, so it is left out.", key);
+        }
     }
     return parsed;
 }
@@ -79,20 +88,29 @@ void AddInt(std::string_view key, int amount) {
 bool HasKey(std::string_view key) { return values.contains(key); }
 
 void DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) changed = true;
+    if (values.erase(std::string(key)) > 0) changed.emplace(key);
 }
 
 void Load() {
     values.clear();
-    changed = false;
+    changed.clear();
     UserFiles::Load(fileName, [](const std::string& text) { values = Parse(Json::parse(text)); });
 }
 
 void Save() {
-    if (!changed) return;
+    if (changed.empty()) return;
+    // Another copy of the game may have saved since; without a readable file, this copy's own values stand.
+    Values merged = values;
+    UserFiles::Load(fileName, [&merged](const std::string& text) { merged = Parse(Json::parse(text)); });
+    for (const std::string& key : changed) {
+        if (const auto own = values.find(key); own != values.end())
+            merged.insert_or_assign(key, own->second);
+        else
+            merged.erase(key);
+    }
     Json json = Json::object();
-    for (const auto& [key, value] : values) json[key] = std::visit([](const auto& held) { return Json(held); }, value);
-    changed = !UserFiles::Save(fileName, json.dump(2, ' ', false, Json::error_handler_t::replace));
+    for (const auto& [key, value] : merged) json[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    if (UserFiles::Save(fileName, json.dump(2, ' ', false, Json::error_handler_t::replace))) changed.clear();
 }
 
 } // namespace tolvenar::Preferences

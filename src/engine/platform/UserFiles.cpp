@@ -24,9 +24,18 @@ struct Store {
     std::map<std::string, std::string, std::less<>> memory;
     std::set<std::string, std::less<>> untouchable; ///< damaged files that could not be moved
     bool failureReported = false;
+    std::string unshown; ///< for the player, who sees it on the title
 };
 
 Store store;
+
+/// Logs the details, and keeps a short line for the player to see.
+template <class... Args>
+void Report(std::string_view told, fmt::format_string<Args...> logged, Args&&... args) {
+    Log::Warning(logged, std::forward<Args>(args)...);
+    if (store.unshown.find(told) == std::string::npos)
+        store.unshown += store.unshown.empty() ? told : " " + std::string(told);
+}
 
 fs::path AbsolutePathIn(const char* variable) {
     const char* value = std::getenv(variable);
@@ -46,8 +55,9 @@ void SetAside(std::string_view name) {
     for (int copy = 2; fs::exists(aside, error); ++copy) aside = path.string() + ".damaged" + std::to_string(copy);
     fs::rename(path, aside, error);
     if (error) store.untouchable.emplace(name);
-    Log::Warning("{} could not be read, so the defaults are used. It is kept as {}.", path.string(),
-                 (error ? path : aside).filename().string());
+    Report("Your saved settings were damaged, so the defaults are used.",
+           "{} could not be read, so the defaults are used. It is kept as {}.", path.string(),
+           (error ? path : aside).filename().string());
 }
 
 /// Returns only once the text is on the disk, so that a power cut after the rename cannot leave an empty file.
@@ -102,7 +112,7 @@ void Load(std::string_view name, const std::function<void(const std::string&)>& 
         return;
     }
     std::error_code error;
-    if (!fs::exists(store.folder / name, error)) return;
+    if (store.untouchable.contains(name) || !fs::exists(store.folder / name, error)) return;
     try {
         parse(ReadWhole(store.folder / name));
     } catch (const std::exception&) {
@@ -119,10 +129,16 @@ bool Save(std::string_view name, std::string_view text) {
                                                                    : Replace(store.folder / name, text);
     if (error && !store.failureReported) {
         store.failureReported = true;
-        Log::Warning("Settings and progress cannot be saved in {} ({}). They last until you quit.",
-                     store.folder.string(), error.message());
+        Report("Settings and progress cannot be saved. They last until you quit.",
+               "Settings and progress cannot be saved in {} ({}). They last until you quit.", store.folder.string(),
+               error.message());
     }
     return !error;
+}
+
+std::optional<std::string> TakeUnshownTrouble() {
+    if (store.unshown.empty()) return std::nullopt;
+    return std::exchange(store.unshown, {});
 }
 
 } // namespace tolvenar::UserFiles

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,9 @@ void Load(std::string_view name, const std::function<void(const std::string&)>& 
 
 /// Replaces the file in one step, or not at all. The first failure is reported to the player, and play goes on.
 bool Save(std::string_view name, std::string_view text);
+
+/// What went wrong with the files that the player has not been shown yet: a damaged file set aside, or a folder
+/// that cannot be written. Each is handed out once.
+std::optional<std::string> TakeUnshownTrouble();
 
 } // namespace tolvenar::UserFiles

@@ -147,8 +147,7 @@ struct EventSystem::State {
         const bool escape = Input::Pressed(Key::Escape), back = escape || Input::Pressed(GamepadButton::B);
         if (DirectionFires()) return Navigate();
         if (const Ref<InputField> field = editing) {
-            const bool leave = back || Input::Pressed(GamepadButton::A);
-            field->Guarded("typing", [&] { leave ? field->EndEditing() : field->Edit(); });
+            if (back || Input::Pressed(GamepadButton::A)) field->Guarded("typing", [&] { field->EndEditing(); });
         } else if (back) {
             GoBack(escape);
         } else if (selected && SubmitPressed()) {
@@ -172,6 +171,8 @@ void EventSystem::Step() {
     const bool changed = std::exchange(state->changed, false);
     if (changed && (state->navigating || state->selected)) state->Refocus();
     if (InputMapper::AnyListening()) return;
+    // What was typed came before this frame's click, which may end the typing.
+    if (const Ref<InputField> field = state->editing) field->Guarded("typing", [&] { field->Edit(); });
     state->StepMouse(changed);
     state->StepTouches();
     state->StepKeys();

@@ -91,7 +91,9 @@ struct GlyphAtlas::Faces {
             if (FT_Get_Char_Index(face, character) == 0) face = faces.back();
             const FT_UInt index = FT_Get_Char_Index(face, character);
             FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE);
-            at->second = {face, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
+            // No font has it: rather nothing at all than the empty box that stands in for it.
+            const float advance = index == 0 ? 0 : static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
+            at->second = {face, index, advance};
         }
         return at->second;
     }
@@ -136,8 +138,11 @@ void GlyphAtlas::MakeRoom(int width, int height) {
     texels.resize(static_cast<std::size_t>(side) * RowsInUse());
 }
 
+bool GlyphAtlas::CanDraw(char32_t character) { return faces->SourceOf(Font::Body, character).index != 0; }
+
 GlyphAtlas::Glyph GlyphAtlas::Draw(Font font, char32_t character) {
     const auto& source = faces->SourceOf(font, character);
+    if (source.index == 0) return {};
     if (FT_Load_Glyph(source.face, source.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
     const FT_GlyphSlotRec& slot = *source.face->glyph;
     if (slot.bitmap.width == 0) return {};

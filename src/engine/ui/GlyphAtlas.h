@@ -26,6 +26,8 @@ public:
     /// The height of the capitals, in ems.
     static constexpr float CapHeight(Font font) { return font == Font::Title ? 0.73f : 0.7f; }
     Glyph Find(Font font, char32_t character);
+    /// Whether some font has the character. Those that none has take no room and show nothing.
+    bool CanDraw(char32_t character);
 
     /// One byte a texel: 128 on the edge, more inside.
     const std::vector<std::uint8_t>& Texels() const { return texels; }

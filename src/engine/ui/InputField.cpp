@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
@@ -15,7 +16,10 @@ namespace {
 
 constexpr float blinkTime = 1; // seconds
 
-bool IsControl(char32_t character) { return character < ' ' || (character >= 0x7f && character < 0xa0); }
+/// Control characters, and those that no font of the game can show, such as most emoji.
+bool IsUnshowable(char32_t character) {
+    return character < ' ' || (character >= 0x7f && character < 0xa0) || !GlyphAtlas::Get().CanDraw(character);
+}
 
 float WidthOf(std::u32string_view characters, TextStyle style) {
     style.shrinkToFit = false;
@@ -28,7 +32,7 @@ float WidthOf(std::u32string_view characters, TextStyle style) {
 
 void InputField::SetText(std::string_view value) {
     std::u32string characters = DecodeUtf8(value);
-    std::erase_if(characters, IsControl);
+    std::erase_if(characters, IsUnshowable);
     characters.resize(std::min(characters.size(), static_cast<std::size_t>(characterLimit)));
     if (std::string kept = EncodeUtf8(characters); kept != text) {
         text = std::move(kept);
@@ -63,34 +67,49 @@ void InputField::OnDisable() {
     EndEditing();
 }
 
-void InputField::Insert(std::string_view typed) {
-    std::u32string characters = DecodeUtf8(text);
+void InputField::Insert(std::u32string& characters, std::string_view typed) {
     for (const char32_t character : DecodeUtf8(typed)) {
+        if (std::ssize(characters) >= characterLimit) return;
         const bool fitsInteger = (character >= '0' && character <= '9') || (character == '-' && characters.empty());
-        if (IsControl(character) || (content == Content::Integer && !fitsInteger)) continue;
-        if (std::ssize(characters) < characterLimit) characters.insert(cursor++, 1, character);
+        if (IsUnshowable(character) || (content == Content::Integer && !fitsInteger)) continue;
+        characters.insert(cursor++, 1, character);
     }
-    text = EncodeUtf8(characters);
 }
 
 void InputField::Edit() {
     const std::string before = text;
     std::u32string characters = DecodeUtf8(text);
-    if (Input::Repeated(Key::Backspace) && cursor > 0) characters.erase(--cursor, 1);
-    if (Input::Repeated(Key::Delete)) characters.erase(cursor, 1);
-    const int length = static_cast<int>(characters.size());
-    cursor = std::clamp(cursor + Input::Repeated(Key::Right) - Input::Repeated(Key::Left), 0, length);
-    if (Input::Pressed(Key::Home)) cursor = 0;
-    if (Input::Pressed(Key::End)) cursor = length;
+    const bool control = Input::Held(Key::LeftControl) || Input::Held(Key::RightControl);
+    bool submitted = false;
+    // However much came in this frame, it is taken in the order it was typed, and costs no more than the field holds.
+    for (const Input::Typed& typed : Input::Typing()) {
+        const int length = static_cast<int>(characters.size());
+        switch (typed.key) {
+        case Key::Count: Insert(characters, typed.text); break;
+        case Key::Backspace:
+            if (cursor > 0) characters.erase(--cursor, 1);
+            break;
+        case Key::Delete:
+            if (cursor < length) characters.erase(cursor, 1);
+            break;
+        case Key::Left: cursor = std::max(cursor - 1, 0); break;
+        case Key::Right: cursor = std::min(cursor + 1, length); break;
+        case Key::Home: cursor = 0; break;
+        case Key::End: cursor = length; break;
+        case Key::V:
+            if (control) Insert(characters, Keyboard::ClipboardText());
+            break;
+        case Key::Enter:
+        case Key::KeypadEnter: submitted = true; break;
+        default: break;
+        }
+        if (submitted) break;
+    }
     text = EncodeUtf8(characters);
-
-    Insert(Input::TypedText());
-    if (Input::Pressed(Key::V) && (Input::Held(Key::LeftControl) || Input::Held(Key::RightControl)))
-        Insert(Keyboard::ClipboardText());
     Show();
     if (text != before) onChanged.Invoke(std::string(text));
 
-    if (Input::Pressed(Key::Enter) || Input::Pressed(Key::KeypadEnter)) {
+    if (submitted) {
         EndEditing();
         onSubmit.Invoke(std::string(text));
     }

@@ -24,7 +24,7 @@ public:
     Ref<UiRect> caret;            // a child of `display`, pinned to its left
 
     const std::string& GetText() const { return text; }
-    /// Drops control characters, broken UTF-8 and whatever is over the limit.
+    /// Drops control characters, those that no font can show, broken UTF-8 and whatever is over the limit.
     void SetText(std::string_view value);
 
     bool IsEditing() const;
@@ -41,7 +41,7 @@ private:
 
     /// Takes this frame's keys.
     void Edit();
-    void Insert(std::string_view typed);
+    void Insert(std::u32string& characters, std::string_view typed);
     void Show();
 
     std::string text;

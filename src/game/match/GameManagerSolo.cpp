@@ -91,6 +91,9 @@ void GameManager::ShowChallengeResult(const Challenge& challenge, int stars, flo
     MenuManager& menu = *MenuManager::instance;
     menu.myChallengeEndStatus->text = stars > 0 ? "Success!" : "Failure.";
     menu.myChallengeEndStatus->color = stars > 0 ? Color::green : Color::red;
+    const int left = challenge.ObjectivesLeft();
+    menu.myChallengeMissed->text =
+        stars > 0 ? "" : fmt::format("You were knocked out. {}: {} still to go.", challenge.goal, left);
     for (int place = 0; const Ref<Image>& image : {menu.firstStar, menu.secondStar, menu.thirdStar})
         image->picture = place++ < stars ? menu.star : menu.noStar;
     menu.challengeTimeTexts[0]->text.clear();

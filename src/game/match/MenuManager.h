@@ -54,6 +54,7 @@ public:
     /// The time limits of one, two and three stars.
     List<Ref<Text>> challengeTimeTexts;
     Ref<Text> myChallengeTime, myChallengeEndStatus;
+    Ref<Text> myChallengeMissed; // the goal that a lost challenge left undone
 
     // The HUD. Only the local human's own character, item and vehicle write to it.
 

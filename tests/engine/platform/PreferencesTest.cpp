@@ -44,8 +44,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossARestart) {
 }
 
 TEST_F(PreferencesTest, EveryDamagedFileIsKeptAndReported) {
-    const std::string damaged[] = {R"({"xp": 3, "Stars)", "", "[1]", R"({"a": 1, "xp": [3]})",
-                                   R"({"xp": 99999999999})"};
+    const std::string damaged[] = {R"({"xp": 3, "Stars)", "", "[1]", R"("xp")", R"({"xp": 3} {"a": 1})"};
     for (const std::string& text : damaged) {
         folder.Write("preferences.json", text);
         Preferences::Load();
@@ -54,8 +53,48 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptAndReported) {
         Preferences::Save();
     }
     EXPECT_EQ(messages, std::ssize(damaged));
+    const auto trouble = UserFiles::TakeUnshownTrouble();
+    ASSERT_TRUE(trouble);
+    EXPECT_EQ(*trouble, "Your saved settings were damaged, so the defaults are used.");
+    EXPECT_FALSE(UserFiles::TakeUnshownTrouble()) << "told once";
     EXPECT_EQ(folder.Read("preferences.json.damaged"), damaged[0]);
     EXPECT_EQ(folder.Read("preferences.json.damaged5"), damaged[4]);
+}
+
+TEST_F(PreferencesTest, AKeyOfAnotherKindIsLeftOutAndTheRestKept) {
+    folder.Write("preferences.json", R"({"a": 1, "xp": [3], "big": 99999999999, "on": true, "none": null,
+                                         "name": "Noel", "volume": 0.5})");
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    EXPECT_EQ(Preferences::GetString("name"), "Noel");
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.5f);
+    for (const char* key : {"xp", "big", "on", "none"}) EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged"));
+    EXPECT_FALSE(UserFiles::TakeUnshownTrouble());
+}
+
+TEST_F(PreferencesTest, TwoCopiesOnOneProfileKeepEachOthersChanges) {
+    folder.Write("preferences.json", R"({"mine": 1, "theirs": 1, "gone": 1, "kept": 1})");
+    Preferences::Load();
+    // The other copy loaded the same, then changed and saved two keys.
+    folder.Write("preferences.json", R"({"mine": 1, "theirs": 2, "gone": 1, "kept": 1, "new": 7})");
+    Preferences::SetInt("mine", 5);
+    Preferences::DeleteKey("gone");
+    Preferences::Save();
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("mine"), 5);
+    EXPECT_EQ(Preferences::GetInt("theirs"), 2);
+    EXPECT_EQ(Preferences::GetInt("new"), 7);
+    EXPECT_EQ(Preferences::GetInt("kept"), 1);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    // Without a readable file this copy's own values stand.
+    std::filesystem::remove(folder.Path() / "preferences.json");
+    Preferences::SetInt("mine", 6);
+    Preferences::Save();
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("mine"), 6);
+    EXPECT_EQ(Preferences::GetInt("theirs"), 2);
 }
 
 TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndIsReportedOnce) {
@@ -75,6 +114,7 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndIsReportedOnce) {
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_EQ(messages, 1);
+    EXPECT_TRUE(UserFiles::TakeUnshownTrouble());
     EXPECT_EQ(folder.Read("preferences.json"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "a draft was left";
 

@@ -166,7 +166,7 @@ TEST_F(UiTest, FieldEditsWholeCharactersWithinItsLimitAndMasksAPassword) {
     field.onSubmit = [&](const std::string& text) { submitted = text; };
 
     ClickAt(Middle(field));
-    Type("a\n\xff\xc0\x80é😀∞xyz");
+    Type("a\n\xff\xc0\x80é🎄😀∞xyz"); // no font has the tree
     EXPECT_EQ(field.display->text, "••••");
     Press(Key::Left);
     Press(Key::Backspace);
@@ -174,6 +174,40 @@ TEST_F(UiTest, FieldEditsWholeCharactersWithinItsLimitAndMasksAPassword) {
     Press(Key::Enter);
     EXPECT_EQ(submitted, "aéb∞");
     EXPECT_FALSE(field.IsEditing());
+}
+
+TEST_F(UiTest, ABurstOfTypingOfAnyLengthIsTakenAtOnceAndTheClickBehindItActs) {
+    auto& field = Control<InputField>(canvas, "field", {-300, 0});
+    field.display = AddText(field.object, "", place::Fill());
+    field.characterLimit = 24;
+    const Button& button = Control(canvas, "button", {300, 0});
+    ClickAt(Middle(field));
+    ASSERT_TRUE(field.IsEditing());
+
+    // As a keyboard sends it: each letter down, its text, and up.
+    std::string typed;
+    for (int i = 0; i < 10'000; ++i) {
+        const int letter = (i * 7) % 26;
+        typed += static_cast<char>('a' + letter);
+        Input::Post(KeyEvent{static_cast<Key>(static_cast<int>(Key::A) + letter), true});
+        Input::Post(TextEvent{typed.substr(typed.size() - 1)});
+        Input::Post(KeyEvent{static_cast<Key>(static_cast<int>(Key::A) + letter), false});
+    }
+    for (int i = 0; i < 3; ++i) {
+        Input::Post(KeyEvent{Key::Backspace, true});
+        Input::Post(KeyEvent{Key::Backspace, false});
+    }
+    Input::Post(TextEvent{"!"});
+    Input::Post(MouseMoveEvent{Middle(button), {}});
+    Input::Post(MouseButtonEvent{MouseButton::Left, true});
+    Input::Post(MouseButtonEvent{MouseButton::Left, false});
+    RunFrames(2);
+    EXPECT_EQ(used, "fieldbutton") << "the click behind the burst acts within two frames";
+    EXPECT_EQ(field.GetText(), typed.substr(0, 21) + "!") << "in the order typed, within the limit";
+
+    RunFrames(3);
+    for (int key = static_cast<int>(Key::A); key <= static_cast<int>(Key::Z); ++key)
+        EXPECT_FALSE(Input::Held(static_cast<Key>(key)) || Input::Pressed(static_cast<Key>(key))) << key;
 }
 
 TEST(TextLayoutTest, WrapsAndShrinksIntoItsRoom) {

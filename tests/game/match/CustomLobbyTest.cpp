@@ -1,6 +1,7 @@
 #include "content/match/Modes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/match/chat/RoomChat.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "net/client/Network.h"
 #include "net/client/NetworkView.h"
@@ -67,6 +68,48 @@ TEST_F(CustomLobbyTest, ATeamRequestMovesItsSenderFromItsRealTeam) {
     Lobby().RequestNewTeam();
     Lobby().AddBot();
     EXPECT_EQ(Counts(), (List<int>{0, 1})) << "nothing changes during the lock";
+}
+
+TEST_F(CustomLobbyTest, SwitchingTeamTakesABotsSeatOrSaysWhyNot) {
+    OpenBotLobby(ModeId::Classic, 7);
+    ASSERT_EQ(Counts(), (List<int>{7, 1}));
+    const auto santaBots = [] { return std::ranges::count(Lobby().bots, 1, &GameLobby::Bot::team); };
+    ASSERT_EQ(santaBots(), 1);
+    Click("Switch Team");
+    EXPECT_EQ(BixelNetworkManager::GetNetworkTeam(), 1) << "the bot gives up the Santa's seat";
+    EXPECT_EQ(santaBots(), 0);
+    EXPECT_EQ(Counts(), (List<int>{7, 1}));
+    Click("Switch Team");
+    EXPECT_EQ(BixelNetworkManager::GetNetworkTeam(), 0);
+    EXPECT_EQ(Counts(), (List<int>{7, 1}));
+
+    // With no bot to change places with, a full team is said to be full.
+    while (!Lobby().bots.empty()) Lobby().RemoveBot(0);
+    Lobby().rules.GetSelectedGameMode().teams[1].players = 1; // as if another player held it
+    Click("Switch Team");
+    EXPECT_EQ(BixelNetworkManager::GetNetworkTeam(), 0);
+    EXPECT_TRUE(Shows("The other team is full."));
+}
+
+TEST_F(CustomLobbyTest, TheChatLeavesTheSeatsInSight) {
+    OpenBotLobby(ModeId::Classic, 3);
+    for (const char* label : {"Chat", "Write"}) Click(label);
+    Type("Hello");
+    Press(Key::Enter);
+    const Ref<SceneObject> box = Manager().object.Get<RoomChat>()->chatBox;
+    ASSERT_TRUE(box->IsActiveInScene());
+    const Area chat = UiRect::FrameOf(*box).OnScreen();
+    for (const GameLobby::Slot& seat : Lobby().players) {
+        const Area shown = UiRect::FrameOf(seat.name->object).OnScreen();
+        EXPECT_TRUE(chat.Within(shown).IsEmpty()) << seat.name->text;
+    }
+}
+
+TEST_F(CustomLobbyTest, BackFromABotGameReturnsToSinglePlayer) {
+    OpenBotLobby(ModeId::Classic, 1);
+    Click("Back");
+    EXPECT_TRUE(Menu().IsShown(MenuManager::SINGLEPLAYER));
+    EXPECT_FALSE(Network::InRoom());
 }
 
 TEST_F(CustomLobbyTest, NoChoiceLeavesAModeOnAMapWithoutItsObjectives) {

@@ -107,7 +107,7 @@ TEST_F(RoomsTest, APrivateRoomNeedsItsPasswordShowsTheHostsChoicesAndCanKick) {
 
     On(GoOnline(), [this, lives] {
         for (const char* label : {"Custom Games", "Private"}) Click(label);
-        for (const char* text : {"No **** here", "Bixel Battle", "1/7"}) AwaitText(text);
+        for (const char* text : {"No **** here", "Bixel Battle", "7/7"}) AwaitText(text); // six bots hold seats
         EXPECT_EQ(Network::RoomList()[0].properties.GetText("p"), "");
         Click("Join");
         Type("open up");

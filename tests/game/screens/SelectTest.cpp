@@ -1,11 +1,14 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/characters/CharacterSkinDisplay.h"
 #include "game/screens/select/CharacterDisplay.h"
 #include "game/screens/select/CharacterSkinIcons.h"
 #include "game/screens/select/SelectScreens.h"
+#include "game/screens/select/Selectors.h"
 #include "support/OnlineTest.h"
 
 namespace tolvenar {
@@ -28,6 +31,18 @@ int SkinInScene(int variant) {
     return -1;
 }
 
+/// Whether the preview's heading names and pictures the picked characters.
+testing::AssertionResult HeadingsFollowThePicks() {
+    const GameManager& game = *GameManager::instance;
+    const BixelSelector& bixel = *Display().bixelHeading;
+    const SantaSelector& santa = *Display().santaHeading;
+    if (bixel.bixelName->text != game.GetSelectedBixelName() || bixel.img->picture != game.GetSelectedBixelImg())
+        return testing::AssertionFailure() << "the Bixel heading reads " << bixel.bixelName->text;
+    if (santa.santaName->text != game.GetSelectedSantaName() || santa.img->picture != game.GetSelectedSantaImg())
+        return testing::AssertionFailure() << "the Santa heading reads " << santa.santaName->text;
+    return testing::AssertionSuccess();
+}
+
 using SelectTest = PlayTest;
 using OnlineSelectTest = OnlineTest;
 
@@ -38,6 +53,7 @@ TEST_F(SelectTest, EveryCharacterCanBePickedAndTheLastPicksAndSkinSurviveARestar
     for (int santa = 1; santa < santas.Count(); ++santa) {
         for (const std::string& label : {std::string("Change Santa"), santas[santa]}) Click(label);
         EXPECT_FALSE(Menu().IsShown(MenuManager::SANTASELECT));
+        EXPECT_TRUE(HeadingsFollowThePicks());
     }
     for (int bixel = 1; bixel < bixels.Count(); ++bixel) {
         Click("Change Bixel");
@@ -50,6 +66,7 @@ TEST_F(SelectTest, EveryCharacterCanBePickedAndTheLastPicksAndSkinSurviveARestar
         EXPECT_EQ(SkinInScene(bixel), 0);
         ClickAt(SkinSpot(1));
         EXPECT_EQ(SkinInScene(bixel), 1);
+        EXPECT_TRUE(HeadingsFollowThePicks());
     }
 
     LaunchToTitle();

@@ -49,13 +49,35 @@ TEST_F(ServicesTest, TheProfileShowsTheNameAndTheLevel) {
     EXPECT_TRUE(Shows("50/300"));
 }
 
+TEST_F(ServicesTest, WithoutAProfileNameTheBadgeShowsTheTypedName) {
+    LaunchToTitle();
+    Click("Your name");
+    Type("Holly");
+    for (const char* label : {"Single Player", "Achievements"}) Click(label);
+    EXPECT_TRUE(Shows("Holly"));
+    EXPECT_FALSE(Shows("Player"));
+}
+
 TEST_F(ServicesTest, AReviewIsAskedForOnceAfterTheFirstMatch) {
     Preferences::SetInt("RequestedReview", 0);
     LaunchToTitle();
     Click("Single Player");
     EXPECT_FALSE(Shows("Having fun?"));
     Preferences::SetInt("GamesPlayed", 1);
-    for (const char* label : {"Statistics", "Back", "Yes!", "Statistics", "Back"}) Click(label);
+    for (const char* label : {"Statistics", "Back"}) Click(label);
+    // A player who heads straight for a button gets it, and is asked another time.
+    RunFor(0.8f);
+    Click("Challenges");
+    EXPECT_TRUE(Menu().IsShown(MenuManager::BIXELCHALLENGES));
+    EXPECT_FALSE(Shows("Having fun?"));
+    EXPECT_EQ(Preferences::GetInt("RequestedReview"), 0);
+
+    Click("Back");
+    for (int i = 0; i < 8; ++i) MoveMouseBy({3, 0}), RunFor(0.2f);
+    EXPECT_FALSE(Shows("Having fun?")) << "not while the mouse is on its way";
+    RunFor(1.1f);
+    EXPECT_TRUE(Shows("Having fun?"));
+    for (const char* label : {"Yes!", "Statistics", "Back"}) Click(label);
     EXPECT_FALSE(Shows("Having fun?"));
     EXPECT_EQ(Preferences::GetInt("DidLeaveReview"), 1);
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@
 #include "game/world/pools/DecalPool.h"
 #include "game/world/sound/MusicManager.h"
 #include "support/PlayTest.h"
+#include "support/TemporaryUserFolder.h"
 
 namespace tolvenar {
 namespace {
@@ -164,6 +166,22 @@ TEST_F(SettingsTest, EachSliderChangesWhatIsHeardOfItsOwnSoundOnly) {
     Press(Key::Escape);
     Open({"Settings"});
     expectHeard("Game music", "Menu music");
+}
+
+TEST_F(SettingsTest, ADamagedFileIsSaidOnceOnTheTitleWhenItIsInSight) {
+    const TemporaryUserFolder folder;
+    folder.Write("preferences.json", R"({"NickName": "Holly", "Stars)");
+    Preferences::Load();
+    LaunchToTitle();
+    const auto said = [] { return Shows("Your saved settings were damaged, so the defaults are used."); };
+    ASSERT_TRUE(RunUntil(said, 5));
+    EXPECT_FALSE(Scenes::IsLoading() || Menu().IsShown(MenuManager::LOADSCREEN)) << "lost behind a load";
+    EXPECT_TRUE(Menu().IsShown(MenuManager::TITLE));
+    RunFor(2);
+    EXPECT_TRUE(said()) << "long enough to be read";
+
+    LaunchToTitle();
+    EXPECT_FALSE(RunUntil(said, 5)) << "told once";
 }
 
 TEST_F(SettingsTest, AReboundKeyWorksAfterARestart) {

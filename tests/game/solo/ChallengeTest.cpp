@@ -242,6 +242,7 @@ TEST_F(ChallengeTest, TheFirstResultStandsAndNothingCountsTwice) {
     EXPECT_EQ(Running().ObjectivesLeft(), targets - 1);
     Kill(*Human());
     EXPECT_TRUE(Shows("Failure."));
+    EXPECT_TRUE(Shows(fmt::format("You were knocked out. Hit every target: {} still to go.", targets - 1)));
     Click("Continue");
 
     Begin("Midnight Snack");
@@ -254,6 +255,7 @@ TEST_F(ChallengeTest, TheFirstResultStandsAndNothingCountsTwice) {
     Kill(*Human());
     Kill(*second);
     EXPECT_TRUE(Shows("Failure."));
+    EXPECT_TRUE(Shows(fmt::format("You were knocked out. {}: 1 still to go.", Running().goal)));
     EXPECT_EQ(Preferences::GetInt("Stars"), 0);
 }
 

@@ -8,25 +8,43 @@ namespace {
 
 constexpr float inputHeight = 64, width = 536, tallestHistory = 246, sideMargin = 20, margin = 14;
 
+// Over a match, clear of the HUD's health and buffs below it and of the dialogues beside it; in a lobby, low on the
+// right, clear of the seats.
+constexpr Placement matchSpot = place::At(place::bottomLeft, {36, 310}, {width, inputHeight});
+constexpr Placement lobbySpot = place::At(place::bottomRight, {-100, 210}, {470, inputHeight});
+
+/// Moves the chat to where the page beneath it leaves room.
+class PlaceChat : public Component {
+public:
+    void OnAfterFrame() override {
+        const MenuManager& menu = *MenuManager::instance;
+        const bool lobby = menu.IsShown(MenuManager::CUSTOM) || menu.IsShown(MenuManager::CLASSIC);
+        static_cast<Placement&>(*object.Get<UiRect>()) = lobby ? lobbySpot : matchSpot;
+    }
+};
+
 /// Keeps the history's backing no taller than its lines, so that one word does not hide a corner of the match.
 class FitToHistory : public Component {
 public:
     Ref<Text> history;
+    Ref<UiRect> box;
 
     void OnAfterFrame() override {
-        if (measured == history->text) return;
+        if (measured == history->text && measuredWidth == box->size.x) return;
         measured = history->text;
-        const float lines = history->Measure(width - 2 * sideMargin).y;
+        measuredWidth = box->size.x;
+        const float lines = history->Measure(box->size.x - 2 * sideMargin).y;
         object.Get<UiRect>()->size.y = measured.empty() ? 0 : std::min(lines + 2 * margin, tallestHistory);
     }
 
 private:
     std::string measured;
+    float measuredWidth = 0;
 };
 
 void AddPanelTo(SceneObject& area, RoomChat& chat) {
-    // Clear of the HUD's health and buffs below it, and of the dialogues beside it.
-    SceneObject& box = AddRect(area, "Chat box", place::At(place::bottomLeft, {36, 310}, {width, inputHeight})).object;
+    SceneObject& box = AddRect(area, "Chat box", matchSpot).object;
+    box.Add<PlaceChat>();
     box.SetActive(false);
     chat.chatBox = box;
     Image& well = kit::AddWell(box, place::Band(place::bottom, inputHeight + 8, 0));
@@ -36,7 +54,9 @@ void AddPanelTo(SceneObject& area, RoomChat& chat) {
     TextStyle style = theme::Paragraph(28, place::bottomLeft);
     style.shrinkToFit = false;
     chat.chatText = AddText(window, "", place::Fill(), style, theme::text);
-    well.object.Add<FitToHistory>().history = chat.chatText;
+    auto& fit = well.object.Add<FitToHistory>();
+    fit.history = chat.chatText;
+    fit.box = box.Get<UiRect>();
     chat.chatText->object.Add<TextCue>().soundFor = [](const std::string&) { return &sounds::Tick; };
 
     chat.chatInput =

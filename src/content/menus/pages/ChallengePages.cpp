@@ -92,7 +92,7 @@ void AddProgress(const MenuBuilder& menus) {
 void AddResult(const MenuBuilder& menus) {
     MenuManager& menu = menus.menu;
     SceneObject& panel = menus.AddMenuPanel(MenuManager::CHALLENGECOMPLETE, "Result");
-    SceneObject& card = kit::AddCard(panel, place::At(place::left, {70, 0}, {700, 700}));
+    SceneObject& card = kit::AddCard(panel, place::At(place::left, {70, 0}, {700, 800}));
     Entrance::AddTo(*card.Parent()).startScale = 0.8f;
     Text& status = AddText(card, "", place::Band(place::top, -10, 130), theme::Heading(120));
     status.sheen = 0.95f;
@@ -100,6 +100,8 @@ void AddResult(const MenuBuilder& menus) {
         return status.color == Color::green ? &sounds::Victory : &sounds::Defeat;
     };
     menu.myChallengeEndStatus = status;
+    menu.myChallengeMissed =
+        AddText(card, "", place::Band(place::top, -392, 100, 20), theme::Paragraph(36), theme::text);
 
     menu.star = kit::Icon("star-won");
     menu.noStar = kit::Icon("star-missed");

@@ -3,6 +3,7 @@
 #include "content/menus/Pages.h"
 #include "content/menus/kit/Flourishes.h"
 #include "content/menus/pages/LobbyWidgets.h"
+#include "net/client/Network.h"
 
 namespace tolvenar {
 namespace {
@@ -108,7 +109,11 @@ void AddCountdown(SceneObject& page, CustomLobby& lobby) {
 void pages::CustomGameLobby(MenuBuilder& menus) {
     const Page page = menus.AddPage(MenuManager::CUSTOM, "Lobby");
     CustomLobby& lobby = AddCustomLobby(page.root);
-    page.back.onClick = [&lobby] { lobby.QuitLobby(); };
+    page.back.onClick = [&lobby, &menu = menus.menu] {
+        const bool botGame = Network::IsOffline(); // which opens from the single-player page
+        lobby.QuitLobby();
+        if (botGame) menu.LoadMenu(MenuManager::SINGLEPLAYER);
+    };
     lobby.quitButton = page.back;
     lobby.gameName = page.title;
     lobby.masterColor = theme::accent;

@@ -21,6 +21,7 @@ void AddTitle(MenuBuilder& menus) {
     MenuManager& menu = menus.menu;
     SceneObject& panel = menus.AddMenuPanel(MenuManager::TITLE, "Title");
     panel.Add<FocusScope>();
+    panel.Add<TellStorageTrouble>();
     SceneObject& side = AddRect(panel, "Side", place::At(place::left, {60, 0}, {1000, 1080})).object;
     Entrance::AddTo(side);
     kit::AddLogo(side, place::top, {0, -130});

@@ -228,6 +228,8 @@ Wardrobe& Wardrobe::Add(const MenuBuilder& menus, const List<RosterEntry>& bixel
     CharacterDisplay& display = AddSceneDisplay(*menus.game.uiCam, bixels, santas);
     display.displays.Add(DisplayOf(bixel.bixelModels, santa.santaModels));
     display.skinIcons = strip;
+    display.bixelHeading = bixel;
+    display.santaHeading = santa;
     menus.game.charDisplay = display;
     return wardrobe;
 }

@@ -45,6 +45,9 @@ void PlayerCountUpdate::OnFrame() {
     Show();
 }
 
-void PlayerCountUpdate::Show() const { playerCount->text = fmt::format("{} Players Online", Network::PlayersOnline()); }
+void PlayerCountUpdate::Show() const {
+    const int online = Network::PlayersOnline();
+    playerCount->text = fmt::format("{} {} Online", online, online == 1 ? "Player" : "Players");
+}
 
 } // namespace tolvenar

@@ -52,7 +52,8 @@ void OnEnableJoinLobby::AddRow(const RoomListing& room) {
     const RoomRow& row = *made.Get<RoomRow>();
     row.title->text = BixelNetworkManager::RoomTitle(room.name);
     row.mode->text = room.properties.GetText(RoomKeys::mode);
-    row.count->text = fmt::format("{}/{}", room.playerCount, room.capacity);
+    const int bots = std::max(room.properties.GetInt(BixelNetworkManager::RoomProperties::bots, 0), 0);
+    row.count->text = fmt::format("{}/{}", std::min(room.playerCount + bots, room.capacity), room.capacity);
     row.map->text = room.properties.GetText(RoomKeys::map);
     for (const Ref<Map>& map : maps) {
         if (map->GetMapName() != row.map->text) continue;

@@ -91,6 +91,10 @@ private:
     void ApplyMap(int map);
     void Admit(Player player);
     void TrimBots();
+    /// Whether a team other than `team` has room for one more player.
+    static bool RoomElsewhere(const GameMode& mode, int team);
+    /// The bot that a player of `team` may change places with when no other team has room; -1 for none.
+    int BotSeatOnAnotherTeam(const GameMode& mode, int team) const;
     void SetClosed(bool value);
     void DrawSlotControls(Slot& slot);
     void DrawSharedControls() const;

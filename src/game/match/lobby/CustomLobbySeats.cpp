@@ -11,6 +11,8 @@
 
 namespace tolvenar {
 
+using RoomKeys = BixelNetworkManager::RoomProperties;
+
 void CustomLobby::ChangeSwitching(bool state) {
     if (Network::IsMaster()) netView->Call("DisableSwitchingRPC", To::All, state);
 }
@@ -21,7 +23,28 @@ void CustomLobby::DisableSwitchingRPC(bool state) {
 }
 
 void CustomLobby::RequestNewTeam() {
-    netView->Call("AssignTeam", To::Master, BixelNetworkManager::GetNetworkTeam(), Network::LocalPlayer());
+    const int team = BixelNetworkManager::GetNetworkTeam();
+    // With players in every seat of the other teams the host would leave this one where it is, so say why.
+    if (GameMode& mode = rules.GetSelectedGameMode();
+        mode.FindTeam(team) && !RoomElsewhere(mode, team) && BotSeatOnAnotherTeam(mode, team) == -1)
+        return GameManager::instance->DebugText(mode.teams.Count() > 1 ? "The other team is full."
+                                                                       : "There is no other team.");
+    netView->Call("AssignTeam", To::Master, team, Network::LocalPlayer());
+}
+
+bool CustomLobby::RoomElsewhere(const GameMode& mode, int team) {
+    for (int other = 0; other < mode.teams.Count(); ++other)
+        if (other != team && mode.teams[other].players < mode.teams[other].maxPlayers) return true;
+    return false;
+}
+
+int CustomLobby::BotSeatOnAnotherTeam(const GameMode& mode, int team) const {
+    for (int tries = 1; tries < mode.teams.Count(); ++tries) {
+        const int other = (team + tries) % mode.teams.Count();
+        for (int id = bots.Count() - 1; id >= 0; --id)
+            if (bots[id].team == other) return id;
+    }
+    return -1;
 }
 
 /// Whatever the call claims, it moves only its sender.
@@ -36,7 +59,17 @@ void CustomLobby::SwitchOther(Player player) {
     const int team = TeamOf(player);
     if (!CanEdit() || !IsInCharge() || !player.IsInRoom() || !mode.FindTeam(team)) return;
     --mode.teams[team].players;
-    AssignPlayerTeam(mode, team + 1, player);
+    const int bot = BotSeatOnAnotherTeam(mode, team);
+    if (RoomElsewhere(mode, team) || bot == -1) {
+        AssignPlayerTeam(mode, team + 1, player);
+    } else {
+        // A player comes before a bot, as when joining: the bot takes the seat that the player leaves.
+        const int to = bots[bot].team;
+        --mode.teams[to].players;
+        ++mode.teams[team].players;
+        netView->Call("SwitchBotTeam", To::All, bot, team);
+        AssignPlayerTeam(mode, to, player);
+    }
     SendTeamCounts(mode);
 }
 
@@ -97,6 +130,8 @@ void CustomLobby::MoveBot(int botId, int team) {
 
 void CustomLobby::UpdateLobby() {
     GameLobby::UpdateLobby();
+    if (Network::IsMaster() && Network::InRoom() && Network::RoomProperties().GetInt(RoomKeys::bots, 0) != bots.Count())
+        Network::SetRoomProperties({{RoomKeys::bots, bots.Count()}});
     gameName->text = Network::IsOffline() ? "Bot Game" : BixelNetworkManager::RoomTitle(Network::RoomName());
     for (Slot& slot : players) DrawSlotControls(slot);
     DrawSharedControls();

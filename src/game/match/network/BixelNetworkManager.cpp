@@ -141,8 +141,9 @@ void BixelNetworkManager::CreateCustomGame() {
         .capacity = std::clamp(std::atoi(maxPlayerText->text.c_str()), 1, GameManager::SEATS),
         .properties = {{RoomProperties::mode, gameMode->text},
                        {RoomProperties::map, gameMap->text},
-                       {RoomProperties::inGame, 0}},
-        .listedKeys = {RoomProperties::mode, RoomProperties::map, RoomProperties::inGame},
+                       {RoomProperties::inGame, 0},
+                       {RoomProperties::bots, 0}},
+        .listedKeys = {RoomProperties::mode, RoomProperties::map, RoomProperties::inGame, RoomProperties::bots},
     };
     Network::CreateRoom(NewRoomName(FilterProfanity(gameName->GetText())), options, password->GetText());
     OpenCustomLobby();

@@ -33,6 +33,8 @@ public:
     struct RoomProperties {
         /// Listed for custom rooms.
         static constexpr const char *mode = "mode", *map = "map", *inGame = "i";
+        /// Listed for custom rooms: the seats that the host's bots hold, which the service does not count.
+        static constexpr const char* bots = "bots";
         /// 1 while a match runs, in any room.
         static constexpr const char* matchRunning = "inGame";
         /// Quick-match rooms only.

@@ -4,6 +4,7 @@
 #include "game/characters/CharacterSkinDisplay.h"
 #include "game/match/GameManager.h"
 #include "game/screens/select/CharacterSkinIcons.h"
+#include "game/screens/select/Selectors.h"
 
 namespace tolvenar {
 
@@ -35,6 +36,8 @@ void CharacterDisplay::UpdateSantaDisplay() {
 void CharacterDisplay::UpdateModels() {
     const int bixel = GameManager::instance->GetSelectedBixel();
     for (Display& display : displays) display.UpdateDisplay(bixel, Preferences::GetInt(BixelSkinKey(bixel)));
+    if (bixelHeading) bixelHeading->UpdateDisplay();
+    if (santaHeading) santaHeading->UpdateDisplay();
 }
 
 } // namespace tolvenar

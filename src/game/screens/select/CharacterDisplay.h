@@ -4,8 +4,10 @@
 
 namespace tolvenar {
 
+class BixelSelector;
 class CharacterSkinDisplay;
 class CharacterSkinIcons;
+class SantaSelector;
 
 /// Keeps the menus' models and the strip of skins in line with the player's picks.
 class CharacterDisplay : public Component {
@@ -21,6 +23,9 @@ public:
 
     List<Display> displays;
     Ref<CharacterSkinIcons> skinIcons;
+    /// The preview's name and portrait, which follow every pick however it was made.
+    Ref<BixelSelector> bixelHeading;
+    Ref<SantaSelector> santaHeading;
 
     /// Where a variant's skin number is stored.
     static std::string BixelSkinKey(int variant) { return fmt::format("BixelSkin{}", variant); }

@@ -1,6 +1,7 @@
 #include "game/screens/services/GamesService.h"
 
 #include "engine/platform/Preferences.h"
+#include "net/client/Network.h"
 
 #include <algorithm>
 
@@ -21,8 +22,10 @@ void GamesService::Authenticate(const Completion& done) {
 }
 
 std::string GamesService::UserName() {
+    // Without a name of the service's own, the player goes by the name typed on the title.
     const std::string stored = Preferences::GetString(userNameKey);
-    return stored.empty() ? "Player" : stored;
+    const std::string typed = Network::LocalPlayer().NickName();
+    return !stored.empty() ? stored : !typed.empty() ? typed : "Player";
 }
 
 bool GamesService::IsEarned(const Trophy& trophy) { return Preferences::GetFloat(ProgressKey(trophy)) >= complete; }

@@ -13,6 +13,10 @@ void PlayerInfo::Initialize(const std::string& name, Picture pic) const {
     playerAvatar->object.SetActive(true);
 }
 
+void PlayerInfo::OnEnable() {
+    if (GamesService::instance && GamesService::instance->SignedIn()) playerName->text = GamesService::UserName();
+}
+
 void PlatformHandler::CloudSave::Initialize(std::string_view data) {
     for (auto end = data.find_first_of("\r\n"); end != data.npos; end = data.find_first_of("\r\n")) {
         const std::string_view line = data.substr(0, end);

@@ -17,6 +17,8 @@ public:
     Ref<Text> playerName;
 
     void Initialize(const std::string& name, Picture pic) const;
+    /// The name can change after sign-in, when the player types one.
+    void OnEnable() override;
 };
 
 /// Hides from the game which games service is present. On its own it stands for none.

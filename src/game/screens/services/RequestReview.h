@@ -7,12 +7,18 @@ namespace tolvenar {
 /// Asks for a review, once: the first time that its panel shows after a finished match.
 class RequestReview : public Component {
 public:
+    /// How long the player must leave mouse, keys, gamepad and screen alone before the question comes up, so that it
+    /// never lands under a click that was on its way to the page.
+    float stillTime = 1; // seconds
     Ref<SceneObject> reviewPrompt;
 
     void ShowReviewPrompt() const { reviewPrompt->SetActive(true); }
     static void SetClickedYes();
 
     void OnEnable() override;
+
+private:
+    Routine AskOnceStill();
 };
 
 /// Keeps the menu's character display away while the question shows.

@@ -4,9 +4,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Cursor.h"
+#include "engine/platform/UserFiles.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/match/GameManager.h"
+#include "game/match/MenuManager.h"
 #include "net/client/Network.h"
 
 namespace tolvenar {
@@ -52,6 +56,18 @@ void play_anim_on_ui_button::Press() {
     After(1, [this] {
         if (button) button->Remove();
     });
+}
+
+void TellStorageTrouble::OnFrame() {
+    // The title comes up while the menu scene is still being built behind the loading picture.
+    const Ref<MenuManager> menu = MenuManager::instance;
+    if (Scenes::IsLoading() || !menu || menu->IsShown(MenuManager::LOADSCREEN) || !GameManager::instance) {
+        inSight = 0;
+        return;
+    }
+    inSight += Time::UnscaledDelta();
+    if (inSight < settleTime) return;
+    if (const auto trouble = UserFiles::TakeUnshownTrouble()) GameManager::instance->DebugText(*trouble);
 }
 
 } // namespace tolvenar

@@ -61,6 +61,20 @@ public:
     void OnEnable() override;
 };
 
+/// Tells the player, once its page is in sight, of a settings file that was damaged or could not be written; once
+/// each.
+class TellStorageTrouble : public Component {
+public:
+    /// How long the page must have been on screen, with nothing loading, so that the line is not lost to a load.
+    float settleTime = 1; // seconds
+
+    void OnEnable() override { inSight = 0; }
+    void OnFrame() override;
+
+private:
+    float inSight = 0;
+};
+
 /// A button that works once: it clears its canvas away and sets an animation going.
 class play_anim_on_ui_button : public Component {
 public:
