@@ -20,16 +20,11 @@ uniform uint patternOffset;
 uniform uint rimAndGloss; // half the rim colour
 uniform uint haze; // the fog's colour; a: 1 if the surface is opaque
 
-// Only the calls that some blob or lamp touches have them, and then at least one.
 const float SpotRange = 512.0; // from the eye
-#ifdef BLOBS
 uniform int blobCount;
-uniform uint blobs[8 * 3]; // x and z; y and radius; 1 / reach and darkness
-#endif
-#ifdef LAMPS
 uniform int lampCount;
+uniform uint blobs[8 * 3]; // x and z; y and radius; 1 / reach and darkness
 uniform uint lamps[4 * 3]; // x and z; y and range; a quarter of the colour
-#endif
 
 out vec4 result;
 
@@ -65,7 +60,6 @@ vec4 ToSpot(uint first, uint second) {
     return vec4(Halves(first), Halves(second)).xzyw * SpotRange - vec4(fromEye, 0.0);
 }
 
-#ifdef BLOBS
 float BlobShade(vec3 n) {
     float shade = 0.0;
     int i = 0;
@@ -79,9 +73,7 @@ float BlobShade(vec3 n) {
     } while (i < blobCount);
     return 1.0 - shade * clamp(n.y * 2.0, 0.0, 1.0);
 }
-#endif
 
-#ifdef LAMPS
 vec3 LampLight(vec3 n) {
     vec3 light = vec3(0.0);
     int i = 0;
@@ -94,11 +86,6 @@ vec3 LampLight(vec3 n) {
     } while (i < lampCount);
     return light;
 }
-#else
-vec3 LampLight(vec3 n) {
-    return vec3(0.0);
-}
-#endif
 
 void main() {
     float away = length(fromEye);
@@ -140,11 +127,7 @@ void main() {
     vec3 toSun = vec3(Halves(sunXy), Halves(sunZ).x);
     vec4 baked = textureLod(volume, volumeAt, 0.0);
     vec4 finish = Bytes(rimAndGloss);
-#ifdef BLOBS
     float blob = BlobShade(n);
-#else
-    float blob = 1.0;
-#endif
     float sunward = dot(n, toSun);
     float seen = SunVisibility() * blob;
     float sunlit = (0.5 * smoothstep(-0.08, 0.35, sunward) + 0.5 * max(sunward, 0.0)) * seen;

@@ -12,6 +12,7 @@ namespace {
 
 // These mirror surface.vert and surface.frag.
 enum Unit { PatternUnit, SceneryShadowUnit, MovingShadowUnit, VolumeUnit };
+constexpr std::size_t mostBlobs = 8, mostLamps = 4;
 constexpr float spotRange = 512;
 
 struct LightingBlock {
@@ -27,16 +28,14 @@ std::uint32_t Word(float low, float high) {
     return std::bit_cast<std::uint32_t>(std::array{half(low), half(high)});
 }
 
-std::array<std::uint32_t, 3> WordsOf(Vec3 fromEye, float size, std::uint32_t look) {
+std::array<std::uint32_t, 3> SpotWords(Vec3 fromEye, float size, std::uint32_t look) {
     constexpr float leastSize = 0.05f; // the shader divides by it
     const Vec3 at = fromEye / spotRange;
     return {Word(at.x, at.z), Word(at.y, std::max(size, leastSize) / spotRange), look};
 }
 
-std::string DefinesOf(const Material& material, bool movingShadows, bool withBlobs, bool withLamps) {
+std::string DefinesOf(const Material& material, bool movingShadows) {
     std::string defines = material.unlit ? "UNLIT" : movingShadows ? "MOVING_SHADOWS" : "";
-    if (withBlobs) defines += " BLOBS";
-    if (withLamps) defines += " LAMPS";
     if (material.picture) return defines + " PICTURE";
     if (material.pattern != Pattern::None) defines += " PATTERN";
     if (material.pattern == Pattern::Water) defines += " WATER";
@@ -102,20 +101,11 @@ void SurfacePass::DrawTransparent() { Draw(transparent); }
 void SurfacePass::Draw(DrawList& list) {
     const Material* inUse = nullptr;
     Shader* shader = nullptr;
-    SpotWords blobWords, lampWords;
-    bool withBlobs = false, withLamps = false;
     list.Draw([&](const Material& material, const Bounds& bounds) {
-        // Every spot costs each pixel of the call, so a call that none touches leaves them out of its shader.
-        const std::size_t blobCount = material.unlit ? 0 : Gather(blobWords, blobs, mostBlobs, bounds);
-        const std::size_t lampCount = material.unlit ? 0 : Gather(lampWords, lamps, mostLamps, bounds);
-        const bool blobsNow = blobCount > 0, lampsNow = lampCount > 0;
-        if (std::exchange(inUse, &material) != &material || blobsNow != withBlobs || lampsNow != withLamps) {
-            withBlobs = blobsNow;
-            withLamps = lampsNow;
-            shader = &UseMaterial(material, withBlobs, withLamps);
-        }
-        if (withBlobs) SetSpots(*shader, "blobs", "blobCount", blobWords, blobCount);
-        if (withLamps) SetSpots(*shader, "lamps", "lampCount", lampWords, lampCount);
+        if (std::exchange(inUse, &material) != &material) shader = &UseMaterial(material);
+        if (material.unlit) return;
+        SetSpots(*shader, "blobs", "blobCount", blobs, mostBlobs, bounds);
+        SetSpots(*shader, "lamps", "lampCount", lamps, mostLamps, bounds);
     });
 }
 
@@ -137,7 +127,7 @@ void SurfacePass::FindSpots(const Lighting& lighting) {
     const Frustum frustum(view);
     const auto add = [&](std::vector<Spot>& spots, Vec3 at, float size, const Bounds& reach, std::uint32_t look) {
         if (!frustum.Sees(reach) || Distance(at, view.position) >= std::min(size * farthest, spotRange)) return;
-        spots.push_back({reach, WordsOf(at - view.position, size, look)});
+        spots.push_back({reach, SpotWords(at - view.position, size, look)});
     };
     lamps.clear();
     for (const Light* lamp : lighting.lamps) {
@@ -157,23 +147,21 @@ void SurfacePass::FindSpots(const Lighting& lighting) {
         std::ranges::sort(*spots, {}, [&](const Spot& spot) { return Distance(view.position, spot.reach.Center()); });
 }
 
-std::size_t SurfacePass::Gather(SpotWords& words, std::span<const Spot> spots, std::size_t most, const Bounds& bounds) {
+void SurfacePass::SetSpots(Shader& shader, std::string_view array, std::string_view count, std::span<const Spot> spots,
+                           std::size_t most, const Bounds& bounds) {
+    std::array<std::uint32_t, 3 * std::max(mostBlobs, mostLamps)> words;
+    std::ranges::copy(SpotWords({}, 1, 0), words.begin()); // the shader always reads one
     std::size_t used = 0;
     for (const Spot& spot : spots) {
         if (used == 3 * most) break;
         if (!spot.reach.Overlaps(bounds)) continue;
         for (const std::uint32_t word : spot.words) words[used++] = word;
     }
-    return used;
-}
-
-void SurfacePass::SetSpots(Shader& shader, std::string_view array, std::string_view count, const SpotWords& words,
-                           std::size_t used) {
     shader.Set(count, static_cast<int>(used));
-    shader.Set(array, std::span(words).first(used));
+    shader.Set(array, std::span(words).first(std::max<std::size_t>(used, 3)));
 }
 
-Shader& SurfacePass::UseMaterial(const Material& material, bool withBlobs, bool withLamps) const {
+Shader& SurfacePass::UseMaterial(const Material& material) const {
     if (material.picture) {
         Texture::Of(material.picture).Bind(PatternUnit);
     } else if (material.pattern != Pattern::None) {
@@ -183,7 +171,7 @@ Shader& SurfacePass::UseMaterial(const Material& material, bool withBlobs, bool 
     DrawState{material.blend, true, solid, material.doubleSided ? DrawState::Cull::None : DrawState::Cull::Back}
         .Apply();
 
-    Shader& shader = Shader::Use("surface", DefinesOf(material, movingShadows, withBlobs, withLamps));
+    Shader& shader = Shader::Use("surface", DefinesOf(material, movingShadows));
     shader.Set("sceneryShadow", SceneryShadowUnit);
     shader.Set("movingShadow", MovingShadowUnit);
     shader.Set("volume", VolumeUnit);

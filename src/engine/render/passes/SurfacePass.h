@@ -24,24 +24,19 @@ public:
     void DrawTransparent();
 
 private:
-    static constexpr std::size_t mostBlobs = 8, mostLamps = 4;
-
     /// A lamp or a blob shadow, as surface.frag takes it.
     struct Spot {
         Bounds reach;
         std::array<std::uint32_t, 3> words;
     };
-    using SpotWords = std::array<std::uint32_t, 3 * std::max(mostBlobs, mostLamps)>;
 
     void Enlist(std::span<const DrawItem> items);
     void Draw(DrawList& list);
     void BindLighting(const Lighting& lighting);
     void FindSpots(const Lighting& lighting);
-    Shader& UseMaterial(const Material& material, bool withBlobs, bool withLamps) const;
-    /// Puts the words of the spots that reach into the box in front, and says how many words they took.
-    static std::size_t Gather(SpotWords& words, std::span<const Spot> spots, std::size_t most, const Bounds& bounds);
-    static void SetSpots(Shader& shader, std::string_view array, std::string_view count, const SpotWords& words,
-                         std::size_t used);
+    Shader& UseMaterial(const Material& material) const;
+    static void SetSpots(Shader& shader, std::string_view array, std::string_view count, std::span<const Spot> spots,
+                         std::size_t most, const Bounds& bounds);
 
     SceneView view;
     DrawList opaque, transparent;
