@@ -128,6 +128,46 @@ TEST_P(RoomRules, TheServicesOrderSettlesARaceForOwnership) {
     EXPECT_EQ(item.view->Owner(), Network::Master());
 }
 
+TEST_P(RoomRules, AKeptViewStaysWithItsMakerEvenIfAnotherNamedItsIdFirst) {
+    CreateRoom();
+    const auto other = Roommate();
+    // A character's, a bot's and a creature's of the map: ids that anyone can work out before they are made.
+    const int kept[] = {viewIds::BlockStart(1, false), viewIds::BlockStart(1, true), prop};
+    for (const int id : kept) other->Send(TakeOver{id});
+    CatchUpWith(*other);
+    List<Ref<NetworkView>> made;
+    for (const int id : kept) {
+        SceneObject& object = SceneObject::Create("Probe");
+        Probe::Build(object);
+        NetworkView& view = *object.Get<NetworkView>();
+        view.SetKept(true); // from the start, as a character does
+        view.SetId(id);
+        made.Add(view);
+    }
+    Await([&] { return std::ranges::all_of(made, [](const Ref<NetworkView>& view) { return view->IsMine(); }); });
+
+    std::map<int, int> ownerHeard;
+    for (const int id : kept) {
+        other->Send(TakeOver{id});
+        other->Call(id, "OwnerNote", To::All, {"theirs"});
+        other->Send(StateOf(id, 1, {9, 9, 9}));
+    }
+    for (const int id : kept) {
+        SCOPED_TRACE(id);
+        const TakeOverRefused refusal = other->Await<TakeOverRefused>();
+        EXPECT_EQ(refusal.view, id);
+        EXPECT_EQ(refusal.owner, 1);
+    }
+    CatchUpWith(*other);
+    while (const auto change = other->Take<OwnerChanged>()) ownerHeard[change->view] = change->owner;
+    for (const int id : kept) EXPECT_EQ(ownerHeard[id], 1) << "the other machine agrees on " << id;
+    for (const Ref<NetworkView>& view : made) {
+        EXPECT_TRUE(view->IsMine());
+        EXPECT_THAT(view->object.Get<Probe>()->notes, IsEmpty());
+        EXPECT_EQ(view->object.Get<Probe>()->statesRead, 0);
+    }
+}
+
 TEST_P(RoomRules, BufferedCallsWaitForTheirViewAndKeepTheirSendersStanding) {
     auto founder = Roommate();
     const auto second = Roommate();

@@ -225,6 +225,7 @@ void MachinesTest::Inspect(int machine) {
     const bool failed = On(machine, [this] {
         const NetworkStats stats = Network::Stats();
         if (expectedRefusals) EXPECT_EQ(stats.refusedCalls + stats.malformedPayloads, *expectedRefusals) << "refused";
+        if (!takeOversRefused) EXPECT_EQ(stats.refusedTakeOvers, 0) << "a takeover was refused";
         if (here != 0) MatchTest::TearDown();
         return here != 0 && HasFailure();
     });

@@ -69,6 +69,8 @@ protected:
 
     /// Each machine has its own, as with `expectedErrors`. Without a value, any number will do.
     std::optional<int> expectedRefusals = 0;
+    /// Of kept views. Every honest taker takes only what nobody keeps, so only a hostile machine is refused.
+    bool takeOversRefused = false;
 
 private:
     using Job = std::string (*)(MachinesTest&, const std::string& argument);

@@ -7,6 +7,7 @@
 #include "game/items/Item.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
+#include "game/vehicles/ground/Train.h"
 
 #include <fmt/ranges.h>
 
@@ -29,13 +30,21 @@ std::string Describe(const Health& thing) {
     return line;
 }
 
+/// Whether its place must agree too. A wagon's gunner goes round with the track, which never rests, and each machine
+/// turns the track from when it last heard of it.
+bool IsPlaceShared(const Health& thing) {
+    const auto* character = dynamic_cast<const Character*>(&thing);
+    const auto* bixel = dynamic_cast<const Bixel*>(&thing);
+    return character && !(bixel && bixel->heldItem && bixel->heldItem.As<BixelTrainFollower>());
+}
+
 Beliefs Survey() {
     Beliefs beliefs;
     const GameManager& game = *GameManager::instance;
     for (const Ref<Health>& thing : World::FindAll<Health>()) {
         const Ref<Item> item = thing.As<Item>();
         if (thing->dead || (item && item->destroyed) || !thing->netView || thing->ViewId() == 0) continue;
-        beliefs.emplace_back(Describe(*thing), thing.As<Character>() ? thing->object.Position() : Vec3());
+        beliefs.emplace_back(Describe(*thing), IsPlaceShared(*thing) ? thing->object.Position() : Vec3());
     }
     const auto note = [&](std::string line) { beliefs.emplace_back(std::move(line), Vec3()); };
     note(fmt::format("lives, kills, points: {}", fmt::join(game.GetCurrentMode()->GetCurrentGameInfo(), " ")));

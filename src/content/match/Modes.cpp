@@ -39,13 +39,29 @@ List<Team> OneTeamASeat(int lives) {
     return teams;
 }
 
+/// What each side plays for, as the HUD says it, in the order of `ModeId`: the Bixels', then Santa's where he plays.
+/// "{}" stands for the mode's target.
+constexpr std::pair<const char*, const char*> objectives[] = {
+    {"Knock Santa out before your team runs out of lives", "Catch and eat the Bixels until they run out of lives"},
+    {"Knock the other team out until it runs out of lives", ""},
+    {"Be the first to {} knock-outs", ""},
+    {"Take the other team's flag to your own flag: {} captures win", ""},
+    {"Carry {} eggs to your basket while Santa hunts you", "Smash {} eggs before the Bixels carry them home"},
+    {"Carry {} eggs to your team's basket before the other team does", ""},
+    {"Wreck {} parts of Santa's ship", "Knock out {} Bixels before they wreck your ship"},
+};
+static_assert(std::size(objectives) == modeCount, "every mode says what it is played for");
+
 List<Team> TeamsOf(const ModeEntry& entry) {
+    List<Team> teams;
     switch (entry.sides) {
-    case Sides::AgainstSanta: return AgainstSanta(entry.lives);
-    case Sides::TwoTeams: return TwoTeams(entry.lives);
-    case Sides::OneTeamASeat: return OneTeamASeat(entry.lives);
+    case Sides::AgainstSanta: teams = AgainstSanta(entry.lives); break;
+    case Sides::TwoTeams: teams = TwoTeams(entry.lives); break;
+    case Sides::OneTeamASeat: teams = OneTeamASeat(entry.lives); break;
     }
-    return {};
+    const auto [bixels, santa] = objectives[static_cast<int>(entry.id)];
+    for (Team& team : teams) team.objective = team.type == Team::Type::SANTA ? santa : bixels;
+    return teams;
 }
 
 } // namespace

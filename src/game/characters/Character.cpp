@@ -34,6 +34,7 @@ void Character::OnCreate() {
     agent = object.Get<NavAgent>();
     if (InputManager::instance) myInput = InputManager::instance->myInput;
     cooldowns.resize(cooldownTimes.size());
+    KeepViews(object);
 }
 
 void Character::MakeBot(int teamId, int newBotId) {

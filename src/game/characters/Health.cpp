@@ -1,5 +1,6 @@
 #include "game/characters/Health.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,11 @@ void Health::OnCreate() {
     if (const Match* match = Match::Find())
         for (const Player& player : Network::Players())
             if (!player.IsLocal() && match->IsJoining(player)) Health::OnPlayerJoinedRoom(player);
+}
+
+void Health::KeepViews(SceneObject& body) {
+    for (const Ref<NetworkView>& view : body.GetAllInChildren<NetworkView>(Search::All))
+        if (&view->object == &body || view->object.Get<Animator>()) view->SetKept(true);
 }
 
 void Health::SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const {

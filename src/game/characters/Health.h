@@ -59,6 +59,8 @@ public:
     void OnPlayerJoinedRoom(Player joiner) override;
 
 protected:
+    /// A character or a creature is played by one machine alone: nobody else may take over its body or its animator.
+    static void KeepViews(SceneObject& body);
     /// Either widget may be absent.
     void ShowHealth(Ref<Image> bar, Ref<Text> text) const;
     /// The same for an amount other than what the body has.

@@ -74,10 +74,21 @@ void Item::ReceiveEquip(int id) {
     // Only the pool of whoever put a spent item away brings it back. Anyone else took it over before hearing that it
     // was spent, a joiner most often, and the master tells them.
     if (destroyed && Network::Sender() != parkedBy) {
-        if (Network::IsMaster()) netView->Call("DisableMe", Network::Sender());
+        strayTaker = Network::Sender();
+        if (Network::IsMaster()) TellStrayTaker();
         return;
     }
     if (netView->Controller() == Network::Sender() && !bixel->IsOutOfAction()) GiveTo(*bixel);
+}
+
+void Item::TellStrayTaker() const {
+    if (destroyed && strayTaker.IsInRoom() && netView->Controller() == strayTaker)
+        netView->Call("DisableMe", strayTaker);
+}
+
+void Item::OnMasterChanged() {
+    // The old master may have gone before it told the taker, and telling twice does no harm.
+    if (Network::IsMaster()) TellStrayTaker();
 }
 
 void Item::GiveTo(Bixel& bixel) {
@@ -90,6 +101,7 @@ void Item::GiveTo(Bixel& bixel) {
 void Item::Equip(int id) {
     used = true;
     destroyed = false;
+    strayTaker = {};
     SetEnabled(true);
     myBixel = NetworkView::Find<Bixel>(id);
     myBixel->heldItem = this;

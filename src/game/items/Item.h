@@ -99,6 +99,7 @@ public:
 
     void OnCreate() override;
     void OnAfterFrame() override;
+    void OnMasterChanged() override;
 
 protected:
     /// A power-up was taken by a Bixel that this machine does not know yet.
@@ -133,6 +134,8 @@ protected:
 
 private:
     void ReceiveEquip(int id);
+    /// On the master: tells whoever took the item up after it was spent that it is spent.
+    void TellStrayTaker() const;
     void ReceiveUse(Vec3 dir);
     void ReceivePlacement();
     void PlaceAt(Vec3 position);
@@ -145,6 +148,8 @@ private:
     bool applyGravity = true;
     bool wasSpawned = false;
     Player parkedBy; // who decided for it when it was last put away
+    /// Who took it up, spent, before hearing so. Every machine notes it, as a master may go before telling them.
+    Player strayTaker;
 };
 
 } // namespace tolvenar

@@ -183,6 +183,8 @@ public:
     void SpawnNotification(Picture icon, Color background, Color foreground, const std::string& message) override;
     /// The oldest notification has finished.
     void RemoveNotification();
+    /// The two kill-feed lines, for the local player's own kills and for everybody else's. A line that comes while
+    /// another shows is dropped.
     void InGameDebug(const std::string& text, bool ally) override;
     void InGameSmallDebug(const std::string& text, bool ally) override;
     /// A notice that shows for a few seconds.
@@ -208,6 +210,8 @@ private:
     Routine LoadSceneWithScreen(std::string sceneName);
     void DressLoadingScreen(const std::string& sceneName);
     Routine EnterMatch();
+    /// Takes the loading screen away once the local player's view and HUD have been drawn.
+    Routine RevealMap();
     void StartOfGame();
     void ResetOnGameStart();
     void SpawnBots();

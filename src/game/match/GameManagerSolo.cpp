@@ -65,6 +65,7 @@ Routine GameManager::EnterChallenge() {
     ResetOnGameStart();
     curChall->Begin();
     StartChallengeTimer();
+    co_await RevealMap();
 }
 
 void GameManager::StartChallengeTimer() {
@@ -142,6 +143,7 @@ Routine GameManager::EnterTutorial() {
     co_await Until([learner] { return learner->initialized; });
     learner->maxHealth = learnerHealth;
     learner->SyncMe(learnerHealth);
+    co_await RevealMap();
 }
 
 void GameManager::CompleteBixelTutorial() { MenuManager::instance->santaTutorialPrompt->SetActive(true); }

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/characters/Character.h"
 #include "game/match/GameManager.h"
 #include "game/match/MenuManager.h"
 #include "game/match/modes/Map.h"
@@ -47,8 +48,25 @@ Routine GameManager::EnterMatch() {
     co_await LoadSceneWithScreen(_currentMap->name);
     ResetOnGameStart();
     currentMode->UpdateScoreDisplay(); // a late joiner has only now learnt its team
+    currentMode->ShowObjective();
     if (!watching) currentMode->SpawnCharacter(BixelNetworkManager::GetNetworkTeam());
     if (Network::IsMaster()) SpawnBots();
+    co_await RevealMap();
+}
+
+Routine GameManager::RevealMap() {
+    // Until the player's own character is there, the map would show the sky behind a HUD of nobody.
+    constexpr float longestWait = 5; // seconds, in case no body ever comes
+    const float since = Time::UnscaledNow();
+    co_await Until([this, since] {
+        if (watching || Time::UnscaledNow() - since > longestWait) return true;
+        for (const Ref<Character>& character : LivingCharacters())
+            if (character->IsLocalHuman() && character->initialized) return true;
+        return false;
+    });
+    // The HUD fills itself in over a frame or two once its character is known.
+    for (int frame = 0; frame < 3; ++frame) co_await EndOfFrame();
+    MenuManager::instance->DisplayLoadScreen(false);
 }
 
 void GameManager::ResetOnGameStart() {
@@ -92,7 +110,8 @@ Routine GameManager::LoadSceneWithScreen(std::string sceneName) {
         BixelNetworkManager::SetPlayerProperty(BixelNetworkManager::PlayerProperties::LOADED, 1);
         co_await Until([] { return BixelNetworkManager::GetNetworkTeam() != -1; });
     }
-    menu.DisplayLoadScreen(false);
+    // A map keeps the screen up until its first picture is worth seeing (`RevealMap`).
+    if (sceneName == MENU_SCENE) menu.DisplayLoadScreen(false);
 }
 
 void GameManager::DressLoadingScreen(const std::string& sceneName) {

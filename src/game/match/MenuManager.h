@@ -29,6 +29,8 @@ public:
         List<Ref<Image>> teamImgs;
         List<Ref<Text>> optionalTeamRank, teamInfo;
         Ref<Text> middleInfo;
+        /// What the local player's side plays for, beneath the clock.
+        Ref<Text> objective;
     };
 
     // Panels

@@ -182,6 +182,8 @@ private:
     void SpawnGunEffects(Vec3 position, Quat rotation);
     Routine FadeTrail(Ref<LineRenderer> line);
 
+    /// Ticks of fire or seconds of frost in one call; a trigger gives a few.
+    static constexpr int mostStatusCount = 10;
     void Burn(int burns);
     void Ice(int ices);
     Routine Burning();

@@ -80,7 +80,8 @@ void Santa::Die(int attacker) {
 }
 
 void Santa::Burn(int burns) {
-    burnCount = std::max(burns, 0);
+    if (burns < 0 || burns > mostStatusCount) return Network::RefuseCall();
+    burnCount = burns;
     if (!burning) burning = Start(Burning());
 }
 
@@ -95,6 +96,7 @@ Routine Santa::Burning() {
 }
 
 void Santa::Ice(int ices) {
+    if (ices < 0 || ices > mostStatusCount) return Network::RefuseCall();
     iceCount = std::max(iceCount, ices);
     if (!iced) iced = Start(Iced());
 }

@@ -15,6 +15,15 @@ Player NetworkView::Controller() const { return owner ? owner : Network::Master(
 
 void NetworkView::TakeOver() { Client::Get().TakeOver(*this); }
 
+void NetworkView::SetKept(bool newKept) {
+    if (std::exchange(kept, newKept) != newKept) Client::Get().TellKept(*this);
+}
+
+void NetworkView::OnDestroy() {
+    // Its id may come back on something that anyone may pick up.
+    if (kept) SetKept(false);
+}
+
 void NetworkView::Send(std::string_view name, To to, std::span<const CallValue> arguments) {
     Client::Get().calls.Send(*this, name, to, {}, arguments);
 }

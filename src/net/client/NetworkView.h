@@ -33,8 +33,13 @@ public:
     const Player& Owner() const { return owner; }
     /// The owner, or else the master.
     Player Controller() const;
-    /// Makes the view this machine's at once. Should two try, the later to reach the service keeps it.
+    /// Makes the view this machine's at once. Should two try, the later to reach the service keeps it, unless the view
+    /// is kept: then it stays with its controller.
     void TakeOver();
+    /// A kept view is taken over by nobody: whoever decides for it keeps it until it leaves, and then the master does.
+    /// Set it on every machine alike, from the start; the controller tells the service.
+    void SetKept(bool kept);
+    bool IsKept() const { return kept; }
 
     /// Runs the handlers declared for that name and those argument types on this view's object, on the machines named.
     template <class... Arguments>
@@ -72,11 +77,13 @@ private:
     };
 
     static bool IsMineWithoutId();
+    void OnDestroy() override;
     void Observe(Component& component, Serializer serialize);
     void Serialize(StateStream& stream);
 
     int id = 0;
     bool mine = false;
+    bool kept = false;
     Player owner;
     std::vector<Observed> observed;
 };

@@ -6,7 +6,7 @@
 namespace tolvenar {
 
 /// Raised whenever a message changes its layout or meaning.
-inline constexpr int protocolVersion = 1;
+inline constexpr int protocolVersion = 2;
 inline constexpr std::uint16_t defaultServicePort = 24120;
 
 /// Every size that a peer controls has a bound here. Text and message sizes are in bytes.
@@ -31,6 +31,8 @@ inline constexpr std::size_t listedRooms = 64;
 inline constexpr std::size_t bufferedBytes = 48 * 1024; // per room
 inline constexpr std::size_t takenViewsPerPlayer = 1024;
 inline constexpr std::size_t takenViewsPerRoom = 4096;
+inline constexpr std::size_t keptViewsPerPlayer = 1024;
+inline constexpr std::size_t keptViewsPerRoom = 8192;
 
 inline constexpr std::size_t connections = 2048;
 inline constexpr std::size_t connectionsPerAddress = 32;

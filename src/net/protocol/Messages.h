@@ -82,6 +82,14 @@ struct TakeOver {
     void Fields(auto& io) { io(view); }
 };
 
+/// That only its controller decides for the view from now on, or, with `kept` false, that anyone may take it over
+/// again.
+struct Keep {
+    int view = 0;
+    bool kept = true;
+    void Fields(auto& io) { io(view)(kept); }
+};
+
 struct SendCall {
     To to = To::All;
     int player = 0; ///< when not 0, the only receiver
@@ -134,6 +142,13 @@ struct PlayerJoined {
 };
 
 struct OwnerChanged {
+    int view = 0;
+    int owner = 0;
+    void Fields(auto& io) { io(view)(owner); }
+};
+
+/// To the sender of a takeover alone: the view stays with `owner`, a player of the room or viewIds::room.
+struct TakeOverRefused {
     int view = 0;
     int owner = 0;
     void Fields(auto& io) { io(view)(owner); }
@@ -200,11 +215,12 @@ namespace tolvenar {
 using ClientMessage = std::variant<messages::Hello, messages::UpdateProfile, messages::JoinLobby, messages::LeaveLobby,
                                    messages::CreateRoom, messages::JoinRoom, messages::JoinRandomRoom,
                                    messages::LeaveRoom, messages::UpdateRoom, messages::TakeOver, messages::SendCall,
-                                   messages::SendStates, messages::DestroyAll>;
-using ServerMessage = std::variant<messages::Welcome, messages::Status, messages::LobbyJoined, messages::RoomList,
-                                   messages::RoomJoined, messages::JoinFailed, messages::PlayerJoined,
-                                   messages::PlayerLeft, messages::PlayerUpdated, messages::UpdateRoom,
-                                   messages::OwnerChanged, messages::Call, messages::States, messages::AllDestroyed>;
+                                   messages::SendStates, messages::DestroyAll, messages::Keep>;
+using ServerMessage =
+    std::variant<messages::Welcome, messages::Status, messages::LobbyJoined, messages::RoomList, messages::RoomJoined,
+                 messages::JoinFailed, messages::PlayerJoined, messages::PlayerLeft, messages::PlayerUpdated,
+                 messages::UpdateRoom, messages::OwnerChanged, messages::Call, messages::States, messages::AllDestroyed,
+                 messages::TakeOverRefused>;
 
 /// Reliable messages arrive once and in order; the others may be lost or overtake each other.
 enum class Delivery : bool { Unreliable, Reliable };

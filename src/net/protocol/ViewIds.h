@@ -26,5 +26,10 @@ constexpr int Allocator(int id) { return IsAllocated(id) ? (id - firstAllocated)
 constexpr int FirstOwner(int id) {
     return IsAllocated(id) && id < BlockStart(Allocator(id), true) ? Allocator(id) : room;
 }
+/// Who decides for the view as it is made, before anyone could have seen it: its first owner, or else the master.
+constexpr int FirstController(int id, int master) {
+    const int first = FirstOwner(id);
+    return first == room ? master : first;
+}
 
 } // namespace tolvenar::viewIds

@@ -3,6 +3,7 @@
 #include "net/protocol/ViewIds.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace tolvenar {
@@ -47,6 +48,9 @@ void HostedRoom::Remove(Guest& guest) {
     guest.room = nullptr;
     std::erase(members, &guest);
     ownership.RemovePlayer(guest.player);
+    // What it kept stays kept: its bots play on under the next master.
+    for (auto& [view, keeper] : kept)
+        if (keeper == guest.player) keeper = viewIds::room;
     Broadcast(EncodeServerMessage(PlayerLeft{guest.player}));
 }
 
@@ -63,12 +67,47 @@ void HostedRoom::Handle(Guest& sender, UpdateRoom& message) {
 
 void HostedRoom::Handle(Guest& sender, TakeOver& message) {
     if (viewIds::IsFixed(message.view)) throw ProtocolError("it tried to take over a fixed view");
+    if (kept.contains(message.view) && ControllerOf(message.view) != sender.player) {
+        // Someone else's character. A picker who raced its keeper for an item is told, and nobody else hears of it.
+        const int owner = ownership.OwnerOf(message.view);
+        outlet.Send(sender.connection, EncodeServerMessage(TakeOverRefused{message.view, owner}), Delivery::Reliable);
+        return;
+    }
     const bool grows = !ownership.Transfers().contains(message.view);
     if (ownership.CountTakenBy(sender.player) >= limits::takenViewsPerPlayer ||
         (grows && ownership.Transfers().size() >= limits::takenViewsPerRoom))
         throw ProtocolError("it took over too many views");
     ownership.Transfer(message.view, sender.player);
     Broadcast(EncodeServerMessage(OwnerChanged{message.view, sender.player}));
+}
+
+void HostedRoom::Handle(Guest& sender, Keep& message) {
+    if (viewIds::IsFixed(message.view)) throw ProtocolError("it tried to keep a fixed view");
+    if (ControllerOf(message.view) != sender.player) {
+        // A machine that has not heard yet that the view was taken from it, or whoever made the view: then the taker
+        // named an id before anyone had seen it, which nobody does honestly, and the view goes back to its maker.
+        if (!message.kept || viewIds::FirstController(message.view, Master().player) != sender.player) return;
+        ownership.Transfer(message.view, sender.player);
+        Broadcast(EncodeServerMessage(OwnerChanged{message.view, sender.player}));
+    }
+    if (!message.kept) {
+        kept.erase(message.view);
+        return;
+    }
+    if (kept.contains(message.view)) {
+        kept[message.view] = sender.player;
+        return;
+    }
+    const auto keptBy = [&](int player) { return std::ranges::count(kept | std::views::values, player); };
+    if (keptBy(sender.player) >= static_cast<std::ptrdiff_t>(limits::keptViewsPerPlayer))
+        throw ProtocolError("it kept too many views");
+    if (kept.size() >= limits::keptViewsPerRoom) {
+        // Only what leavers kept can be full up to here, and most of that is long gone.
+        const auto left = std::ranges::find(kept, viewIds::room, &std::pair<const int, int>::second);
+        if (left == kept.end()) return;
+        kept.erase(left);
+    }
+    kept[message.view] = sender.player;
 }
 
 void HostedRoom::Handle(Guest& sender, SendCall& message) {
@@ -98,6 +137,7 @@ void HostedRoom::Handle(Guest& sender, SendStates& message) {
 void HostedRoom::Handle(Guest& sender, DestroyAll&) {
     RequireMaster(sender);
     ownership.ForgetTransfers();
+    std::erase_if(kept, [](const auto& entry) { return viewIds::IsAllocated(entry.first); });
     buffer.clear();
     bufferedBytes = 0;
     Broadcast(EncodeServerMessage(AllDestroyed{sender.player}));
@@ -105,6 +145,11 @@ void HostedRoom::Handle(Guest& sender, DestroyAll&) {
 
 void HostedRoom::RequireMaster(const Guest& sender) const {
     if (&sender != &Master()) throw ProtocolError("it did what only the master may");
+}
+
+int HostedRoom::ControllerOf(int view) const {
+    const int owner = ownership.OwnerOf(view);
+    return owner == viewIds::room ? Master().player : owner;
 }
 
 void HostedRoom::Broadcast(ByteView message, const Guest* except, Delivery delivery) {

@@ -30,6 +30,7 @@ public:
     void Handle(Guest& sender, messages::UpdateProfile& message);
     void Handle(Guest& sender, messages::UpdateRoom& message);
     void Handle(Guest& sender, messages::TakeOver& message);
+    void Handle(Guest& sender, messages::Keep& message);
     void Handle(Guest& sender, messages::SendCall& message);
     void Handle(Guest& sender, messages::SendStates& message);
     void Handle(Guest& sender, messages::DestroyAll& message);
@@ -43,6 +44,8 @@ private:
     /// The player who has been here longest.
     Guest& Master() const { return *members.front(); }
     void RequireMaster(const Guest& sender) const;
+    /// The player who decides for the view: its owner, or the master for the room's.
+    int ControllerOf(int view) const;
     void Broadcast(ByteView message, const Guest* except = nullptr, Delivery delivery = Delivery::Reliable);
     void Buffer(int sender, Bytes message);
 
@@ -51,6 +54,8 @@ private:
     std::vector<Guest*> members;
     int lastPlayer = 0;
     Ownership ownership;
+    /// Views that nobody but their controller may take over, with the player who asked, or viewIds::room once it left.
+    std::map<int, int> kept;
     std::deque<BufferedCall> buffer;
     std::size_t bufferedBytes = 0;
 };

@@ -1,11 +1,15 @@
 #include "content/world/Zones.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Layers.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Effect.h"
 #include "game/match/modes/GameMode.h"
 #include "game/screens/hud/BuffIcons.h"
+#include "support/Blocks.h"
 #include "support/PlayTest.h"
 
 namespace tolvenar {
@@ -42,6 +46,28 @@ TEST_F(BixelTest, AKillIsBookedEverywhereAndTheBotComesBack) {
     RunFor(0.4f);
     EXPECT_EQ(Bot(0), enemy) << "the body is reused";
     EXPECT_EQ(enemy->health, enemy->maxHealth);
+}
+
+TEST_F(BixelTest, TheDeathCameraRisesOverTheBodyButStaysBeneathWhatIsOverIt) {
+    Bixel& me = PlayBixel(0, ModeId::BixelBattle);
+    constexpr float tableHeight = 7;
+    const Vec3 underTable{20, 0, 20};
+    blocks::Box(underTable + Vec3::up * (tableHeight + 0.5f), {14, 1, 14});
+    const struct {
+        Vec3 spot;
+        float lowest, highest; // of the camera, above the ground
+    } cases[] = {{{-20, 0, 20}, 15, 18}, {underTable, 4, tableHeight - 0.5f}};
+    for (const auto& [spot, lowest, highest] : cases) {
+        SCOPED_TRACE(highest);
+        Stand(me, spot);
+        RunFor(0.3f);
+        Kill(me);
+        RunFor(8.6f);
+        EXPECT_GT(me.cam->object.Position().y, lowest) << "it looks down from on high";
+        EXPECT_LT(me.cam->object.Position().y, highest);
+        Manager().RespawnCharacter();
+        RunFor(1);
+    }
 }
 
 TEST_F(BixelTest, ADeadBixelsPlayerSeesNoHealthLeftUntilTheNextLife) {
@@ -225,6 +251,38 @@ TEST_F(BixelTest, ClimbsTheSofaAndCrawlsBelowIt) {
         RunFor(0.6f);
     }
     EXPECT_GT(me.object.Position().y, 25) << "on top of the sofa's back";
+}
+
+TEST_F(BixelTest, OneWhoFallsOutOfTheMapIsPutBackWhereItCanStand) {
+    Bixel& me = PlayBixel();
+    HaltBots();
+    Stand(me, {10, 0, 10});
+    RunFor(1);
+    // Beside the map, a floor that holds up the Santa alone.
+    SceneObject& santasFloor = SceneObject::Create("Santa's floor");
+    santasFloor.Add<BoxCollider>(Vec3{20, 1, 20});
+    santasFloor.SetLayer(layers::HitSantaOnly);
+    santasFloor.SetPosition({-300, -7, 0});
+    struct Case {
+        const char* what;
+        Vec3 fallenTo;
+        Vec3 backAt; // on the floor, once it has landed
+    };
+    const Case cases[] = {
+        {"through the floor", {50, -30, 50}, {50, 0, 50}},
+        {"beside the map", {300, -30, 0}, {10, 0, 10}},
+        {"through a floor that only the Santa stands on", {-300, -30, 0}, {10, 0, 10}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        me.object.SetPosition(test.fallenTo);
+        me.rb->SetVelocity({0, -200, 0});
+        RunFor(3);
+        EXPECT_LT(Distance(me.object.Position().Flat(), test.backAt.Flat()), 1);
+        EXPECT_NEAR(me.object.Position().y, test.backAt.y, 2.5f);
+        Stand(me, {10, 0, 10});
+        RunFor(1);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/Layers.h"
 #include "game/items/Item.h"
 #include "game/items/sources/HealthPickUp.h"
+#include "game/items/sources/PresentPowerUp.h"
 #include "game/world/secrets/Keys.h"
 #include "support/GameTest.h"
 
@@ -48,6 +49,15 @@ TEST_F(ItemPlacesTest, EveryMapIsStockedAndEveryItemRestsWithinReach) {
             ++(name == items::presentBox.Name() ? presents : others);
             ExpectWithinReach(item->object, spawn);
         }
+        // A present opens at a touch, and its gift may be a bomb: nobody should come into the match on one.
+        List<const List<Vec3>*> spawns{&map.spawns.blueSpawns, &map.spawns.redSpawns};
+        for (const auto& [mode, points] : map.spawnsByMode)
+            spawns.insert(spawns.end(), {&points.blueSpawns, &points.redSpawns});
+        for (const auto& item : World::FindAll<PresentPowerUp>())
+            for (const List<Vec3>* points : spawns)
+                for (const Vec3 point : *points)
+                    EXPECT_GT((item->object.Position() - point).Flat().Length(), 4.5f)
+                        << "a present at " << testing::PrintToString(item->object.Position());
         const auto stations = World::FindAll<HealthPickUp>();
         for (const auto& station : stations) ExpectWithinReach(station->object, spawn);
         EXPECT_GE(presents, 4);

@@ -49,6 +49,15 @@ protected:
         Press(Key::E);
     }
 
+    /// On a joiner who has not heard yet that the item is spent: it lies there fresh, and the joiner's Bixel takes it.
+    static void TakeAsIfFresh(int item) {
+        Item& fresh = *NetworkView::Find<Item>(item);
+        fresh.destroyed = fresh.used = false;
+        fresh.SetEnabled(true);
+        fresh.object.SetPosition(ahead);
+        Me().InteractSpecific(item);
+    }
+
     /// Fires what is held, a shotgun, until it is spent.
     void FireUntilSpent() {
         for (int press = 0; press < 6 && Me().heldItem; ++press) {
@@ -60,6 +69,27 @@ protected:
 
     Ref<SceneObject> placed;
 };
+
+TEST_F(ItemTest, EWhereverTheRingShowsTakesTheItem) {
+    PlayWith(items::candyCaneSpear);
+    SceneObject& halo = *placed->Find("Halo");
+    const float ring = VisibleBounds(halo).Size().x / 2;
+    const Vec3 centre = halo.Position().WithY(0);
+    for (const float yaw : {0.f, 90.f, 200.f, 300.f})
+        for (const float share : {0.2f, 0.6f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{} of the way out, at {} degrees", share, yaw));
+            Stand(Me(), centre + Quat::Yaw(yaw) * Vec3::forward * ring * share);
+            RunFor(0.2f);
+            EXPECT_TRUE(Me().pickupUI->IsActive()) << "the prompt";
+            Press(Key::E);
+            ASSERT_TRUE(Me().heldItem);
+            Press(Key::E); // and down again where it lay
+            RunFor(0.5f);
+            ASSERT_FALSE(Me().heldItem);
+            placed->SetPosition(ahead);
+            RunFor(0.3f);
+        }
+}
 
 TEST_F(ItemTest, PresentGivesATimedPowerUpAndComesBack) {
     PlayWith(items::presentBox);
@@ -558,20 +588,34 @@ TEST_F(ItemTest, ASpentItemThatAJoinerTookBeforeHearingOfItStaysSpent) {
     ASSERT_TRUE(NetworkView::Find<Item>(gun)->destroyed);
 
     const int late = JoinLate();
-    // As if the joiner had not heard yet: the shotgun lies there fresh, and its Bixel takes it.
     On(late, [gun] {
-        Item& fresh = *NetworkView::Find<Item>(gun);
-        fresh.destroyed = fresh.used = false;
-        fresh.SetEnabled(true);
-        fresh.object.SetPosition(ahead);
-        Me().InteractSpecific(gun);
-        ASSERT_EQ(Me().heldItem, &fresh);
+        TakeAsIfFresh(gun);
+        ASSERT_EQ(Me().heldItem, NetworkView::Find<Item>(gun));
     });
     RunFor(1);
     const auto spent = [gun] { return NetworkView::Find<Item>(gun)->destroyed; };
     EXPECT_TRUE(spent()) << "it is not brought back";
     EXPECT_TRUE(On(late, spent)) << "the master tells the joiner";
     EXPECT_FALSE(On(late, [] { return static_cast<bool>(Me().heldItem); }));
+    ExpectAgreement();
+}
+
+TEST_F(ItemTest, ASpentItemThatAJoinerTookAsTheMasterCrashedStaysSpent) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
+    StartOnline({.seats = {{0}, {1}, {0}}});
+    Stand(Me(), {});
+    Take();
+    const int gun = Me().heldItem->ViewId();
+    FireUntilSpent();
+    const int late = JoinLate();
+    SetWeather(0.15, 0);
+    On(late, [gun] { TakeAsIfFresh(gun); });
+    // The pick-up has reached the service, but not yet the master, who goes without a word.
+    RunFor(0.2f);
+    PullPlug(0);
+    RunFor(8);
+    for (const int machine : Machines())
+        EXPECT_TRUE(On(machine, [gun] { return NetworkView::Find<Item>(gun)->destroyed; })) << "machine " << machine;
     ExpectAgreement();
 }
 

@@ -87,6 +87,27 @@ TEST_F(GameModeTest, TheRulesShownAreTheRulesPlayed) {
     EXPECT_EQ(classic.rules.inputs[0]->GetText(), std::to_string(usualLives));
 }
 
+TEST_F(GameModeTest, EachSideIsToldWhatItPlaysFor) {
+    const struct {
+        ModeId mode;
+        int team;
+        const char* objective;
+    } cases[] = {
+        {ModeId::Classic, 0, "Knock Santa out before your team runs out of lives"},
+        {ModeId::Classic, 1, "Catch and eat the Bixels until they run out of lives"},
+        {ModeId::EggHunt, 0, "Carry 5 eggs to your basket while Santa hunts you"},
+        {ModeId::EggHunt, 1, "Smash 5 eggs before the Bixels carry them home"},
+        {ModeId::FreeForAll, 0, "Be the first to 10 knock-outs"},
+    };
+    for (const auto& [mode, team, objective] : cases) {
+        SCOPED_TRACE(objective);
+        StartMatch(mode, 1, team);
+        EXPECT_TRUE(Shows(objective));
+        Manager().QuitGame();
+        RunFor(2);
+    }
+}
+
 TEST_F(GameModeTest, FreeForAllShowsTheLeaderAndOnesOwnPlace) {
     StartMatch(ModeId::FreeForAll, 3);
     for (int team = 0; const int kills : {5, 9, 9, 2}) Mode().teams[team++].teamKills = kills;

@@ -65,6 +65,16 @@ TEST_F(MatchFlowTest, TwoMatchesInARowEachStartAfreshAndEndInTheLobby) {
     }
 }
 
+TEST_F(MatchFlowTest, TheLoadingScreenStaysUntilThePlayersOwnViewIsDrawn) {
+    OpenBotLobby(ModeId::Classic, 1);
+    Lobby().LockGame();
+    ASSERT_TRUE(RunUntil([] { return Menu().IsShown(MenuManager::LOADSCREEN); }));
+    ASSERT_TRUE(RunUntil([] { return !Menu().IsShown(MenuManager::LOADSCREEN); }));
+    ASSERT_TRUE(Human()) << "the map's first picture has nobody in it";
+    EXPECT_EQ(Camera::Main(), Human()->cam);
+    EXPECT_TRUE(Menu().IsShown(MenuManager::INGAME));
+}
+
 TEST_F(MatchFlowTest, OnlyTheFirstResultOfARunningMatchCounts) {
     OpenBotLobby(ModeId::Classic, 1);
     Manager().netView->Call("GameOver", To::All, 0);

@@ -52,6 +52,7 @@ class HostileClientTest : public OnlineTest {
 protected:
     void Start(Setting setting) {
         expectedRefusals.reset();
+        takeOversRefused = true;
         StartOnline(setting);
         // A player can always deal damage and die, so only the calls that end a match outright are in question.
         GiveEndlessLives();

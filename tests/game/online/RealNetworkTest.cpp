@@ -1,7 +1,13 @@
 // The few things that only real sockets show. These run in real time.
+#include "engine/scene/World.h"
+#include "game/characters/Character.h"
 #include "net/server/Server.h"
 #include "support/LossyRelay.h"
 #include "support/OnlineTest.h"
+#include "support/RawClient.h"
+
+#include <deque>
+#include <ranges>
 
 namespace tolvenar {
 namespace {
@@ -71,6 +77,96 @@ TEST_F(RealNetworkTest, ARunnerStaysInStepOverABadLineUntilTheServiceStops) {
 
     server.reset();
     AwaitAll([] { return Menu().IsShown(MenuManager::TITLE); }, "the title", 20);
+}
+
+/// The bodies and animators of every character, players' and bots', as the master sees them.
+List<int> CharacterViews() {
+    List<int> ids;
+    for (const Ref<Character>& character : World::FindAll<Character>())
+        if (character->netView && character->ViewId() != 0) {
+            ids.Add(character->ViewId());
+            ids.Add(character->AnimatorViewId());
+        }
+    return ids;
+}
+
+/// Of every bot, by view id; a dead one stands at no place, as it has nothing to stream.
+List<Vec3> BotPlaces() {
+    List<Ref<Character>> bots = World::FindAll<Character>();
+    bots.RemoveIf([](const Ref<Character>& character) { return !character->isBot || !character->netView; });
+    std::ranges::sort(bots, {}, [](const Ref<Character>& bot) { return bot->ViewId(); });
+    List<Vec3> places;
+    for (const Ref<Character>& bot : bots) places.Add(bot->dead ? Vec3{0, -1e6f, 0} : bot->object.Position());
+    return places;
+}
+
+TEST_F(RealNetworkTest, AnIntruderCannotTakeOverTheCharactersOrTheBots) {
+    Prepare();
+    GatherInLobby({.bots = 2});
+    StartTogether();
+    GiveEndlessLives();
+    RunFor(2);
+
+    RawClient intruder(server->Port());
+    intruder.meanwhile = [this] { RunFrames(1); };
+    intruder.Greet();
+    ASSERT_EQ(intruder.Join(On(0, [] { return Network::RoomName(); })), std::nullopt);
+    const List<int> victims = On(0, [] { return CharacterViews(); });
+    ASSERT_GE(victims.Count(), 8); // two players and two bots
+
+    // It asks for everything, then streams what it heard earlier as its own, for ten seconds.
+    for (const int view : victims) intruder.Send(messages::TakeOver{view});
+    for (const int view : victims) {
+        SCOPED_TRACE(view);
+        const auto refusal = intruder.Await<messages::TakeOverRefused>();
+        EXPECT_TRUE(victims.Contains(refusal.view));
+        EXPECT_NE(refusal.owner, intruder.player);
+    }
+    On(1, [this] { Hold(Key::W); });
+    std::deque<messages::SendStates> heard;
+    const auto placesNow = [this] {
+        return std::pair(On(0, [] { return BotPlaces(); }), On(1, [] { return BotPlaces(); }));
+    };
+    auto [lastPlayed, lastCopied] = placesNow();
+    // For each bot, how long its copy on the other machine has stood while the master's bot moved.
+    std::vector<float> stood(lastPlayed.Count());
+    float longestStood = 0, played = 0;
+    constexpr float attack = 10; // seconds
+    for (float sinceSent = 0; played < attack; played += frameTime, sinceSent += frameTime) {
+        while (const auto states = intruder.Take<messages::States>()) heard.push_back(states->batch);
+        if (sinceSent >= 0.1f && heard.size() > 20) {
+            sinceSent = 0;
+            intruder.Send(heard.front(), Delivery::Unreliable);
+            intruder.Send(messages::TakeOver{victims[static_cast<int>(played * 10) % victims.Count()]});
+            heard.pop_front();
+        }
+        RunFrames(1);
+        const auto [playedNow, copiedNow] = placesNow();
+        ASSERT_EQ(playedNow.Count(), lastPlayed.Count());
+        ASSERT_EQ(copiedNow.Count(), lastPlayed.Count());
+        const auto moved = [](Vec3 from, Vec3 to) { return Distance(from, to) > 0.01f; };
+        for (int bot = 0; bot < playedNow.Count(); ++bot) {
+            const bool dead = copiedNow[bot].y < -1e5f;
+            if (dead || moved(lastCopied[bot], copiedNow[bot]))
+                stood[bot] = 0;
+            else if (moved(lastPlayed[bot], playedNow[bot]))
+                stood[bot] += frameTime;
+            longestStood = std::max(longestStood, stood[bot]);
+        }
+        lastPlayed = playedNow;
+        lastCopied = copiedNow;
+    }
+    On(1, [this] { Release(Key::W); });
+    fmt::print("a bot's copy stood while the bot moved for at most {:.2f} s\n", longestStood);
+    EXPECT_LT(longestStood, 2);
+    while (const auto change = intruder.Take<messages::OwnerChanged>())
+        EXPECT_FALSE(victims.Contains(change->view)) << change->view << " went to " << change->owner;
+    OnAll([intruderId = intruder.player] {
+        EXPECT_TRUE(Manager().IsPlaying());
+        for (const Ref<NetworkView>& view : Network::Views())
+            if (view->IsKept()) EXPECT_NE(view->Owner().Id(), intruderId) << view->object.name;
+    });
+    ExpectAgreement(2);
 }
 
 } // namespace

@@ -76,8 +76,7 @@ protected:
         EXPECT_EQ(Network::LocalPlayer().GetInt(GameManager::KILLS, 0), 1);
     }
 
-    void PlayAsSanta() {
-        AwaitFirstStep();
+    void PlaySantaStepsBeforeTheHunt() {
         Pass("Big boots", [this] { WalkTo(Place()); });
         Pass("Candy gun", [this] { ShootAt(Place()); });
         Pass("Present bomb", [this] { AimAt(Place()), Hold(Key::LeftShift), RunFor(0.2f), Release(Key::LeftShift); });
@@ -91,6 +90,11 @@ protected:
             Press(MouseButton::Right);
         });
         RunFor(0.3f);
+    }
+
+    void PlayAsSanta() {
+        AwaitFirstStep();
+        PlaySantaStepsBeforeTheHunt();
         const Ref<Bixel> prey = StepObject().Get<BixelSpawnObjective>()->myBixel;
         HaltBots();
         Pass("The hunt", [&] { ShootAt(prey->object.Position()); }, 30);
@@ -116,6 +120,19 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughBothTutorialsAndBackToTheTitle) {
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == GameManager::MENU_SCENE && Shows("Single Player"); }));
     EXPECT_FALSE(Tutorial::instance);
     EXPECT_EQ(Preferences::GetString("TutorialPrompt"), "Complete");
+}
+
+TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Santa Tutorial");
+    AwaitFirstStep();
+    PlaySantaStepsBeforeTheHunt();
+    RunFor(1);
+    Press(Key::Escape);
+    Click("Leave Match");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == GameManager::MENU_SCENE; }));
+    RunFor(1); // the glade's steps play on while the menu loads, and must not trip over the gone Bixel
 }
 
 TEST_F(TutorialTest, TheHelpNamesTheBindingsOfTheDeviceInUse) {

@@ -9,12 +9,16 @@ namespace tolvenar {
 namespace {
 
 constexpr int machineCount = 4;
+/// Each a course of events of its own; `TOLVENAR_SEED` plays another one instead.
+constexpr int seedsPlayed = 50;
+
+bool IsSeedChosen() { return std::getenv("TOLVENAR_SEED") != nullptr; }
 constexpr float patience = 40; // seconds; enough for an end screen, a lobby's countdown and two loads
 
-class OnlineSoakTest : public OnlineTest {
+class OnlineSoakTest : public OnlineTest, public testing::WithParamInterface<int> {
 protected:
     OnlineSoakTest() {
-        options.engine.seed = 100 * soak::Seed();
+        options.engine.seed = 100 * course;
         expectedRefusals.reset(); // on a slow line, races for an item are common
     }
 
@@ -79,13 +83,13 @@ protected:
     /// Creatures and fires do not rest, so it is enough that the machines agree at some moment.
     void RestAndCompare() {
         constexpr float longestRest = 20, lookEvery = 0.25f; // seconds
-        constexpr float anyDistance = 1e6;                   // resting riders and fallers trail on copies
+        constexpr float nearEnough = 2;                      // units
         SetResting(true);
         std::string differences;
         for (float rested = 0; rested < longestRest; rested += lookEvery) {
             On(Master(), [] { HaltBots(); }); // again and again, as the dead come back running
             RunFor(lookEvery);
-            differences = AllPlay() ? Disagreements(anyDistance) : "not all play";
+            differences = AllPlay() ? Disagreements(nearEnough) : "not all play";
             if (differences.empty() || !On(Master(), [] { return Manager().IsPlaying(); })) break;
         }
         const bool over = !On(Master(), [] { return Manager().IsPlaying(); });
@@ -109,11 +113,13 @@ protected:
         clock += frameTime;
     }
 
-    Rng chance{static_cast<std::uint64_t>(soak::Seed())};
+    const int course = IsSeedChosen() ? soak::Seed() : GetParam();
+    Rng chance{static_cast<std::uint64_t>(course)};
     double clock = 0; // seconds of game time
 };
 
-TEST_F(OnlineSoakTest, RandomPlayersWhoComeAndGoOnABadLineAgreeWheneverPlayRests) {
+TEST_P(OnlineSoakTest, RandomPlayersWhoComeAndGoOnABadLineAgreeWheneverPlayRests) {
+    if (IsSeedChosen() && GetParam() != 1) GTEST_SKIP() << "plays the chosen seed alone";
     GatherInLobby({.seats = {{0}, {1}, {0}, {1}}});
     for (const int machine : Machines()) SeatPlayer(machine);
     SetWeather(0.15, 0.1);
@@ -130,6 +136,8 @@ TEST_F(OnlineSoakTest, RandomPlayersWhoComeAndGoOnABadLineAgreeWheneverPlayRests
     }
     Note("done");
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OnlineSoakTest, testing::Range(1, seedsPlayed + 1));
 
 } // namespace
 } // namespace tolvenar

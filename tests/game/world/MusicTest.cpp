@@ -21,6 +21,16 @@ protected:
     }
 };
 
+TEST_F(MusicTest, EveryMapOfTheCatalogueHasATuneThatItsSoundIdFinds) {
+    const MusicManager& manager = StartManager();
+    for (const MapEntry& map : MapCatalogue()) {
+        ASSERT_NE(map.tune, nullptr) << map.scene << " has no tune";
+        const int soundId = tunes::SoundIdOfMap(static_cast<int>(map.id));
+        ASSERT_LT(soundId, manager.clips.Count()) << map.scene;
+        EXPECT_EQ(manager.clips[soundId], map.tune) << map.scene;
+    }
+}
+
 TEST_F(MusicTest, VolumesStartAtTheirDefaultsApplyAtOnceAndAreStored) {
     MusicManager& manager = StartManager();
     EXPECT_TRUE(manager.music->IsPlaying());

@@ -6,7 +6,7 @@ namespace tolvenar {
 void PlacePoleItems(Scene& scene) {
     using namespace items;
     for (const Vec3 spot : pole::snowballPiles) PlaceItem(scene, snowballPile, spot);
-    PlaceItems(scene, presentBox, {{-45, 4, 19}, {-8, 4, 7}, {0, 4, 76}, {76, 4, -72}, {123, 4, -23}});
+    PlaceItems(scene, presentBox, {{-34, 4, 28}, {-8, 4, 7}, {0, 4, 76}, {76, 4, -72}, {123, 4, -23}});
     PlaceItems(scene, presentBox, {{-90, 0, 31}, {-62, 4, -72}, {-40, 4, -104}, {78, 4, 24}});
     PlaceItems(scene, healStation, {{104, 4, -10}, {-40, 4, 56}, {-30, 4, -70}, {-126, 4, -28}});
     PlaceItem(scene, spring, {20, 4, 68}, -20);

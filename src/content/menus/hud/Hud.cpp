@@ -43,7 +43,8 @@ void AddScoreStrip(SceneObject& hud, const MenuBuilder& menus) {
     score.middleInfo = AddText(strip, "", place::Sized({70, 50}), theme::Heading(36), theme::quiet);
     SceneObject& clock = kit::AddWell(hud, place::At(place::top, {0, -122}, {150, 48}), Image::round).object;
     menus.game.inGameTimeText = AddText(clock, "", place::Fill(), theme::Body(32, place::center), theme::text);
-    menus.menu.matchOnlyUi = {strip, clock};
+    score.objective = AddText(hud, "", place::At(place::top, {0, -176}, {1100, 48}), theme::Heading(36), theme::text);
+    menus.menu.matchOnlyUi = {strip, clock, score.objective->object};
 }
 
 void AddHealth(SceneObject& hud, MenuManager& menu) {

@@ -27,8 +27,9 @@ void AddRespawn(const MenuBuilder& menus) {
     auto& block = panel.Add<RespawnTimeEnforce>();
     SceneObject& row = AddRow(card, place::Band(place::bottom, 0, 90), theme::gap);
     block.toDisable = MenuBuilder::AddEntries(row, menus.respawnEntries, {420, 90});
-    block.countDown = AddText(card, "", place::At(place::bottomRight, {-20, 96}, {100, 36}),
-                              theme::Body(30, place::right), theme::quiet);
+    // On the held button itself, as the time left before it takes a press.
+    block.countDown = AddText(block.toDisable[0]->object, "", place::At(place::right, {-18, 0}, {90, 36}),
+                              theme::Body(28, place::right), theme::quiet);
     panel.Add<FocusScope>().firstSelected = block.toDisable[0];
 }
 

@@ -38,6 +38,7 @@ void AIBot::OnCreate() {
     rb = object.Get<RigidBody>();
     rbSync = object.Get<RigidbodyMovementSync>();
     anim = object.GetInChildren<Animator>(Search::All); // a sleeping creature hides its model
+    KeepViews(object);
     if (const auto capsule = object.GetInChildren<CapsuleCollider>())
         groundDistance = (capsule->Height() / 2 + std::abs(capsule->Center().y)) * object.LocalScale().y + footSlack;
 }

@@ -1,8 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/Layers.h"
 #include "game/bots/playable/AIBixel.h"
 #include "game/characters/KillLedger.h"
 #include "game/characters/bixel/Bixel.h"
@@ -32,6 +34,15 @@ constexpr KillRules killRules{.score = 100,
 constexpr Vec3 parkingSpot{0, -1000, 0};
 constexpr float corpseTime = 16; // seconds until the body is parked
 constexpr float deathCameraHeight = 15;
+constexpr float deathCameraClearance = 1.5f; // below whatever is overhead
+
+/// Where the camera looks down on the body from: high above it, but beneath any roof, table or sofa over it.
+Vec3 DeathCameraSpot(const SceneObject& body) {
+    const Vec3 from = body.Position();
+    const auto roof = Physics::Raycast(from, Vec3::up, deathCameraHeight, layers::scenery, Triggers::Ignore);
+    const float height = roof ? std::max(roof.distance - deathCameraClearance, 0.f) : deathCameraHeight;
+    return from + Vec3::up * height;
+}
 
 /// Aboard the ship, every Bixel's death is a point for Santa.
 void ScoreForShipSanta() {
@@ -134,7 +145,7 @@ Routine Bixel::DeathAnim() {
     // The camera drifts up, slowly at first, and looks down on the body.
     SceneObject& eye = cam->object;
     for (float t = 0; t < 0.8f && dead && !disableDead; t += 0.1f * Time::Delta()) {
-        eye.SetPosition(Lerp(eye.Position(), object.Position() + Vec3::up * deathCameraHeight, t));
+        eye.SetPosition(Lerp(eye.Position(), DeathCameraSpot(object), t));
         const Quat down = Quat::LookRotation(object.Position() - eye.Position(), object.Forward());
         if (t < 0.15f) eye.SetRotation(Lerp(eye.Rotation(), down, 4 * t));
         co_await NextFrame();

@@ -1,5 +1,8 @@
 #include "game/characters/movement/DenyFloorFall.h"
 
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "game/characters/movement/RigidbodyMovement.h"
 #include "net/client/NetworkView.h"
 
 namespace tolvenar {
@@ -9,12 +12,38 @@ constexpr float lowestHeight = -25, returnHeight = 25;
 
 } // namespace
 
-void DenyFloorFall::OnCreate() { netView = object.Get<NetworkView>(); }
+bool DenyFloorFall::HasFloorBelow(Vec3 from) const {
+    for (float left = returnHeight - lowestHeight; left > 0;) {
+        const RaycastHit hit = Physics::Raycast(from, Vec3::down, left, Physics::defaultRayLayers, Triggers::Ignore);
+        if (!hit) return false;
+        // Neither its own body nor what it passes through, such as a wall that holds back the Santa alone.
+        const SceneObject& struck = hit.collider->object;
+        if (!struck.IsWithin(object) && Physics::LayersMeet(object.GetLayer(), struck.GetLayer())) return true;
+        constexpr float past = 0.01f; // beyond it
+        from = hit.point + Vec3::down * past;
+        left -= hit.distance + past;
+    }
+    return false;
+}
+
+void DenyFloorFall::OnCreate() {
+    netView = object.Get<NetworkView>();
+    rb = object.Get<RigidBody>();
+    walker = object.Get<RigidbodyMovement>();
+}
 
 void DenyFloorFall::OnFrame() {
-    // Asked each frame, as a bot passes to a new master.
-    if (netView->IsMine() && object.Position().y < lowestHeight)
-        object.SetPosition(object.Position().WithY(returnHeight));
+    // Every machine notes where it stood, as a bot passes to a new master.
+    if (walker && walker->grounded && object.Position().y >= lowestHeight) footing = object.Position();
+    // Asked each frame for the same reason.
+    if (!netView->IsMine() || object.Position().y >= lowestHeight) return;
+    const Vec3 above = object.Position().WithY(returnHeight);
+    const bool overTheMap = HasFloorBelow(above);
+    // Beside the map it would only fall again, for good: it goes back to where it last stood.
+    object.SetPosition(overTheMap || !footing ? above : *footing + Vec3::up);
+    // It drops straight onto the floor that was looked for. Still falling as fast as it came, it would go through
+    // that floor, and faster each time; still drifting, it would miss it.
+    if (rb) rb->SetVelocity(Vec3::zero);
 }
 
 } // namespace tolvenar

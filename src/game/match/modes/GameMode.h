@@ -29,6 +29,8 @@ public:
         int maxPlayers = 4, recommendedMaxPlayers = 7;
         Picture teamIcon;
         Color teamColor;
+        /// What this side plays for, as the HUD says it; "{}" stands for the mode's target.
+        std::string objective;
 
         int lives = 10;
         /// Bots count too. The master keeps this, and tells the others.
@@ -104,6 +106,8 @@ public:
     virtual void Reset() { ClearPlayers(); }
 
     virtual void UpdateScoreDisplay();
+    /// Writes the local player's side's objective beneath the clock.
+    void ShowObjective() const;
     virtual void UpdateStatsMenu(StatsMenu& menu);
 
 protected:

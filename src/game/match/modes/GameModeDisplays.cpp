@@ -65,6 +65,14 @@ void GameMode::UpdateScoreDisplay() {
         ShowOnStrip(i, teams[i], byPoints ? teams[i].teamObjectivePoints : teams[i].lives, "");
 }
 
+void GameMode::ShowObjective() const {
+    const int team = BixelNetworkManager::GetNetworkTeam();
+    const Team* side = teams.HasIndex(team) ? &teams[team] : nullptr;
+    const int target = type == Type::FFA ? FFAkillsToWin : pointsToWin;
+    MenuManager::instance->scoreDisplay.objective->text =
+        side ? fmt::format(fmt::runtime(side->objective), target) : std::string();
+}
+
 void GameMode::UpdateStatsMenu(StatsMenu& menu) { FillScoreboard(menu, teams); }
 
 void GameMode::FillScoreboard(StatsMenu& menu, const List<Team>& order) const {

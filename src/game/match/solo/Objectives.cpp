@@ -20,6 +20,13 @@ void CompleteStepIf(bool done) {
     if (done) Tutorial::instance->CompleteObjective();
 }
 
+/// Leaving the match takes every character at once, while the steps of the glade play on for a few frames more:
+/// a partner that is gone is not a step done.
+template <class T>
+void CompleteStepIfStill(const Ref<T>& partner, const std::function<bool(T&)>& done) {
+    if (partner) CompleteStepIf(done(*partner));
+}
+
 template <class Side>
 Side& MakeSparringPartner(Side& character) {
     character.SetTutorial();
@@ -88,11 +95,15 @@ void SantaSpawnObjective::OnStart() {
     driver.Start(driver.SetDifficulty(AISanta::TUTORIAL));
 }
 
-void SantaSpawnObjective::OnFrame() { CompleteStepIf(mySanta->dead); }
+void SantaSpawnObjective::OnFrame() {
+    CompleteStepIfStill<Santa>(mySanta, [](Santa& santa) { return santa.dead; });
+}
 
 void BixelSpawnObjective::OnStart() { myBixel = SpawnPartnerAt(object); }
 
-void BixelSpawnObjective::OnFrame() { CompleteStepIf(myBixel->dead); }
+void BixelSpawnObjective::OnFrame() {
+    CompleteStepIfStill<Bixel>(myBixel, [](Bixel& bixel) { return bixel.dead; });
+}
 
 void EatBixelObjective::OnStart() {
     myBixel = SpawnPartnerAt(object);
@@ -109,10 +120,13 @@ void PresentObjective::OnStart() {
 }
 
 void PresentObjective::OnFrame() {
+    if (!toPick) return;
     p->mySanta = toPick->santa;
     CompleteStepIf(static_cast<bool>(p->mySanta));
 }
 
-void PresentDeliveredObjective::OnFrame() { CompleteStepIf(!mySanta->holdingSomething); }
+void PresentDeliveredObjective::OnFrame() {
+    CompleteStepIfStill<Santa>(mySanta, [](Santa& santa) { return !santa.holdingSomething; });
+}
 
 } // namespace tolvenar

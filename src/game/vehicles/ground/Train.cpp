@@ -27,7 +27,8 @@ void BixelTrain::Destroy() {
 
 void BixelTrainFollower::DeclareCalls(Calls<BixelTrainFollower>& calls) {
     calls.Inherit<Vehicle>();
-    calls.Add("SyncRot", &BixelTrainFollower::SyncRot, From::Anyone);
+    // The gunner's word as it boards, or the master's to a joiner for a wagon that the joiner took over meanwhile.
+    calls.Add("SyncRot", &BixelTrainFollower::SyncRot, From::OwnerOrMaster);
 }
 
 void BixelTrainFollower::OnCreate() {

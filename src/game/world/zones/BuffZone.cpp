@@ -1,5 +1,7 @@
 #include "game/world/zones/BuffZone.h"
 
+#include "engine/scene/World.h"
+#include "game/bots/creatures/guardians/MagicalMermaid.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/Effect.h"
 
@@ -29,7 +31,16 @@ void BuffZone::OnTriggerEnter(Collider& other) {
 }
 
 void BuffZone::ReceiveEffect(int viewId) {
-    if (const auto bixel = NetworkView::Find<Bixel>(viewId)) InstantiateEffect(*bixel);
+    const auto bixel = NetworkView::Find<Bixel>(viewId);
+    if (!bixel) return;
+    // The Bixel's own machine, as it walks in, or a mermaid's, as it blows its bubbles.
+    const Player sender = Network::Sender();
+    const auto blows = [&](const Ref<MagicalMermaid>& mermaid) {
+        return mermaid->b == this && mermaid->netView->Controller() == sender;
+    };
+    if (bixel->netView->Controller() != sender && std::ranges::none_of(World::FindAll<MagicalMermaid>(), blows))
+        return Network::RefuseCall();
+    InstantiateEffect(*bixel);
 }
 
 void BuffZone::InstantiateEffect(Bixel& bixel) {

@@ -21,7 +21,9 @@ void FireZone::OnTriggerEnter(Collider& other) {
 
 void FireZone::ShieldBixel(int id) {
     const auto bixel = NetworkView::Find<Bixel>(id);
-    if (!bixel || bixel->IsOutOfAction()) return;
+    if (!bixel) return;
+    if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    if (bixel->IsOutOfAction()) return;
     Ref<FireShield> shield = bixel->object.GetInChildren<FireShield>();
     if (!shield) shield = fireShield.CreateUnder(bixel->object).Add<FireShield>();
     shield->Stoke(*bixel, *this);

@@ -112,8 +112,10 @@ bool CallRouter::TryDeliver(const messages::Call& call) {
     try {
         const CallPayload payload = CallPayload::Decode(call.payload, client.roster);
         if (!view) return TryCreate(call.sender, payload.arguments);
+        // Nobody else owns what this machine keeps, whatever the flags say.
+        const bool ownedHere = view->IsKept() && view->IsMine() && call.sender != client.roster.Local().Id();
         const CallSender from{client.roster.FindOrDeparted(call.sender), (call.flags & messages::Call::FromMaster) != 0,
-                              (call.flags & messages::Call::FromOwner) != 0};
+                              (call.flags & messages::Call::FromOwner) != 0 && !ownedHere};
         Run(*view, payload.key, {}, from, payload.arguments);
     } catch (const ProtocolError&) {
         ++client.stats.malformedPayloads; // another player's fault, not the service's

@@ -75,11 +75,18 @@ void Client::BeginFrame() {
         calls.ReleaseHeld();
     }
     if (closed && stillOpen()) Fail(*closed);
+    TellDueKeeps();
 }
 
 void Client::EndFrame() {
+    TellDueKeeps();
     states.Advance();
     if (link) link->Flush();
+}
+
+void Client::TellDueKeeps() {
+    for (const int id : views.TakeDueKeeps())
+        if (const Ref<NetworkView> view = views.Find(id)) TellKept(*view);
 }
 
 double Client::ServerTime() const {

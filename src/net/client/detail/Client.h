@@ -54,6 +54,8 @@ public:
     void UpdateProfile(const messages::Profile& changes);
     void UpdateRoom(const messages::UpdateRoom& update);
     void TakeOver(NetworkView& view);
+    /// Tells the service whether the view is kept, if this machine decides for it.
+    void TellKept(const NetworkView& view);
     void DestroyAll();
 
     /// When set, makes the line to the service in place of UDP.
@@ -81,6 +83,8 @@ private:
     void Close();
     void Fail(DisconnectReason reason);
     void DispatchNext();
+    /// For the kept views that have become this machine's.
+    void TellDueKeeps();
     void Handle(messages::Welcome& message);
     void Handle(messages::Status& message);
 
@@ -101,6 +105,10 @@ private:
     void HandleInRoom(messages::PlayerUpdated& message);
     void HandleInRoom(messages::UpdateRoom& message);
     void HandleInRoom(messages::OwnerChanged& message) { views.Apply(message); }
+    void HandleInRoom(messages::TakeOverRefused& message) {
+        ++stats.refusedTakeOvers;
+        views.Refused(message);
+    }
     void HandleInRoom(messages::Call& message) { calls.Receive(std::move(message)); }
     void HandleInRoom(messages::States& message) { states.Receive(message); }
     void HandleInRoom(messages::AllDestroyed& message);

@@ -79,6 +79,12 @@ void Client::TakeOver(NetworkView& view) {
     views.Claim(view.Id());
 }
 
+void Client::TellKept(const NetworkView& view) {
+    if (roster.InRoom() && view.Id() != 0 && (view.IsMine() || views.MakesFirst(view.Id())) &&
+        !viewIds::IsFixed(view.Id()) && views.Find(view.Id()) == &view)
+        Send(messages::Keep{view.Id(), view.IsKept()});
+}
+
 void Client::DestroyAll() {
     if (!roster.IsMaster()) return Log::Warning("Only the master destroys all");
     Send(messages::DestroyAll{});

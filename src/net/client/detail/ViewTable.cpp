@@ -39,7 +39,10 @@ void ViewTable::Assign(NetworkView& view, int id) {
     if (Find(view.id) == &view) views.erase(view.id);
     view.id = id;
     if (id != 0) views[id] = view;
+    const bool wasMine = view.mine;
     Refresh(view);
+    // Refresh has noted one that has just become this machine's.
+    if (view.kept && id != 0 && (view.mine ? wasMine : MakesFirst(id))) dueKeeps.push_back(id);
     ++revision;
 }
 
@@ -106,9 +109,22 @@ void ViewTable::Apply(const messages::OwnerChanged& change) {
         throw ProtocolError("a view cannot have been taken over");
 
     const auto claim = unconfirmedClaims.find(change.view);
+    if (const Ref<NetworkView> view = Find(change.view);
+        view && view->kept && view->mine && claim == unconfirmedClaims.end() && change.owner != roster.Local().Id())
+        return Log::Warning("\"{}\" stays ours: player {} may not take it over", view->object.name, change.owner);
     if (claim == unconfirmedClaims.end()) return Transfer(change.view, change.owner);
     // Our own claim comes later in the service's order, so whatever precedes it is already overruled.
     if (change.owner == roster.Local().Id() && --claim->second == 0) unconfirmedClaims.erase(claim);
+}
+
+void ViewTable::Refused(const messages::TakeOverRefused& refusal) {
+    if (refusal.owner != viewIds::room && !roster.Find(refusal.owner))
+        throw ProtocolError("a view cannot have stayed with that player");
+    const auto claim = unconfirmedClaims.find(refusal.view);
+    if (claim == unconfirmedClaims.end()) return; // from a room that we have left since
+    if (--claim->second > 0) return;              // a later claim is still to be answered
+    unconfirmedClaims.erase(claim);
+    Transfer(refusal.view, refusal.owner);
 }
 
 void ViewTable::ForgetTransfers() {
@@ -131,6 +147,7 @@ bool ViewTable::Refresh(NetworkView& view) const {
     const Player owner = roster.Find(ownership.OwnerOf(view.id));
     const bool mine = owner ? owner == roster.Local() : roster.IsMaster();
     const bool changed = owner != view.owner || mine != view.mine;
+    if (view.kept && mine && !view.mine) dueKeeps.push_back(view.id);
     view.owner = owner;
     view.mine = mine;
     return changed;

@@ -3,6 +3,7 @@
 #include "net/client/NetworkView.h"
 #include "net/client/detail/RoomRoster.h"
 #include "net/protocol/Ownership.h"
+#include "net/protocol/ViewIds.h"
 
 #include <unordered_map>
 
@@ -35,6 +36,13 @@ public:
     /// Ahead of the service, whose `OwnerChanged` confirms it.
     void Claim(int id);
     void Apply(const messages::OwnerChanged& change);
+    void Refused(const messages::TakeOverRefused& refusal);
+    /// Whether this machine decides for the view as it is made, whoever may have named its id since.
+    bool MakesFirst(int id) const {
+        return roster.InRoom() && viewIds::FirstController(id, roster.Master().Id()) == roster.Local().Id();
+    }
+    /// The kept views that have become this machine's, or got an id, since the last time.
+    std::vector<int> TakeDueKeeps() { return std::exchange(dueKeeps, {}); }
     void ForgetTransfers();
     void DestroyAllocated();
 
@@ -49,6 +57,7 @@ private:
     std::map<int, int> unconfirmedClaims; // by view id
     int nextOffset[2] = {};               // in the local player's two blocks of ids
     int revision = 0;
+    mutable std::vector<int> dueKeeps;
 };
 
 } // namespace tolvenar

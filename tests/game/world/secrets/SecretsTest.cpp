@@ -174,6 +174,20 @@ TEST_F(SecretsPlay, TurnDownADeliveryThatNamesSomeoneElseAsItsSolver) {
     }
 }
 
+TEST_F(SecretsPlay, TheCaptainIsStruckOnlyForATeamThatTheStrikerPlays) {
+    StartOnline({.mode = ModeId::FreeForAll, .map = "BixelCove"});
+    expectedRefusals = 1; // on every machine, the sender's own copy too
+    const int otherTeam = Human()->team;
+    On(solver, [this, otherTeam] {
+        expectedRefusals = 1;
+        The<GhostBixel>().netView->Call("SetSworded", To::All, otherTeam);
+    });
+    RunFor(1);
+    AwaitAll([] { return !The<GhostBixel>().WasHorned(); }, "the forged blow to be ignored");
+    On(solver, [] { The<GhostBixel>().netView->Call("SetSworded", To::All, Human()->team); });
+    AwaitAll([] { return The<GhostBixel>().WasHorned(); }, "the blow");
+}
+
 TEST_F(SecretsPlay, AGingerbreadHouseFallsToTenBlowsOfItsEnemiesAndTakesItsMenWithIt) {
     StartOnline({.map = "ChristmasHome"});
     On(solver, [] {

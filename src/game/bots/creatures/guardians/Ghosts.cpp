@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "game/characters/bixel/Bixel.h"
 #include "game/match/Match.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/NetworkSpawner.h"
@@ -61,11 +63,19 @@ Routine GhostBixel::Fade() {
 }
 
 void GhostBixel::SetSworded(int strikersTeam) {
-    if (!shipwreck) return Network::RefuseCall();
+    if (!shipwreck || !CouldBeStruckBy(Network::Sender(), strikersTeam)) return Network::RefuseCall();
     if (std::exchange(sworded, true)) return;
     PlayDeath();
     SetDead();
     shipwreck->Activate(strikersTeam);
+}
+
+bool GhostBixel::CouldBeStruckBy(const Player& sender, int strikersTeam) const {
+    // Whoever plays the ghost tells a joiner what happened; anyone else names the team of a Bixel that it plays.
+    if (netView->Controller() == sender) return true;
+    return std::ranges::any_of(World::FindAll<Bixel>(), [&](const Ref<Bixel>& striker) {
+        return striker->team == strikersTeam && striker->netView && striker->netView->Controller() == sender;
+    });
 }
 
 void GhostBixel::ConnectedPlayerLoaded(Player joiner) {

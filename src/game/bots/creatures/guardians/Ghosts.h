@@ -29,6 +29,7 @@ private:
     void EnableMe() override;
     void SetDead();
     void SetSworded(int strikersTeam);
+    bool CouldBeStruckBy(const Player& sender, int strikersTeam) const;
     void SetSolid(bool solid);
     Routine Fade();
 
