@@ -151,6 +151,7 @@ public:
         if (seconds.empty()) return;
         std::ranges::sort(seconds);
         figures[prefix + "fps"] = seconds.Count() / total;
+        figures[prefix + "frame_median_ms"] = seconds[seconds.Count() / 2] * 1000;
         figures[prefix + "frame_p95_ms"] = seconds[seconds.Count() * 95 / 100] * 1000;
         figures[prefix + "draw_calls"] = drawCalls / seconds.Count();
     }

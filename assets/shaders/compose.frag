@@ -30,7 +30,8 @@ vec3 Smoothed(vec3 middle) {
 }
 
 void main() {
-    vec3 seen = Scene(at);
+    // The pixel's own texel needs no filtering.
+    vec3 seen = texelFetch(scene, ivec2(gl_FragCoord.xy), 0).rgb;
 #ifdef ANTI_ALIASING
     seen = Smoothed(seen);
 #endif

@@ -40,7 +40,7 @@ vec2 Halves(uint word) {
 #ifdef MOVING_SHADOWS
 float Softened(sampler2DShadow map, vec3 at, float resolution) {
     vec3 spread = vec3(0.5, 0.5, 0.0) / resolution;
-    return 0.5 * (texture(map, at + spread) + texture(map, at - spread));
+    return 0.5 * (textureLod(map, at + spread, 0.0) + textureLod(map, at - spread, 0.0));
 }
 
 float SunVisibility() {
@@ -50,7 +50,7 @@ float SunVisibility() {
 }
 #else
 float SunVisibility() {
-    return texture(sceneryShadow, sceneryShadowAt);
+    return textureLod(sceneryShadow, sceneryShadowAt, 0.0);
 }
 #endif
 #endif
@@ -125,7 +125,7 @@ void main() {
     vec3 lit = base.rgb * (1.0 + relief * (1.0 + (base.b - 0.45) * vec3(0.6, 0.1, -1.0)));
 #ifndef UNLIT
     vec3 toSun = vec3(Halves(sunXy), Halves(sunZ).x);
-    vec4 baked = texture(volume, volumeAt);
+    vec4 baked = textureLod(volume, volumeAt, 0.0);
     vec4 finish = Bytes(rimAndGloss);
     float blob = BlobShade(n);
     float sunward = dot(n, toSun);

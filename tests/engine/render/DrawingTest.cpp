@@ -131,6 +131,15 @@ TEST_F(DrawingTest, EveryFeatureChangesThePicture) {
     EXPECT_GT(PixelsThatDiffer(sharp, Capture()), 25);
 }
 
+TEST_F(DrawingTest, EffectsThatAddNothingPutThePictureOnScreenAsDrawn) {
+    Put(stage, Ball(4, Color::red), {0, 3, 0});
+    Put(stage, RoundedBox({1, 6, 9}, Color::yellow, 0).Glowing(), {-12, 3, 0});
+    const Pixels plain = Capture();
+    auto profile = std::make_shared<EffectsProfile>(EffectsProfile{.bloom = true, .bloomStrength = 0});
+    camera.object.Add<ScreenEffects>(profile);
+    EXPECT_EQ(PixelsThatDiffer(plain, Capture()), 0);
+}
+
 TEST_F(DrawingTest, APhotographOrFootageShowsUprightInTheInterface) {
     const Template pin("Pin",
                        [](SceneObject& object) { Put(object, Ball(2, Color::blue).Banded(Color::red, 0, 2), {}); });

@@ -103,9 +103,11 @@ void SceneRenderer::BindView(const SceneView& view) {
 void SceneRenderer::DrawMovingShadows(const SceneView& view, std::span<const DrawItem> items) {
     constexpr int resolution = 1024;
     constexpr Vec3 reach{55, 35, 55};
+    // Every frame draws them again, and their softened edges hide a figure coarsened by a texel.
+    constexpr float texelsAstray = 1;
     if (!movingShadows) movingShadows.emplace(resolution);
     const Vec3 center = view.position + view.Forward() * (reach.x * 0.8f);
-    movingShadows->Draw(items, {center - reach, center + reach}, view.climate.toSun);
+    movingShadows->Draw(items, {center - reach, center + reach}, view.climate.toSun, texelsAstray);
 }
 
 void SceneRenderer::DrawOutline(const SceneView& view, const Outline& outline) {

@@ -18,7 +18,7 @@ void ShadowMap::Clear() const {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::Draw(std::span<const DrawItem> items, const Bounds& area, Vec3 toSun) {
+void ShadowMap::Draw(std::span<const DrawItem> items, const Bounds& area, Vec3 toSun, float texelsAstray) {
     constexpr float margin = 1.02f; // keeps the border clear, as it stands for everything outside
     const Pose sun{.rotation = Quat::LookRotation(-toSun).Inverse()};
     const Bounds lit = sun.ToWorld(area);
@@ -31,7 +31,7 @@ void ShadowMap::Draw(std::span<const DrawItem> items, const Bounds& area, Vec3 t
 
     for (const DrawItem& item : items) {
         const Vec3 aside = Abs(sun.ToWorld(item.bounds.Center()) - center) - size / 2;
-        if (item.castsShadow && std::max(aside.x, aside.y) < item.Radius()) casters.Add(item, texelSize / 3);
+        if (item.castsShadow && std::max(aside.x, aside.y) < item.Radius()) casters.Add(item, texelSize * texelsAstray);
     }
     Clear();
     Shader::Use("depth").Set("lightMatrix", toLight);

@@ -12,8 +12,9 @@ class ShadowMap {
 public:
     explicit ShadowMap(int resolution);
 
-    /// Covers `area`. While its size stays the same the map moves in whole texels, so that edges do not crawl.
-    void Draw(std::span<const DrawItem> items, const Bounds& area, Vec3 toSun);
+    /// Covers `area`. While its size stays the same the map moves in whole texels, so that edges do not crawl. Casters
+    /// may stray from their true outline by `texelsAstray`.
+    void Draw(std::span<const DrawItem> items, const Bounds& area, Vec3 toSun, float texelsAstray = 1 / 3.f);
 
     const Texture& Depths() const { return target.Depths(); }
     /// From the world to the texture and its depths.
