@@ -52,7 +52,7 @@ protected:
         RunFor(0.4f);
     }
 
-    void PlayAsBixel() {
+    void PlayBixelStepsBeforeTheAttack() {
         AwaitFirstStep();
         Pass("First steps", [this] { WalkTo(Place()); });
         Pass("Jump", [this, top = tutorial::parcelTop] { WalkTo(top, 13), HopTowards(top); }, 3);
@@ -60,6 +60,10 @@ protected:
         Pass("Climb", [this] { HopTowards(tutorial::towerTop); }, 6);
         Pass("Dash", [this] { Press(Key::LeftShift), WalkTo(tutorial::crossroads); }, 2);
         Pass("Hide", [this] { WalkTo(Place()); });
+    }
+
+    void PlayAsBixel() {
+        PlayBixelStepsBeforeTheAttack();
         WalkTo({20, 0, 6});
         Pass("Attack", [this] { ShootAt(Place()); });
 
@@ -121,6 +125,25 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughBothTutorialsAndBackToTheTitle) {
     EXPECT_FALSE(Tutorial::instance);
     EXPECT_EQ(Preferences::GetString("TutorialPrompt"), "Complete");
 }
+
+/// Out from under the deck on any side, one chip thrown at the target under the crosshair is enough:
+/// the deck and what stands on it, which the camera looks over, must not catch the chip on its way.
+class TutorialTargetTest : public TutorialTest, public testing::WithParamInterface<Vec3> {};
+
+TEST_P(TutorialTargetTest, OneChipFromBesideTheDeckHitsTheTarget) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    PlayBixelStepsBeforeTheAttack();
+    ASSERT_TRUE(WalkTo(tutorial::crawlway + GetParam(), 1));
+    RunFor(0.5f); // standing up again
+    Pass("Attack", [this] { ShootAt(Place()); });
+}
+
+// A few steps out from the deck, on each side and by a corner.
+INSTANTIATE_TEST_SUITE_P(Sides, TutorialTargetTest,
+                         testing::Values(Vec3{0, 0, -14}, Vec3{0, 0, 13}, Vec3{-13, 0, 0}, Vec3{13, 0, 0},
+                                         Vec3{8, 0, -14}));
 
 TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {
     LaunchToTitle();

@@ -80,7 +80,11 @@ List<Lesson> BixelLessons() {
          crossroads,
          Ring(4.5f)},
         {{"Hide", "Walk under the low deck, where Santa won't fit."}, crawlway, Ring(4.5f, 7)},
-        {{"Attack", "Aim at the target and throw a chocolate chip.", {{leftClick, "Throw"}}}, {22, 10, 36}, Target},
+        // High over the deck: a Bixel's hand is lower than its deck, so a target beyond it caught the chips that
+        // the camera, higher and further back, showed going clear.
+        {{"Attack", "Aim at the target and throw a chocolate chip.", {{leftClick, "Throw"}}},
+         crawlway + Vec3::up * 18,
+         Target},
         {{"Chip burst", "It hits all around you. Try it beside the snowballs.", {{rightClick, "Burst"}}},
          {0, 0.2f, 30},
          SnowPile},
