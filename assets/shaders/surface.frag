@@ -43,9 +43,10 @@ float Softened(sampler2DShadow map, vec3 at, float resolution) {
     return 0.5 * (textureLod(map, at + spread, 0.0) + textureLod(map, at - spread, 0.0));
 }
 
+// The scenery's map is fine enough to be read once, as without moving shadows; only the coarser moving one is softened.
 float SunVisibility() {
     vec2 edge = abs(movingShadowAt.xy - 0.5);
-    return Softened(sceneryShadow, sceneryShadowAt, 2048.0) *
+    return textureLod(sceneryShadow, sceneryShadowAt, 0.0) *
            max(Softened(movingShadow, movingShadowAt, 1024.0), smoothstep(0.42, 0.49, max(edge.x, edge.y)));
 }
 #else
