@@ -165,7 +165,9 @@ Shader& SurfacePass::UseMaterial(const Material& material) const {
     if (material.picture) {
         Texture::Of(material.picture).Bind(PatternUnit);
     } else if (material.pattern != Pattern::None) {
-        Texture::Of(PatternTile(material.pattern), {.repeats = true, .mipmaps = true}).Bind(PatternUnit);
+        // A tile is fine and even enough that one size of it shows no seam where the next takes over.
+        Texture::Of(PatternTile(material.pattern), {.repeats = true, .mipmaps = true, .blendsLevels = false})
+            .Bind(PatternUnit);
     }
     const bool solid = material.blend == Blend::Opaque;
     DrawState{material.blend, true, solid, material.doubleSided ? DrawState::Cull::None : DrawState::Cull::Back}
