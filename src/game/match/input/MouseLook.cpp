@@ -18,7 +18,7 @@ constexpr float turnRate = 20, pullInRate = 12, returnRate = 14;
 
 constexpr float wallRayLength = 9;
 constexpr float wallClearance = 0.5f;
-constexpr float sideClearance = 1.5f;   // for a Bixel's camera, from walls beside, above and below it
+constexpr float sideClearance = 1.5f;   // for a Bixel's camera, from walls on every side
 constexpr float crawlPitch = -20;       // degrees
 constexpr float crawlBlendTime = 0.25f; // seconds
 
@@ -31,8 +31,7 @@ Vec3 AwayFromWalls(Vec3 spot, float clearance, LayerMask layers) {
             for (int z = -1; z <= 1; ++z) {
                 const Vec3 way(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
                 if (way == Vec3{}) continue;
-                // Each wall found is a plane to keep the clearance from, so that one wall seen by many rays pushes
-                // once.
+                // Each wall met is a plane to keep clear of, so that a wall that many rays meet pushes once.
                 if (const auto wall = Physics::Raycast(spot, way, clearance, layers, Triggers::Ignore))
                     kept += wall.normal * std::max(0.f, clearance - Dot(kept - wall.point, wall.normal));
             }
