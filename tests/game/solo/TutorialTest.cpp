@@ -4,6 +4,7 @@
 #include "engine/input/InputActions.h"
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -235,6 +236,32 @@ TEST_F(TutorialTest, ASantaWhoWalksIntoAFirHasNoBranchOrBaubleBeforeHisEyes) {
         EXPECT_LT(deepest, 0.5f) << "his eyes went into it";
         EXPECT_GT(nearest, clearance);
     }
+}
+
+TEST_F(TutorialTest, ABixelsCameraStaysOutOfTheBranchesOverIt) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    AwaitFirstStep();
+    for (const Vec3 trunk : {tutorial::tree, Vec3{tutorial::firs[5].x, 0, tutorial::firs[5].y}})
+        for (const float yaw : {0.f, 120.f, 240.f}) {
+            SCOPED_TRACE(testing::PrintToString(trunk) + fmt::format(" at {} degrees", yaw));
+            const std::vector<Triangle> tree = SceneryDrawnAt(trunk);
+            const Vec3 under = trunk + Quat::Yaw(yaw) * Vec3::forward * 6;
+            Stand(*Human(), under);
+            AimAt(under + Quat::Yaw(yaw) * Vec3::forward * 3); // looking down, so the camera rises behind
+            float nearest = 1e30f, deepest = 0;
+            (void)RunUntil(
+                [&] {
+                    const Vec3 camera = Human()->cam->object.Position();
+                    nearest = std::min(nearest, DistanceFrom(tree, camera));
+                    deepest = std::max(deepest, Winding(tree, camera));
+                    return false;
+                },
+                1);
+            EXPECT_LT(deepest, 0.5f) << "the camera went into it";
+            EXPECT_GT(nearest, 1);
+        }
 }
 
 TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {

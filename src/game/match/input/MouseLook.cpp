@@ -82,13 +82,18 @@ void MouseLook::KeepCameraOutOfWalls() {
     SceneObject& view = cam->object;
     const Vec3 origin = cameraPoint->Position() + Vec3::down;
     const float reach = std::max(wallRayLength, -camStartPosition.z); // a rider's camera is further back
-    if (const auto wall = Physics::Raycast(origin, -view.Forward(), reach, layers::CamZoom)) {
+    if (const auto wall = Physics::Raycast(origin, -view.Forward(), reach, layers::cameraWalls)) {
         const Vec3 clear = wall.point + Vec3::up + cameraPoint->Forward() * wallClearance;
         view.SetPosition(Lerp(view.Position(), clear, Time::Delta() * pullInRate));
     } else {
         view.SetLocalPosition(Lerp(view.LocalPosition(), camStartPosition, Time::Delta() * returnRate));
     }
-    view.SetPosition(AwayFromWalls(view.Position(), sideClearance * reach / wallRayLength, layers::CamZoom));
+    // Never behind or inside what stands between it and the pivot, such as a roof or branches over the character.
+    const float clearance = sideClearance * reach / wallRayLength;
+    Vec3 spot = view.Position();
+    if (const auto wall = Physics::Linecast(cameraPoint->Position(), spot, layers::cameraWalls, Triggers::Ignore))
+        spot = wall.point + wall.normal * clearance;
+    view.SetPosition(AwayFromWalls(spot, clearance, layers::cameraWalls));
 }
 
 void MouseLook::OnAfterFrame() {
