@@ -5,6 +5,7 @@
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/bots/playable/AIPlayableCharacter.h"
 #include "game/match/input/ActionNames.h"
 #include "game/match/solo/Objectives.h"
 #include "game/screens/statistics/StatsMenu.h"
@@ -156,6 +157,32 @@ TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {
     Click("Leave Match");
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == GameManager::MENU_SCENE; }));
     RunFor(1); // the glade's steps play on while the menu loads, and must not trip over the gone Bixel
+}
+
+/// The hunted Bixel is a bot like any other, but it keeps to the green, and not off behind the houses or into the
+/// woods; and when it closes in, it stops at the Santa's boots instead of shoving him across the glade.
+TEST_F(TutorialTest, TheHuntedBixelKeepsToTheGreenAndLeavesTheSantaWhereHeStands) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Santa Tutorial");
+    AwaitFirstStep();
+    PlaySantaStepsBeforeTheHunt();
+    const Ref<Bixel> prey = StepObject().Get<BixelSpawnObjective>()->myBixel;
+    const Vec3 green = Place(), stand = Human()->object.Position();
+    float farthest = 0; // from both the green and the Santa, whom it may close in on
+    for (int sample = 0; sample < 120 && prey; ++sample) {
+        RunFor(0.25f);
+        const Vec3 at = prey->object.Position().Flat();
+        farthest = std::max(farthest, std::min(Distance(at, green.Flat()), Distance(at, stand.Flat())));
+    }
+    EXPECT_LT(farthest, 24);
+
+    AIPlayableCharacter& driver = *prey->object.Get<AIPlayableCharacter>();
+    driver.kiteChance = 0;
+    driver.SetSpecificState(AIPlayableCharacter::FOLLOW);
+    const Vec3 still = Human()->object.Position();
+    RunFor(12);
+    EXPECT_LT(Distance(Human()->object.Position().Flat(), still.Flat()), 1);
 }
 
 TEST_F(TutorialTest, TheHelpNamesTheBindingsOfTheDeviceInUse) {
