@@ -22,6 +22,15 @@ protected:
         return *(santa ? tutorial.santaObjectives : tutorial.objectives)[tutorial.CurrentObjective()];
     }
     static Vec3 Place() { return StepObject().Position(); }
+    /// Whether the card shows an arrow, or the marker, that tells the way to the step's goal.
+    static bool ShowsTheWay() {
+        const Tutorial& tutorial = *Tutorial::instance;
+        const bool santa = Manager().tutorialType == "Santa";
+        const SceneObject& card =
+            *(santa ? tutorial.santaMobileHelpTexts : tutorial.mobileHelpTexts)[tutorial.CurrentObjective()];
+        return std::ranges::any_of(
+            card.Children(), [](const Ref<SceneObject>& part) { return part->name == "Arrow" && part->IsActive(); });
+    }
 
     void AwaitFirstStep() {
         Await([] { return Shows("Welcome!") && Menu().IsShown(MenuManager::INGAME); }, "the welcome");
@@ -183,6 +192,20 @@ TEST_F(TutorialTest, TheHuntedBixelKeepsToTheGreenAndLeavesTheSantaWhereHeStands
     const Vec3 still = Human()->object.Position();
     RunFor(12);
     EXPECT_LT(Distance(Human()->object.Position().Flat(), still.Flat()), 1);
+}
+
+/// A goal that lies under the bottom of the view, as a Bixel at a Santa's feet does, is marked there.
+TEST_F(TutorialTest, AGoalUnderTheViewIsMarked) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Santa Tutorial");
+    AwaitFirstStep();
+    RunFor(0.3f);
+    AimAt(Place());
+    EXPECT_FALSE(ShowsTheWay()) << "the goal is in plain view";
+    AimAt(Place() + Vec3::up * 60);
+    RunFor(0.1f);
+    EXPECT_TRUE(ShowsTheWay());
 }
 
 TEST_F(TutorialTest, TheHelpNamesTheBindingsOfTheDeviceInUse) {
