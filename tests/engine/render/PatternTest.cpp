@@ -1,3 +1,4 @@
+#include "engine/render/effects/EffectAtlas.h"
 #include "engine/render/passes/Patterns.h"
 #include "support/EngineTest.h"
 
@@ -15,6 +16,15 @@ TEST(PatternTest, EveryTexelOfATileIsPaintedAndTheSameEachTimeItIsMade) {
         int unpainted = 0;
         for (std::size_t alpha = 3; alpha < first.rgba.size(); alpha += 4) unpainted += first.rgba[alpha] != 255;
         EXPECT_EQ(unpainted, 0);
+    }
+}
+
+TEST(PatternTest, EveryRowOfTheEffectAtlasIsPainted) {
+    const Pixels atlas = EffectAtlas::Paint();
+    for (int row = 0; row < atlas.height; ++row) {
+        const auto start = atlas.rgba.begin() + std::ptrdiff_t{4} * atlas.width * row;
+        EXPECT_TRUE(std::any_of(start, start + std::ptrdiff_t{4} * atlas.width, [](auto byte) { return byte != 0; }))
+            << "row " << row;
     }
 }
 
