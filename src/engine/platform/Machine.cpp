@@ -5,6 +5,10 @@
 #include "engine/platform/Screen.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace tolvenar {
 namespace {
@@ -20,6 +24,24 @@ void KeepFreedMemory() {
 }
 
 } // namespace
+
+std::size_t Machine::ReleaseUnchangedCodePages() {
+    // The list of ranges alone is cheap to read; the figures per range would cost tens of milliseconds.
+    std::ifstream report("/proc/self/maps");
+    std::size_t released = 0;
+    for (std::string line; std::getline(report, line);) {
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, path;
+        fields >> range >> permissions >> offset >> device >> inode >> path;
+        // Code from a file is never written to, unlike the tables that the loader fixes up, which are not executable.
+        const auto dash = range.find('-');
+        if (permissions != "r-xp" || !path.starts_with('/') || dash == std::string::npos) continue;
+        const std::uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
+        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
+        if (madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0) released += end - start;
+    }
+    return released;
+}
 
 Machine::Machine(const std::optional<WindowOptions>& windowOptions) {
     Input::Reset();
