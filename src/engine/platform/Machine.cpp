@@ -23,23 +23,50 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 4 * mebibyte);
 }
 
+/// One range of /proc/self/smaps.
+struct Mapping {
+    std::uintptr_t start = 0, end = 0;
+    bool fromFile = false, readOnly = false, privateCopy = false;
+    bool changed = false; // some page was copied on writing, or relocated
+
+    bool Releasable() const { return fromFile && readOnly && privateCopy && !changed; }
+};
+
 } // namespace
 
-std::size_t Machine::ReleaseUnchangedCodePages() {
-    // The list of ranges alone is cheap to read; the figures per range would cost tens of milliseconds.
-    std::ifstream report("/proc/self/maps");
+std::size_t Machine::ReleaseUnchangedFilePages() {
+    std::ifstream report("/proc/self/smaps");
     std::size_t released = 0;
+    Mapping mapping;
+    const auto release = [&] {
+        const auto length = mapping.end - mapping.start;
+        if (mapping.Releasable() && madvise(reinterpret_cast<void*>(mapping.start), length, MADV_DONTNEED) == 0)
+            released += length;
+    };
     for (std::string line; std::getline(report, line);) {
         std::istringstream fields(line);
-        std::string range, permissions, offset, device, inode, path;
-        fields >> range >> permissions >> offset >> device >> inode >> path;
-        // Code from a file is never written to, unlike the tables that the loader fixes up, which are not executable.
-        const auto dash = range.find('-');
-        if (permissions != "r-xp" || !path.starts_with('/') || dash == std::string::npos) continue;
-        const std::uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
-        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
-        if (madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0) released += end - start;
+        std::string first, second;
+        fields >> first >> second;
+        if (first.ends_with(':')) { // a figure of the range above
+            if ((first == "Anonymous:" || first == "Private_Dirty:" || first == "Shared_Dirty:") && second != "0")
+                mapping.changed = true;
+            continue;
+        }
+        release();
+        std::string offset, device, inode, path;
+        fields >> offset >> device >> inode >> path;
+        const auto dash = first.find('-');
+        if (dash == std::string::npos || second.size() != 4) {
+            mapping = {};
+            continue;
+        }
+        mapping = {.start = std::stoull(first.substr(0, dash), nullptr, 16),
+                   .end = std::stoull(first.substr(dash + 1), nullptr, 16),
+                   .fromFile = path.starts_with('/'),
+                   .readOnly = second[1] == '-',
+                   .privateCopy = second[3] == 'p'};
     }
+    release();
     return released;
 }
 

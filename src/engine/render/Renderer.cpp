@@ -97,7 +97,7 @@ void Renderer::Prepare(const Scene& scene) {
     passes->scene.Bake(scenery);
     malloc_trim(0); // what the old scene and the bake have left
     // Chiefly the rasteriser's compiler, whose start-up alone maps tens of megabytes of code that never runs again.
-    Machine::ReleaseUnchangedCodePages();
+    Machine::ReleaseUnchangedFilePages();
 }
 
 void Renderer::Prepare(SceneObject& model) { passes->scene.Prepare(model); }
