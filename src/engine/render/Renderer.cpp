@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/platform/Machine.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/DrawState.h"
@@ -96,8 +95,6 @@ void Renderer::Prepare(const Scene& scene) {
         if (root->IsActive()) std::ranges::copy(Stage::OfModel(*root).scenery, std::back_inserter(scenery));
     passes->scene.Bake(scenery);
     malloc_trim(0); // what the old scene and the bake have left
-    // Chiefly the rasteriser's compiler, whose start-up alone maps tens of megabytes of code that never runs again.
-    Machine::ReleaseUnchangedFilePages();
 }
 
 void Renderer::Prepare(SceneObject& model) { passes->scene.Prepare(model); }
