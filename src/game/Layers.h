@@ -45,6 +45,8 @@ inline constexpr LayerMask passedByShots{PickUpTrigger, HitCharacterOnly, HitSan
                                          Projectile,    IgnoreRaycast,    LooseItem};
 /// What a character's aim ray passes through.
 inline constexpr LayerMask passedByAim = passedByShots | characters | SantaShield | Item;
+/// What a Bixel's camera keeps out of: walls, and what stops only a Santa, such as a fir's branches over a Bixel.
+inline constexpr LayerMask cameraWalls{CamZoom, HitSantaOnly};
 
 /// Gives the engine the matrix above. Call it once, before any scene is built.
 void SetUpCollisionMatrix();

@@ -76,6 +76,7 @@ void PlayTest::AimAt(Vec3 point) {
 
 float PlayTest::FlickTowards(Vec3 point) {
     constexpr float slowest = 0.5f; // degrees; a hand leaves a smaller turn alone
+    if (!Human()) return 0;         // gone in the frames that the last key took
     const Vec2 turn = TurnTo(*Human(), Eye(), point);
     if (turn.Length() > slowest && DegreesPerPixel() != 0) MoveMouseBy(turn / DegreesPerPixel());
     return turn.Length();
@@ -93,6 +94,7 @@ bool PlayTest::WalkTo(Vec3 point, float within, float limit) {
 
 bool PlayTest::StepTowards(Vec3 point) {
     constexpr float reached = 1.5f, leapHeight = 1.2f;
+    if (!Human()) return false; // gone in the frames that the last key took
     const Character& player = *Human();
     const Vec3 feet = player.object.Position() - Vec3::up * player.agent->baseOffset;
     const List<Vec3> way = Navigation::Way(feet, point, player.agent->size);

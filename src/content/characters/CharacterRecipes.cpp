@@ -202,6 +202,7 @@ void WireSanta(Santa& santa, AISanta& driver, RigidbodyMovement& walker, const S
 
     AddGrabs(santa);
     AddEyes(santa, rig.cameraPoint, 70);
+    santa.cam->nearClip = 1.5f; // a giant's: what comes nearer his eyes than his hands, such as a hanging garland, goes
     AddSpectator(santa.cam->object);
     santa.mouseL->isSanta = true;
     santa.mouseL->MinimumX = -75;

@@ -129,6 +129,7 @@ void Site::FairyLights(Vec3 from, Vec3 to, float sag) const {
 
 void AddNavigationSteps(List<SceneStep>& steps, float reach) {
     for (NavSettings settings : {NavSettings::Small(), NavSettings::Large()}) {
+        if (settings.size == AgentSize::Small) settings.layers = ~LayerMask{layers::HitSantaOnly}; // Bixels pass it
         if (reach > 0) settings.region = {{-reach, -20, -reach}, {reach, 80, reach}};
         steps.Add(Navigation::BakeStep(settings));
     }

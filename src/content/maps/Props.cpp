@@ -59,13 +59,26 @@ void Roof(const Site& site, Vec3 size, const CottageLook& look) {
 } // namespace
 
 void Fir(const Site& site, float height, Color cap) {
-    const Shape tier = Lathe({{0, 0.1f}, {1, 0}, {0, 1.3f}}, pine, 8).Faded(green, 1, -0.6f) +
+    // Three tiers of branches, each a cone smaller and higher than the one below it, in a tree 3 tall.
+    constexpr float tierRise = 1.3f;
+    const auto tierBase = [](float level) { return 0.65f + 0.72f * level; };
+    const auto tierSize = [](float level) { return 1 - 0.22f * level; };
+    const Shape tier = Lathe({{0, 0.1f}, {1, 0}, {0, tierRise}}, pine, 8).Faded(green, 1, -0.6f) +
                        Lathe({{0.68f, 0.42f}, {0, 1.4f}}, cap, 8).Turned(0, 22.5f, 0);
     Shape tree = Lathe({{0.2f, -0.4f}, {0.16f, 0.8f}}, darkWood, 6);
-    for (const float level : {0, 1, 2})
-        tree += tier.Scaled(1 - 0.22f * level).Turned(0, 17 * level, 0).At(0, 0.65f + 0.72f * level, 0);
+    Outline2D canopy{{0, tierBase(0)}};
+    for (const float level : {0, 1, 2}) {
+        tree += tier.Scaled(tierSize(level)).Turned(0, 17 * level, 0).At(0, tierBase(level), 0);
+        canopy.push_back({tierSize(level), tierBase(level)});
+    }
+    canopy.push_back({0, tierBase(2) + tierRise * tierSize(2)});
     site.Put(tree.Scaled(height / 3));
     site.Post(height * 0.065f, height * 0.8f);
+    // A Santa's eyes are up among the branches, where the trunk alone would let them in: the branches stop him.
+    SceneObject& branches = site.Object().AddChild("Branches");
+    branches.SetLayer(layers::HitSantaOnly);
+    branches.Add<MeshCollider>(Lathe(canopy, Color::white, 16).Scaled(height / 3).ToMesh(), MeshCollider::Form::Convex)
+        .navRole = NavRole::Obstacle;
 }
 
 void Palm(const Site& site, float height) {

@@ -54,7 +54,8 @@ void ClipBank::Update() {
 }
 
 void ClipBank::DropOldTune() {
-    constexpr std::size_t keptTunes = 2; // the menus' and the last map's; each is megabytes
+    // Each is megabytes, and the menus' would sit through every match unheard; it is made again in a moment.
+    constexpr std::size_t keptTunes = 1;
     if (tunes.size() <= keptTunes) return;
     const unsigned buffer = buffers.at(tunes.front());
     if (buffer == 0) return;

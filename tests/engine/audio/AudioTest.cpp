@@ -116,6 +116,24 @@ TEST_F(MixerTest, ANearSoundTakesAVoiceFromACrowdOfFaintOnes) {
     EXPECT_GT(Listen().right, crowd.right + 0.1f);
 }
 
+int tunesMade = 0;
+
+TEST_F(MixerTest, OnlyTheTuneLastPlayedIsKept) {
+    static constexpr AudioClip first{1, 1, [](Wave& wave) { ++tunesMade, wave.Mix(synth::Sine(440, 1)); },
+                                     AudioClip::Kind::Music};
+    static constexpr AudioClip second{1, 1, [](Wave& wave) { ++tunesMade, wave.Mix(synth::Sine(660, 1)); },
+                                      AudioClip::Kind::Music};
+    AudioSource& source = AddBeep();
+    for (const AudioClip* tune : {&first, &second, &first}) {
+        source.Stop();
+        source.clip = tune;
+        source.loop = true;
+        source.Play();
+        EXPECT_GT(Listen().left, audible);
+    }
+    EXPECT_EQ(tunesMade, 3);
+}
+
 TEST(ScoreTest, ReadsNotesHoldsAndChords) {
     using Note = std::pair<long, float>; // hertz and seconds
     static std::vector<Note> played;

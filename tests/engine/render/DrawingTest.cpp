@@ -185,6 +185,31 @@ TEST_F(DrawingTest, APictureOnScreenMakesItsPixelsOnceAndAgainWhenTheyAreWanted)
     EXPECT_EQ(made, 2);
 }
 
+TEST_F(DrawingTest, APictureShownFarSmallerThanItselfShowsTheAverageOfItsPixels) {
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& frame = canvas.AddChild("Frame");
+    UiRect& rect = frame.Add<UiRect>(place::Sized({}));
+    Image& image = frame.Add<Image>();
+    for (const auto [columns, rows] : {std::pair(256, 256), {255, 97}}) {
+        // Red and blue columns by turns, which every level of its mipmaps must blend into purple.
+        image.picture = Picture([columns, rows] {
+            Pixels pixels = Pixels::Blank(columns, rows);
+            for (int i = 0; i < columns * rows; ++i)
+                std::ranges::copy(i % columns % 2 ? std::array<std::uint8_t, 4>{0, 0, 255, 255}
+                                                  : std::array<std::uint8_t, 4>{255, 0, 0, 255},
+                                  &pixels.rgba[4 * i]);
+            return pixels;
+        });
+        for (const float side : {300.f, 60.f, 12.f}) {
+            rect.size = {side, side};
+            const Color seen = PixelAt(Capture(), width / 2, height / 2);
+            EXPECT_NEAR(seen.r, 0.5f, 0.1f) << columns << " x " << rows << " at " << side;
+            EXPECT_NEAR(seen.b, 0.5f, 0.1f) << columns << " x " << rows << " at " << side;
+        }
+    }
+}
+
 /// The heaps that the allocator keeps, as it reports them.
 int HeapCount() {
     char* report = nullptr;

@@ -70,6 +70,48 @@ TEST_F(BixelTest, TheDeathCameraRisesOverTheBodyButStaysBeneathWhatIsOverIt) {
     }
 }
 
+/// A wall along the z axis whose face is at x = -2, and how near the camera comes to it.
+struct WallBeside {
+    BoxCollider& wall = blocks::Box({-4, 10, 20}, {4, 20, 80});
+
+    WallBeside() { wall.object.SetLayer(layers::CamZoom); }
+    float Gap(const Bixel& bixel) const {
+        const Vec3 camera = bixel.cam->object.Position();
+        return Distance(camera, wall.WorldBounds().Nearest(camera));
+    }
+};
+
+TEST_F(BixelTest, TheCameraKeepsClearOfAWallBesideOrBehindIt) {
+    Bixel& me = PlayBixel();
+    const WallBeside beside;
+    Stand(me, {0, 0, 20});
+    for (const float turn : {10.f, 30.f, 90.f}) { // from along the wall, so that the camera swings towards it
+        SCOPED_TRACE(turn);
+        AimAt(me.CameraPosition() + Quat::Yaw(turn) * Vec3::forward * 40);
+        RunFor(1);
+        EXPECT_GT(beside.Gap(me), 1.4f);
+    }
+}
+
+TEST_F(BixelTest, TheDeathViewStaysClearOfWhatStandsBesideTheBody) {
+    Bixel& me = PlayBixel();
+    const WallBeside beside;
+    Stand(me, {-0.5f, 0, 20}); // touching the wall
+    AimAt(me.CameraPosition() + Quat::Yaw(30) * Vec3::forward * 40);
+    RunFor(1);
+    Kill(me);
+    float nearest = beside.Gap(me);
+    (void)RunUntil(
+        [&] {
+            nearest = std::min(nearest, beside.Gap(me));
+            return false;
+        },
+        8.6f);
+    EXPECT_GT(nearest, 1.4f);
+    EXPECT_GT(beside.Gap(me), 2.4f) << "where it ends";
+    EXPECT_GT(me.cam->object.Position().y, 12) << "it still looks down from on high";
+}
+
 TEST_F(BixelTest, ADeadBixelsPlayerSeesNoHealthLeftUntilTheNextLife) {
     Bixel& me = PlayBixel(0, ModeId::BixelBattle);
     const std::string none = fmt::format("0/{}", me.maxHealth), full = fmt::format("{0}/{0}", me.maxHealth);

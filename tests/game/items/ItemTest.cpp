@@ -91,6 +91,26 @@ TEST_F(ItemTest, EWhereverTheRingShowsTakesTheItem) {
         }
 }
 
+TEST_F(ItemTest, ThePromptFollowsABixelThatIsMovedAtOnceFromItemToItem) {
+    List<Vec3> spots;
+    for (int i = 0; i < 5; ++i) spots.Add(Vec3{static_cast<float>(i) * 12 - 24, 0, 20});
+    furnishArena = [&](Scene& scene) {
+        for (const Vec3 spot : spots) PlaceItem(scene, items::candyCaneSpear, spot);
+    };
+    PlayBixel();
+    for (const int to : {0, 4, 1, 3, -1, 2, 0, -1, 4, 2}) { // across the others, and off to where none lies
+        SCOPED_TRACE(to);
+        Stand(Me(), to < 0 ? Vec3{0, 0, -20} : spots[to]);
+        for (int frame = 0; frame < 6; ++frame) {
+            RunFrames(1);
+            EXPECT_EQ(Me().pickupUI->IsActive(), to >= 0) << frame;
+        }
+    }
+    Press(Key::E);
+    RunFor(0.3f);
+    EXPECT_TRUE(IsNear(Me().heldItem->object.Position(), Me().object.Position(), 3)) << "the one where it stands";
+}
+
 TEST_F(ItemTest, PresentGivesATimedPowerUpAndComesBack) {
     PlayWith(items::presentBox);
     ASSERT_TRUE(WalkTo(ahead, 1));

@@ -162,7 +162,7 @@ TEST_F(MouseLookTest, OnlyABixelsCameraReactsToWalls) {
 
     look->isSanta = false;
     RunFor(1);
-    EXPECT_TRUE(IsNear(look->cam->object.Position(), {0, 0, -4.5}, 0.05f));
+    EXPECT_TRUE(IsNear(look->cam->object.Position(), {0, 0, -3.5}, 0.05f)) << "with room before the wall's face";
     wall.Destroy();
     RunFor(1);
     EXPECT_TRUE(IsNear(look->cam->object.Position(), {}));

@@ -4,7 +4,11 @@
 #include "engine/input/InputActions.h"
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/bots/playable/AIPlayableCharacter.h"
 #include "game/match/input/ActionNames.h"
 #include "game/match/solo/Objectives.h"
 #include "game/screens/statistics/StatsMenu.h"
@@ -12,6 +16,60 @@
 
 namespace tolvenar {
 namespace {
+
+struct Triangle {
+    Vec3 a, b, c;
+};
+
+/// What is drawn of the scenery built on the spot, in the world.
+std::vector<Triangle> SceneryDrawnAt(Vec3 spot) {
+    std::vector<Triangle> drawn;
+    for (const auto& part : World::FindAll<MeshRenderer>()) {
+        const Ref<SceneObject> site = part->object.Parent();
+        if (!site || !part->mesh || site->name != "Site" || (site->Position() - spot).Flat().Length() > 0.01f) continue;
+        const auto corner = [&](std::uint32_t index) {
+            return part->object.ToWorld(part->mesh->vertices[index].position);
+        };
+        const auto& indices = part->mesh->indices;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            drawn.push_back({corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2])});
+    }
+    return drawn;
+}
+
+Vec3 NearestOn(const Triangle& triangle, Vec3 point) {
+    const auto& [a, b, c] = triangle;
+    const Vec3 ab = b - a, ac = c - a, ap = point - a, bp = point - b, cp = point - c;
+    const float d1 = Dot(ab, ap), d2 = Dot(ac, ap), d3 = Dot(ab, bp), d4 = Dot(ac, bp), d5 = Dot(ab, cp),
+                d6 = Dot(ac, cp);
+    if (d1 <= 0 && d2 <= 0) return a;
+    if (d3 >= 0 && d4 <= d3) return b;
+    if (d6 >= 0 && d5 <= d6) return c;
+    const float vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    if (va <= 0 && d4 >= d3 && d5 >= d6) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    return a + ab * (vb / (va + vb + vc)) + ac * (vc / (va + vb + vc));
+}
+
+float DistanceFrom(const std::vector<Triangle>& surface, Vec3 point) {
+    float nearest = 1e30f;
+    for (const Triangle& triangle : surface)
+        if (Cross(triangle.b - triangle.a, triangle.c - triangle.a).Length() > 1e-6f)
+            nearest = std::min(nearest, Distance(point, NearestOn(triangle, point)));
+    return nearest;
+}
+
+/// How often the surface wraps round the point: about one inside a closed shape, and none outside.
+float Winding(const std::vector<Triangle>& surface, Vec3 point) {
+    double angle = 0; // the solid angle that the surface fills, seen from the point
+    for (const Triangle& triangle : surface) {
+        const Vec3 a = triangle.a - point, b = triangle.b - point, c = triangle.c - point;
+        const float la = a.Length(), lb = b.Length(), lc = c.Length();
+        angle += 2 * std::atan2(Dot(a, Cross(b, c)), la * lb * lc + Dot(a, b) * lc + Dot(b, c) * la + Dot(c, a) * lb);
+    }
+    return static_cast<float>(std::abs(angle) / (4 * std::numbers::pi));
+}
 
 class TutorialTest : public PlayTest {
 protected:
@@ -21,6 +79,15 @@ protected:
         return *(santa ? tutorial.santaObjectives : tutorial.objectives)[tutorial.CurrentObjective()];
     }
     static Vec3 Place() { return StepObject().Position(); }
+    /// Whether the card shows an arrow, or the marker, that tells the way to the step's goal.
+    static bool ShowsTheWay() {
+        const Tutorial& tutorial = *Tutorial::instance;
+        const bool santa = Manager().tutorialType == "Santa";
+        const SceneObject& card =
+            *(santa ? tutorial.santaMobileHelpTexts : tutorial.mobileHelpTexts)[tutorial.CurrentObjective()];
+        return std::ranges::any_of(
+            card.Children(), [](const Ref<SceneObject>& part) { return part->name == "Arrow" && part->IsActive(); });
+    }
 
     void AwaitFirstStep() {
         Await([] { return Shows("Welcome!") && Menu().IsShown(MenuManager::INGAME); }, "the welcome");
@@ -145,6 +212,68 @@ INSTANTIATE_TEST_SUITE_P(Sides, TutorialTargetTest,
                          testing::Values(Vec3{0, 0, -14}, Vec3{0, 0, 13}, Vec3{-13, 0, 0}, Vec3{13, 0, 0},
                                          Vec3{8, 0, -14}));
 
+TEST_F(TutorialTest, ASantaWhoWalksIntoAFirHasNoBranchOrBaubleBeforeHisEyes) {
+    constexpr float clearance = 3; // nearer than this, a branch or a bauble fills the view
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Santa Tutorial");
+    AwaitFirstStep();
+    // The Christmas tree from three sides, and every other fir from the south.
+    List<std::pair<Vec3, Vec3>> walks; // to the trunk, from
+    for (const Vec3 from : {Vec3{0, 0, -28}, {28, 0, 0}, {-20, 0, -20}})
+        walks.Add({tutorial::tree, tutorial::tree + from});
+    for (const Vec2 fir : tutorial::firs) walks.Add({{fir.x, 0, fir.y}, {fir.x, 0, fir.y - 28}});
+    for (const auto& [trunk, from] : walks) {
+        SCOPED_TRACE(testing::PrintToString(trunk));
+        const std::vector<Triangle> tree = SceneryDrawnAt(trunk);
+        ASSERT_FALSE(tree.empty());
+        Stand(*Human(), from);
+        RunFor(0.3f);
+        AimAt(trunk.WithY(Human()->CameraPosition().y));
+        Hold(Key::W);
+        float nearest = 1e30f, deepest = 0, closest = 1e30f; // to the tree, how far in, to the trunk
+        (void)RunUntil(
+            [&] {
+                const Vec3 eye = Human()->CameraPosition();
+                nearest = std::min(nearest, DistanceFrom(tree, eye));
+                deepest = std::max(deepest, Winding(tree, eye));
+                closest = std::min(closest, (eye - trunk).Flat().Length());
+                return false;
+            },
+            1.2f);
+        Release(Key::W);
+        EXPECT_LT(closest, (from - trunk).Flat().Length() - 5) << "he walked up to it";
+        EXPECT_LT(deepest, 0.5f) << "his eyes went into it";
+        EXPECT_GT(nearest, clearance);
+    }
+}
+
+TEST_F(TutorialTest, ABixelsCameraStaysOutOfTheBranchesOverIt) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    AwaitFirstStep();
+    for (const Vec3 trunk : {tutorial::tree, Vec3{tutorial::firs[5].x, 0, tutorial::firs[5].y}})
+        for (const float yaw : {0.f, 120.f, 240.f}) {
+            SCOPED_TRACE(testing::PrintToString(trunk) + fmt::format(" at {} degrees", yaw));
+            const std::vector<Triangle> tree = SceneryDrawnAt(trunk);
+            const Vec3 under = trunk + Quat::Yaw(yaw) * Vec3::forward * 6;
+            Stand(*Human(), under);
+            AimAt(under + Quat::Yaw(yaw) * Vec3::forward * 3); // looking down, so the camera rises behind
+            float nearest = 1e30f, deepest = 0;
+            (void)RunUntil(
+                [&] {
+                    const Vec3 camera = Human()->cam->object.Position();
+                    nearest = std::min(nearest, DistanceFrom(tree, camera));
+                    deepest = std::max(deepest, Winding(tree, camera));
+                    return false;
+                },
+                1);
+            EXPECT_LT(deepest, 0.5f) << "the camera went into it";
+            EXPECT_GT(nearest, 1);
+        }
+}
+
 TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {
     LaunchToTitle();
     Click("Tutorial");
@@ -156,6 +285,46 @@ TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {
     Click("Leave Match");
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == GameManager::MENU_SCENE; }));
     RunFor(1); // the glade's steps play on while the menu loads, and must not trip over the gone Bixel
+}
+
+/// The hunted Bixel is a bot like any other, but it keeps to the green, and not off behind the houses or into the
+/// woods; and when it closes in, it stops at the Santa's boots instead of shoving him across the glade.
+TEST_F(TutorialTest, TheHuntedBixelKeepsToTheGreenAndLeavesTheSantaWhereHeStands) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Santa Tutorial");
+    AwaitFirstStep();
+    PlaySantaStepsBeforeTheHunt();
+    const Ref<Bixel> prey = StepObject().Get<BixelSpawnObjective>()->myBixel;
+    const Vec3 green = Place(), stand = Human()->object.Position();
+    float farthest = 0; // from both the green and the Santa, whom it may close in on
+    for (int sample = 0; sample < 120 && prey; ++sample) {
+        RunFor(0.25f);
+        const Vec3 at = prey->object.Position().Flat();
+        farthest = std::max(farthest, std::min(Distance(at, green.Flat()), Distance(at, stand.Flat())));
+    }
+    EXPECT_LT(farthest, 24);
+
+    AIPlayableCharacter& driver = *prey->object.Get<AIPlayableCharacter>();
+    driver.kiteChance = 0;
+    driver.SetSpecificState(AIPlayableCharacter::FOLLOW);
+    const Vec3 still = Human()->object.Position();
+    RunFor(12);
+    EXPECT_LT(Distance(Human()->object.Position().Flat(), still.Flat()), 1);
+}
+
+/// A goal that lies under the bottom of the view, as a Bixel at a Santa's feet does, is marked there.
+TEST_F(TutorialTest, AGoalUnderTheViewIsMarked) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Santa Tutorial");
+    AwaitFirstStep();
+    RunFor(0.3f);
+    AimAt(Place());
+    EXPECT_FALSE(ShowsTheWay()) << "the goal is in plain view";
+    AimAt(Place() + Vec3::up * 60);
+    RunFor(0.1f);
+    EXPECT_TRUE(ShowsTheWay());
 }
 
 TEST_F(TutorialTest, TheHelpNamesTheBindingsOfTheDeviceInUse) {

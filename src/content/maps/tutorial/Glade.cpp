@@ -55,8 +55,7 @@ void Woods(const Site& glade) {
         const Vec3 at = Quat::Yaw(yaw) * Vec3{0, 0, gladeRadius + rng.Range(2.f, 44.f)};
         Fir(glade.At(at.WithY(GroundHeight(at.x, at.z)), yaw * 3), rng.Range(26.f, 46.f));
     }
-    for (const Vec2 at : {Vec2{-34, -72}, {40, -66}, {-62, -44}, {70, -36}, {-84, -12}, {-36, 98}, {40, 98}})
-        Fir(glade.At({at.x, 0, at.y}, at.x), rng.Range(24.f, 34.f));
+    for (const Vec2 at : firs) Fir(glade.At({at.x, 0, at.y}, at.x), rng.Range(24.f, 34.f));
     for (const Vec2 at : {Vec2{-22, -88}, {26, -44}, {-48, -22}, {62, -10}, {-88, 52}})
         Rock(glade.At({at.x, 0, at.y}, at.y * 9), {rng.Range(4.f, 6.f), 4, 4}, steel, snow);
 }

@@ -9,6 +9,8 @@ namespace tolvenar::tutorial {
 inline constexpr float gladeRadius = 112;
 inline constexpr Vec3 bixelSpawn{0, 2.2f, -84}, santaSpawn{0, 7.8f, 22};
 inline constexpr Vec3 tree{0, 0, 90};
+/// The other firs inside the glade, by x and z.
+inline constexpr Vec2 firs[] = {{-34, -72}, {40, -66}, {-62, -44}, {70, -36}, {-84, -12}, {-36, 98}, {40, 98}};
 
 // The Bixel's course, by where each goal stands.
 inline constexpr Vec3 gateway{0, 0, -58}, parcelTop{0, 5, -36}, towerTop{-24, 14, -10}, crossroads{8, 0, -10},

@@ -1,5 +1,7 @@
 #include "engine/render/effects/EffectAtlas.h"
 
+#include "engine/core/Parallel.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -169,12 +171,16 @@ Region RegionOf(Stripe stripe) {
 
 Pixels Paint() {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255); };
-    Pixels pixels{width, height};
-    for (int y = 0; y < height; ++y)
+    Pixels pixels = Pixels::Blank(width, height);
+    // A row each, on all cores: the first frame with a particle in it waits for the whole atlas.
+    InParallel(height, [&](std::size_t row) {
+        const int y = static_cast<int>(row);
         for (int x = 0; x < width; ++x) {
             const auto [alpha, shade] = PaintAt(x, y);
-            pixels.rgba.insert(pixels.rgba.end(), {byte(shade), byte(shade), byte(shade), byte(alpha)});
+            std::ranges::copy(std::array{byte(shade), byte(shade), byte(shade), byte(alpha)},
+                              &pixels.rgba[4 * (static_cast<std::size_t>(y) * width + x)]);
         }
+    });
     return pixels;
 }
 

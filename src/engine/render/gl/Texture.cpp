@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace tolvenar {
 namespace {
 
@@ -28,6 +31,34 @@ Pixels Premultiplied(Pixels pixels) {
     return pixels;
 }
 
+int BytesPerTexel(Texture::Format format) {
+    switch (format) {
+    case Texture::Format::Rgba: return 4;
+    case Texture::Format::Red: return 1;
+    default: return 0;
+    }
+}
+
+/// The next smaller level of a mipmap chain, each texel the average of the two by two below it. An odd last row or
+/// column counts twice in the texels along its edge.
+std::vector<std::uint8_t> HalfSize(const std::uint8_t* texels, int width, int height, int bytes) {
+    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * bytes);
+    const auto at = [&](int x, int y, int channel) {
+        return texels[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * bytes +
+                      channel];
+    };
+    for (int y = 0; y < halfHeight; ++y)
+        for (int x = 0; x < halfWidth; ++x)
+            for (int channel = 0; channel < bytes; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                half[(static_cast<std::size_t>(y) * halfWidth + x) * bytes + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return half;
+}
+
 } // namespace
 
 Texture::Texture(int width, int height, const void* bytes, Options options)
@@ -46,7 +77,23 @@ Texture::Texture(int width, int height, const void* bytes, Options options)
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (options.format == Format::Shadow)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    RefreshMipmaps();
+    // The rasteriser would compile a program of its own to make the levels, which costs more than making them here.
+    if (const int bytesPerTexel = BytesPerTexel(options.format); bytes && options.mipmaps && bytesPerTexel > 0)
+        UploadLevels(static_cast<const std::uint8_t*>(bytes), bytesPerTexel);
+    else
+        RefreshMipmaps();
+}
+
+void Texture::UploadLevels(const std::uint8_t* texels, int bytesPerTexel) {
+    const Layout layout = LayoutOf(options.format);
+    std::vector<std::uint8_t> level;
+    for (int depth = 1, levelWidth = width, levelHeight = height; levelWidth > 1 || levelHeight > 1; ++depth) {
+        level = HalfSize(level.empty() ? texels : level.data(), levelWidth, levelHeight, bytesPerTexel);
+        levelWidth = std::max(levelWidth / 2, 1);
+        levelHeight = std::max(levelHeight / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, depth, layout.stored, levelWidth, levelHeight, 0, layout.channels, layout.type,
+                     level.data());
+    }
 }
 
 Texture& Texture::Of(const Picture& picture, Options options) {

@@ -41,6 +41,8 @@ public:
     bool IsStale() const { return texture.IsStale(); }
 
 private:
+    void UploadLevels(const std::uint8_t* texels, int bytesPerTexel);
+
     GpuObject texture{GpuObject::Kind::Texture};
     int width, height;
     Options options;

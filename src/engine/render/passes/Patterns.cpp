@@ -1,5 +1,7 @@
 #include "engine/render/passes/Patterns.h"
 
+#include "engine/core/Parallel.h"
+
 namespace tolvenar {
 namespace {
 
@@ -142,14 +144,19 @@ Mark MarkOf(Pattern pattern, float u, float v) {
     return {};
 }
 
+/// Painted by all cores, a band of rows each, as the first frames that show one wait for it.
 Picture Tile(std::function<Mark(float, float)> markAt) {
     return Picture([markAt = std::move(markAt)] {
+        constexpr int bandRows = 16;
         Pixels pixels = Pixels::Blank(side, side);
-        for (int i = 0; i < side * side; ++i) {
-            const int column = i % side, row = i / side;
-            const Mark mark = markAt((column + 0.5f) / side, (row + 0.5f) / side);
-            std::ranges::copy(Color{0.5f + mark.relief / 2, mark.paint, mark.glitter}.Bytes(), &pixels.rgba[4 * i]);
-        }
+        InParallel(side / bandRows, [&](std::size_t band) {
+            const int first = static_cast<int>(band) * bandRows * side;
+            for (int i = first; i < first + bandRows * side; ++i) {
+                const int column = i % side, row = i / side;
+                const Mark mark = markAt((column + 0.5f) / side, (row + 0.5f) / side);
+                std::ranges::copy(Color{0.5f + mark.relief / 2, mark.paint, mark.glitter}.Bytes(), &pixels.rgba[4 * i]);
+            }
+        });
         return pixels;
     });
 }

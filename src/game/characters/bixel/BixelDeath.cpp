@@ -34,12 +34,13 @@ constexpr KillRules killRules{.score = 100,
 constexpr Vec3 parkingSpot{0, -1000, 0};
 constexpr float corpseTime = 16; // seconds until the body is parked
 constexpr float deathCameraHeight = 15;
-constexpr float deathCameraClearance = 1.5f; // below whatever is overhead
+constexpr float deathCameraClearance = 2.5f; // from whatever is overhead or beside it
+constexpr LayerMask deathViewWalls = layers::scenery | layers::cameraWalls;
 
 /// Where the camera looks down on the body from: high above it, but beneath any roof, table or sofa over it.
 Vec3 DeathCameraSpot(const SceneObject& body) {
     const Vec3 from = body.Position();
-    const auto roof = Physics::Raycast(from, Vec3::up, deathCameraHeight, layers::scenery, Triggers::Ignore);
+    const auto roof = Physics::Raycast(from, Vec3::up, deathCameraHeight, deathViewWalls, Triggers::Ignore);
     const float height = roof ? std::max(roof.distance - deathCameraClearance, 0.f) : deathCameraHeight;
     return from + Vec3::up * height;
 }
@@ -145,7 +146,8 @@ Routine Bixel::DeathAnim() {
     // The camera drifts up, slowly at first, and looks down on the body.
     SceneObject& eye = cam->object;
     for (float t = 0; t < 0.8f && dead && !disableDead; t += 0.1f * Time::Delta()) {
-        eye.SetPosition(Lerp(eye.Position(), DeathCameraSpot(object), t));
+        eye.SetPosition(
+            AwayFromWalls(Lerp(eye.Position(), DeathCameraSpot(object), t), deathCameraClearance, deathViewWalls));
         const Quat down = Quat::LookRotation(object.Position() - eye.Position(), object.Forward());
         if (t < 0.15f) eye.SetRotation(Lerp(eye.Rotation(), down, 4 * t));
         co_await NextFrame();

@@ -18,10 +18,25 @@ constexpr float turnRate = 20, pullInRate = 12, returnRate = 14;
 
 constexpr float wallRayLength = 9;
 constexpr float wallClearance = 0.5f;
+constexpr float sideClearance = 1.5f;   // for a Bixel's camera, from walls on every side
 constexpr float crawlPitch = -20;       // degrees
 constexpr float crawlBlendTime = 0.25f; // seconds
 
 } // namespace
+
+Vec3 AwayFromWalls(Vec3 spot, float clearance, LayerMask layers) {
+    Vec3 kept = spot;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            for (int z = -1; z <= 1; ++z) {
+                const Vec3 way(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+                if (way == Vec3{}) continue;
+                // Each wall met is a plane to keep clear of, so that a wall that many rays meet pushes once.
+                if (const auto wall = Physics::Raycast(spot, way, clearance, layers, Triggers::Ignore))
+                    kept += wall.normal * std::max(0.f, clearance - Dot(kept - wall.point, wall.normal));
+            }
+    return kept;
+}
 
 void MouseLook::OnStart() {
     m_CharacterTargetRot = character->Rotation();
@@ -67,12 +82,18 @@ void MouseLook::KeepCameraOutOfWalls() {
     SceneObject& view = cam->object;
     const Vec3 origin = cameraPoint->Position() + Vec3::down;
     const float reach = std::max(wallRayLength, -camStartPosition.z); // a rider's camera is further back
-    if (const auto wall = Physics::Raycast(origin, -view.Forward(), reach, layers::CamZoom)) {
+    if (const auto wall = Physics::Raycast(origin, -view.Forward(), reach, layers::cameraWalls)) {
         const Vec3 clear = wall.point + Vec3::up + cameraPoint->Forward() * wallClearance;
         view.SetPosition(Lerp(view.Position(), clear, Time::Delta() * pullInRate));
     } else {
         view.SetLocalPosition(Lerp(view.LocalPosition(), camStartPosition, Time::Delta() * returnRate));
     }
+    // Never behind or inside what stands between it and the pivot, such as a roof or branches over the character.
+    const float clearance = sideClearance * reach / wallRayLength;
+    Vec3 spot = view.Position();
+    if (const auto wall = Physics::Linecast(cameraPoint->Position(), spot, layers::cameraWalls, Triggers::Ignore))
+        spot = wall.point + wall.normal * clearance;
+    view.SetPosition(AwayFromWalls(spot, clearance, layers::cameraWalls));
 }
 
 void MouseLook::OnAfterFrame() {

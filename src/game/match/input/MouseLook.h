@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
 
 namespace tolvenar {
 
 class Camera;
+
+/// The spot moved away from whatever of `layers` lies nearer to it than `clearance`, on any side, so that a camera
+/// there has no wall pressed against its face. A spot inside a solid is not moved out of it.
+Vec3 AwayFromWalls(Vec3 spot, float clearance, LayerMask layers);
 
 /// Turns a character and its camera with the look input, keeps a Bixel's camera out of walls, and locks the cursor.
 class MouseLook : public Component {
