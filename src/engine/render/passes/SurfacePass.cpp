@@ -150,7 +150,7 @@ void SurfacePass::FindSpots(const Lighting& lighting) {
 void SurfacePass::SetSpots(Shader& shader, std::string_view array, std::string_view count, std::span<const Spot> spots,
                            std::size_t most, const Bounds& bounds) {
     std::array<std::uint32_t, 3 * std::max(mostBlobs, mostLamps)> words;
-    std::ranges::copy(SpotWords({}, 1, 0), words.begin()); // the shader always reads one
+    std::ranges::copy(SpotWords({}, 1, 0), words.begin()); // the array is never sent empty
     std::size_t used = 0;
     for (const Spot& spot : spots) {
         if (used == 3 * most) break;
