@@ -5,6 +5,7 @@
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/input/ActionNames.h"
 #include "game/match/solo/Objectives.h"
 #include "game/screens/statistics/StatsMenu.h"
@@ -52,11 +53,15 @@ protected:
         RunFor(0.4f);
     }
 
-    void PlayBixelStepsBeforeTheAttack() {
+    void PlayBixelStepsBeforeTheClimb() {
         AwaitFirstStep();
         Pass("First steps", [this] { WalkTo(Place()); });
         Pass("Jump", [this, top = tutorial::parcelTop] { WalkTo(top, 13), HopTowards(top); }, 3);
         WalkTo(tutorial::towerTop + Quat::Yaw(tutorial::towerYaw) * Vec3::forward * 16);
+    }
+
+    void PlayBixelStepsBeforeTheAttack() {
+        PlayBixelStepsBeforeTheClimb();
         Pass("Climb", [this] { HopTowards(tutorial::towerTop); }, 6);
         Pass("Dash", [this] { Press(Key::LeftShift), WalkTo(tutorial::crossroads); }, 2);
         Pass("Hide", [this] { WalkTo(Place()); });
@@ -144,6 +149,28 @@ TEST_P(TutorialTargetTest, OneChipFromBesideTheDeckHitsTheTarget) {
 INSTANTIATE_TEST_SUITE_P(Sides, TutorialTargetTest,
                          testing::Values(Vec3{0, 0, -14}, Vec3{0, 0, 13}, Vec3{-13, 0, 0}, Vec3{13, 0, 0},
                                          Vec3{8, 0, -14}));
+
+/// A first-timer who lets go of the lowest bar with Space alone drops back to the foot of the tower, and tries again:
+/// once the Bixel has stood on the ground, the bar it let go of catches it as the first time did.
+TEST_F(TutorialTest, TheBarThatWasLetGoOfCatchesTheNextLeapFromTheGround) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    PlayBixelStepsBeforeTheClimb();
+    const Bixel& me = *Human().As<Bixel>();
+    const auto catchTheBar = [&] {
+        for (int leap = 0; leap < 6 && !me.climbing; ++leap) HopTowards(tutorial::towerTop);
+        return me.climbing;
+    };
+    ASSERT_TRUE(catchTheBar());
+    const float lowest = me.object.Position().y;
+    RunFor(0.5f);
+    Press(Key::Space); // no direction: no flip, no push
+    ASSERT_TRUE(RunUntil([&] { return !me.climbing && me.rbMove->grounded; }, 3));
+    RunFor(0.3f);
+    ASSERT_TRUE(catchTheBar()) << "the bar let go of stays out of reach";
+    EXPECT_NEAR(me.object.Position().y, lowest, 1) << "the same, lowest bar";
+}
 
 TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {
     LaunchToTitle();
