@@ -172,6 +172,26 @@ TEST_F(TutorialTest, TheBarThatWasLetGoOfCatchesTheNextLeapFromTheGround) {
     EXPECT_NEAR(me.object.Position().y, lowest, 1) << "the same, lowest bar";
 }
 
+/// A first-timer runs at the tower wherever the way left the Bixel, and slides along the wall as it leaps: wherever
+/// along the face with the bars it stands, a leap at the face catches a bar.
+class TutorialBarsTest : public TutorialTest, public testing::WithParamInterface<float> {};
+
+TEST_P(TutorialBarsTest, ALeapAtTheFaceCatchesABarWhereverAlongItTheBixelStands) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    PlayBixelStepsBeforeTheClimb();
+    const Pose tower{tutorial::towerTop.Flat(), Quat::Yaw(tutorial::towerYaw)};
+    Bixel& me = *Human().As<Bixel>();
+    Stand(me, tower.ToWorld({GetParam(), 0, 14}));
+    RunFor(0.3f);
+    for (int leap = 0; leap < 3 && !me.climbing; ++leap) HopTowards(tower.ToWorld({GetParam(), 0, 0}));
+    EXPECT_TRUE(me.climbing);
+}
+
+// Across the face, which is 16 wide.
+INSTANTIATE_TEST_SUITE_P(Along, TutorialBarsTest, testing::Values(-6.f, -3.f, 0.f, 3.f, 6.f));
+
 TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {
     LaunchToTitle();
     Click("Tutorial");
