@@ -173,7 +173,7 @@ TEST_F(TutorialTest, TheBarThatWasLetGoOfCatchesTheNextLeapFromTheGround) {
 }
 
 /// A first-timer runs at the tower wherever the way left the Bixel, and slides along the wall as it leaps: wherever
-/// along the face with the bars it stands, a leap at the face catches a bar.
+/// along the face with the bars it stands, a leap at the face catches a bar, and the climb from there ends the step.
 class TutorialBarsTest : public TutorialTest, public testing::WithParamInterface<float> {};
 
 TEST_P(TutorialBarsTest, ALeapAtTheFaceCatchesABarWhereverAlongItTheBixelStands) {
@@ -186,11 +186,25 @@ TEST_P(TutorialBarsTest, ALeapAtTheFaceCatchesABarWhereverAlongItTheBixelStands)
     Stand(me, tower.ToWorld({GetParam(), 0, 14}));
     RunFor(0.3f);
     for (int leap = 0; leap < 3 && !me.climbing; ++leap) HopTowards(tower.ToWorld({GetParam(), 0, 0}));
-    EXPECT_TRUE(me.climbing);
+    ASSERT_TRUE(me.climbing);
+    Pass("Climb", [this] { Hold(Key::W), Press(Key::Space), RunFor(0.6f), Release(Key::W); }, 4);
 }
 
 // Across the face, which is 16 wide.
 INSTANTIATE_TEST_SUITE_P(Along, TutorialBarsTest, testing::Values(-6.f, -3.f, 0.f, 3.f, 6.f));
+
+/// A flip off a side column lands the climber near an edge of the top, or carries it over the top: anywhere up
+/// there ends the step, not only the middle under the ring.
+TEST_P(TutorialBarsTest, ReachingTheTopOverASideColumnEndsTheStep) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    PlayBixelStepsBeforeTheClimb();
+    const Pose tower{tutorial::towerTop.Flat(), Quat::Yaw(tutorial::towerYaw)};
+    const Vec3 spot = tower.ToWorld({GetParam(), tutorial::towerTop.y + 2, 6.5f});
+    RunFor(0.3f);
+    Pass("Climb", [&] { Stand(*Human(), spot); });
+}
 
 TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {
     LaunchToTitle();
