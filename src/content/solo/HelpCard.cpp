@@ -15,6 +15,7 @@ namespace tolvenar {
 namespace {
 
 constexpr float keyHeight = 54, keyMargin = 18;
+constexpr float underfootHeight = 0.3f; // of the window, for the marker of a goal below the screen: clear of the HUD
 
 std::string TouchName(std::string_view action) {
     using namespace actions;
@@ -70,7 +71,8 @@ public:
 
 /// Tells the way to the step's goal: an arrow at the side while the goal is off the screen, and a marker over it while
 /// a wall or hill hides its pointer. A pointer high above, under the card or over the top of the screen, gets the
-/// marker just below the card instead.
+/// marker just below the card instead; one under the bottom of the screen, a Bixel at a Santa's feet say, gets it
+/// low on the screen, above the controls.
 class WayHint : public Component {
 public:
     Ref<SceneObject> goal, card, left, right, ahead;
@@ -91,13 +93,16 @@ public:
         const bool overhead =
             inView &&
             (spot.y >= window.max.y || (spot.y >= covered.min.y && spot.x >= covered.min.x && spot.x < covered.max.x));
-        const bool hidden = inView && !overhead &&
+        const bool underfoot = inView && !overhead && spot.y < window.min.y;
+        const bool hidden = inView && !overhead && !underfoot &&
                             Physics::Linecast(camera->object.Position(), destination, layers::ground, Triggers::Ignore);
-        ahead->SetActive(overhead || hidden);
+        ahead->SetActive(overhead || underfoot || hidden);
+        const float margin = UiRect::FrameOf(*ahead).OnScreen().Size().y * 0.75f;
+        const float x = std::clamp(spot.x, window.min.x + margin, window.max.x - margin);
         if (overhead) {
-            const float below = UiRect::FrameOf(*ahead).OnScreen().Size().y * 0.75f;
-            ahead->Get<UiRect>()->SetScreenPosition(
-                {std::clamp(spot.x, window.min.x + below, window.max.x - below), covered.min.y - below});
+            ahead->Get<UiRect>()->SetScreenPosition({x, covered.min.y - margin});
+        } else if (underfoot) {
+            ahead->Get<UiRect>()->SetScreenPosition({x, window.min.y + window.Size().y * underfootHeight});
         } else if (hidden) {
             ahead->Get<UiRect>()->SetScreenPosition({spot.x, spot.y});
         }

@@ -12,9 +12,10 @@ constexpr float leapTime = 1, leapHeight = 3;
 
 } // namespace
 
-std::optional<Vec3> FindWanderPoint(const NavAgent& agent, float range, float searchRadius) {
+std::optional<Vec3> FindWanderPoint(const NavAgent& agent, float range, float searchRadius,
+                                    std::optional<Vec3> around) {
     for (int i = 0; i < wanderTries; ++i) {
-        const Vec3 spot = agent.object.Position() + Random::InsideUnitSphere() * range;
+        const Vec3 spot = around.value_or(agent.object.Position()) + Random::InsideUnitSphere() * range;
         if (const auto point = Navigation::Sample(spot, searchRadius, agent.size)) return point;
     }
     return {};

@@ -11,8 +11,9 @@ class NavAgent;
 
 // How bots and creatures alike get about.
 
-/// A random point of the mesh: within `searchRadius` of a spot within `range` of the agent.
-std::optional<Vec3> FindWanderPoint(const NavAgent& agent, float range, float searchRadius);
+/// A random point of the mesh: within `searchRadius` of a spot within `range` of `around`, by default the agent.
+std::optional<Vec3> FindWanderPoint(const NavAgent& agent, float range, float searchRadius,
+                                    std::optional<Vec3> around = {});
 /// Where the agent's object would stand on the nearest part of the mesh.
 std::optional<Vec3> NearestStand(const NavAgent& agent);
 /// Any living character of another team; absent when there is none.

@@ -5,6 +5,7 @@
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/bots/playable/AIPlayableCharacter.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/input/ActionNames.h"
 #include "game/match/solo/Objectives.h"
@@ -22,6 +23,15 @@ protected:
         return *(santa ? tutorial.santaObjectives : tutorial.objectives)[tutorial.CurrentObjective()];
     }
     static Vec3 Place() { return StepObject().Position(); }
+    /// Whether the card shows an arrow, or the marker, that tells the way to the step's goal.
+    static bool ShowsTheWay() {
+        const Tutorial& tutorial = *Tutorial::instance;
+        const bool santa = Manager().tutorialType == "Santa";
+        const SceneObject& card =
+            *(santa ? tutorial.santaMobileHelpTexts : tutorial.mobileHelpTexts)[tutorial.CurrentObjective()];
+        return std::ranges::any_of(
+            card.Children(), [](const Ref<SceneObject>& part) { return part->name == "Arrow" && part->IsActive(); });
+    }
 
     void AwaitFirstStep() {
         Await([] { return Shows("Welcome!") && Menu().IsShown(MenuManager::INGAME); }, "the welcome");
@@ -217,6 +227,46 @@ TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {
     Click("Leave Match");
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == GameManager::MENU_SCENE; }));
     RunFor(1); // the glade's steps play on while the menu loads, and must not trip over the gone Bixel
+}
+
+/// The hunted Bixel is a bot like any other, but it keeps to the green, and not off behind the houses or into the
+/// woods; and when it closes in, it stops at the Santa's boots instead of shoving him across the glade.
+TEST_F(TutorialTest, TheHuntedBixelKeepsToTheGreenAndLeavesTheSantaWhereHeStands) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Santa Tutorial");
+    AwaitFirstStep();
+    PlaySantaStepsBeforeTheHunt();
+    const Ref<Bixel> prey = StepObject().Get<BixelSpawnObjective>()->myBixel;
+    const Vec3 green = Place(), stand = Human()->object.Position();
+    float farthest = 0; // from both the green and the Santa, whom it may close in on
+    for (int sample = 0; sample < 120 && prey; ++sample) {
+        RunFor(0.25f);
+        const Vec3 at = prey->object.Position().Flat();
+        farthest = std::max(farthest, std::min(Distance(at, green.Flat()), Distance(at, stand.Flat())));
+    }
+    EXPECT_LT(farthest, 24);
+
+    AIPlayableCharacter& driver = *prey->object.Get<AIPlayableCharacter>();
+    driver.kiteChance = 0;
+    driver.SetSpecificState(AIPlayableCharacter::FOLLOW);
+    const Vec3 still = Human()->object.Position();
+    RunFor(12);
+    EXPECT_LT(Distance(Human()->object.Position().Flat(), still.Flat()), 1);
+}
+
+/// A goal that lies under the bottom of the view, as a Bixel at a Santa's feet does, is marked there.
+TEST_F(TutorialTest, AGoalUnderTheViewIsMarked) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Santa Tutorial");
+    AwaitFirstStep();
+    RunFor(0.3f);
+    AimAt(Place());
+    EXPECT_FALSE(ShowsTheWay()) << "the goal is in plain view";
+    AimAt(Place() + Vec3::up * 60);
+    RunFor(0.1f);
+    EXPECT_TRUE(ShowsTheWay());
 }
 
 TEST_F(TutorialTest, TheHelpNamesTheBindingsOfTheDeviceInUse) {

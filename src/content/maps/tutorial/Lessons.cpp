@@ -124,7 +124,8 @@ List<Lesson> SantaLessons() {
         {{"The hunt",
           "Shoot it or eat it! Four snacks fill your ultimate.",
           {{rightClick, "Grab"}, {ultimate, "Ultimate"}}},
-         {44, 2, 36},
+         // On the green, clear of the houses.
+         {24, 2, 40},
          [](SceneObject& step) { step.Add<BixelSpawnObjective>(); }},
         {{"Back to work", "Go and take the present on the big peppermint.", {{rightClick, "Pick up"}}},
          {0, 2.4f, 36},

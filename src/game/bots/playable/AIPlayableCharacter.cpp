@@ -1,6 +1,7 @@
 #include "game/bots/playable/AIPlayableCharacter.h"
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/bots/BotNavigation.h"
 #include "game/characters/Character.h"
@@ -15,6 +16,12 @@ constexpr float longestFall = 3;       // seconds
 /// A fight in which neither side gives way, against a tough creature say, is carried on on the move after this long.
 constexpr float longestStandOff = 8; // seconds
 constexpr float standOffRadius = 3;
+constexpr float bodyGap = 0.5f; // left between two bodies when a bot has closed in
+
+float BodyRadius(const SceneObject& character) {
+    const Ref<CapsuleCollider> body = character.Get<CapsuleCollider>();
+    return body ? body->WorldBounds().Size().x / 2 : 0;
+}
 
 } // namespace
 
@@ -114,7 +121,7 @@ void AIPlayableCharacter::Wander() {
 }
 
 void AIPlayableCharacter::NewWanderPoint() {
-    const auto point = FindWanderPoint(*agent, wanderRange, searchRadius);
+    const auto point = FindWanderPoint(*agent, wanderRange, searchRadius, home);
     if (!point) return;
     if (agent->IsEnabled()) agent->SetDestination(*point);
     if (currentState != FOLLOW) currentState = WANDER;
@@ -134,9 +141,18 @@ void AIPlayableCharacter::Follow() {
     followTimer += Time::Delta();
     if (followTimer <= repathInterval) return;
     followTimer = 0;
-    agent->SetDestination(currentEnemy->object.Position());
+    agent->SetDestination(Approach(*currentEnemy));
     // An enemy out of reach, on a shelf or in a hole, is circled instead of stared at.
     if (agent->GetPathStatus() != PathStatus::Complete && agent->HasArrived()) kite = true;
+}
+
+// A bot that walked on into a body bigger than its stopping distance allows for, a Santa's, shoved it along before it.
+Vec3 AIPlayableCharacter::Approach(const Health& enemy) const {
+    const Vec3 there = enemy.object.Position();
+    const float shortBy = BodyRadius(enemy.object) + BodyRadius(object) + bodyGap - agent->stoppingDistance;
+    const Vec3 away = (object.Position() - there).Flat();
+    if (shortBy <= 0 || away.Length() == 0) return there;
+    return there + away.Normalized() * shortBy;
 }
 
 bool AIPlayableCharacter::HoldsGroundTooLong() {

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "net/client/Calls.h"
 
+#include <optional>
+
 namespace tolvenar {
 
 class Character;
@@ -34,6 +36,8 @@ public:
     float switchEnemyChance = 0.5f;
     float followDistance = 7.5f;
     float wanderRange = 50, searchRadius = 20;
+    /// Set, the bot roams within `wanderRange` of this spot, instead of wherever it has got to.
+    std::optional<Vec3> home;
     Ref<Collider> enemyEnterZone;
 
     Ref<Character> myChar;
@@ -75,6 +79,8 @@ protected:
     void SetFollower(Ref<Health> enemy);
     /// Rolls whether it roams round its enemy or closes in.
     void SetKiteChance() { kite = Random::Chance(kiteChance); }
+    /// Where to head for to close in on the enemy: just short of its body.
+    Vec3 Approach(const Health& enemy) const;
     void Cooldown(Attack& attack);
     /// Starts the leap when the agent has come to a link.
     void JumpAtLink();

@@ -15,6 +15,8 @@ namespace tolvenar {
 namespace {
 
 constexpr float cheerTime = 3; // seconds
+/// The hunted Bixel roams this far round its step, in the open, and not off behind the houses or into the woods.
+constexpr float huntRange = 16;
 
 void CompleteStepIf(bool done) {
     if (done) Tutorial::instance->CompleteObjective();
@@ -99,7 +101,13 @@ void SantaSpawnObjective::OnFrame() {
     CompleteStepIfStill<Santa>(mySanta, [](Santa& santa) { return santa.dead; });
 }
 
-void BixelSpawnObjective::OnStart() { myBixel = SpawnPartnerAt(object); }
+void BixelSpawnObjective::OnStart() {
+    myBixel = SpawnPartnerAt(object);
+    AIPlayableCharacter& driver = *myBixel->object.Get<AIPlayableCharacter>();
+    driver.home = object.Position();
+    driver.wanderRange = huntRange;
+    driver.searchRadius = huntRange / 4;
+}
 
 void BixelSpawnObjective::OnFrame() {
     CompleteStepIfStill<Bixel>(myBixel, [](Bixel& bixel) { return bixel.dead; });
