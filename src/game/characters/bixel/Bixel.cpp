@@ -174,6 +174,8 @@ void Bixel::OnFrame() {
     if (heldItem && !heldItem->isVehicle) RotateItem();
     if (!IsLocalHuman()) return;
     UpdateGroundedAnim();
+    // A ledge let go of is not caught again on the way past it, but a new leap from the ground may take it again.
+    if (rbMove->grounded && !climbing) lastClimbTrigger = nullptr;
     if (!interactables.empty()) UpdatePickupUI(); // one that somebody else takes says no goodbye
     if (disabled) return;
     if (!crawling) anim->SetInt(StaticStrings::WALKING, MoveDirection() != Vec3::zero && rbMove->grounded ? 1 : 0);
