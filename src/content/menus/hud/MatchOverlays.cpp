@@ -15,7 +15,7 @@ using Depth = MenuBuilder::Depth;
 void AddRespawn(const MenuBuilder& menus) {
     SceneObject& panel = menus.AddMenuPanel(MenuManager::RESPAWN, "Respawn", Depth::Overlay);
     const float height = menus.respawnEntries.empty() ? 230 : 340;
-    SceneObject& card = kit::AddCard(panel, place::At(place::center, {0, 370 - height / 2}, {520, height}));
+    SceneObject& card = kit::AddCard(panel, place::At(place::center, {0, 320 - height / 2}, {520, height}));
     Entrance::AddTo(*card.Parent());
     auto& timer = menus.managers.Add<BixelRespawnTimer>();
     timer.text2 = AddText(card, "Back in", place::Band(place::top, 0, 50), theme::Heading(46), theme::text);
