@@ -7,6 +7,7 @@
 #include "game/Layers.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Effect.h"
+#include "game/match/input/MouseLook.h"
 #include "game/match/modes/GameMode.h"
 #include "game/screens/hud/BuffIcons.h"
 #include "support/Blocks.h"
@@ -91,6 +92,17 @@ TEST_F(BixelTest, TheCameraKeepsClearOfAWallBesideOrBehindIt) {
         RunFor(1);
         EXPECT_GT(beside.Gap(me), 1.4f);
     }
+}
+
+TEST_F(BixelTest, AimWithTheCameraPulledInByAWallBehindFindsWhatStandsCloseInFront) {
+    Bixel& me = PlayBixel();
+    Stand(me, {0, 0, 20});
+    AimAt(me.CameraPosition() + Vec3::forward * 40);
+    blocks::Box({0, 10, 18}, {20, 20, 1}).object.SetLayer(layers::CamZoom); // close behind the Bixel
+    const BoxCollider& inFront = blocks::Box({0, 5, 22}, {6, 10, 1});
+    RunFor(1);
+    ASSERT_LT(me.cam->object.LocalPosition().Length(), me.mouseL->camStartPosition.Length() - 1) << "pulled in";
+    EXPECT_NEAR(me.GetHitPoint().z, inFront.WorldBounds().min.z, 0.1f);
 }
 
 TEST_F(BixelTest, TheDeathViewStaysClearOfWhatStandsBesideTheBody) {

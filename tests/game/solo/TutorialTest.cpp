@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/bots/playable/AIPlayableCharacter.h"
+#include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/input/ActionNames.h"
 #include "game/match/solo/Objectives.h"
 #include "game/screens/statistics/StatsMenu.h"
@@ -119,11 +120,15 @@ protected:
         RunFor(0.4f);
     }
 
-    void PlayBixelStepsBeforeTheAttack() {
+    void PlayBixelStepsBeforeTheClimb() {
         AwaitFirstStep();
         Pass("First steps", [this] { WalkTo(Place()); });
         Pass("Jump", [this, top = tutorial::parcelTop] { WalkTo(top, 13), HopTowards(top); }, 3);
         WalkTo(tutorial::towerTop + Quat::Yaw(tutorial::towerYaw) * Vec3::forward * 16);
+    }
+
+    void PlayBixelStepsBeforeTheAttack() {
+        PlayBixelStepsBeforeTheClimb();
         Pass("Climb", [this] { HopTowards(tutorial::towerTop); }, 6);
         Pass("Dash", [this] { Press(Key::LeftShift), WalkTo(tutorial::crossroads); }, 2);
         Pass("Hide", [this] { WalkTo(Place()); });
@@ -272,6 +277,62 @@ TEST_F(TutorialTest, ABixelsCameraStaysOutOfTheBranchesOverIt) {
             EXPECT_LT(deepest, 0.5f) << "the camera went into it";
             EXPECT_GT(nearest, 1);
         }
+}
+
+/// A first-timer who lets go of the lowest bar with Space alone drops back to the foot of the tower, and tries again:
+/// once the Bixel has stood on the ground, the bar it let go of catches it as the first time did.
+TEST_F(TutorialTest, TheBarThatWasLetGoOfCatchesTheNextLeapFromTheGround) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    PlayBixelStepsBeforeTheClimb();
+    const Bixel& me = *Human().As<Bixel>();
+    const auto catchTheBar = [&] {
+        for (int leap = 0; leap < 6 && !me.climbing; ++leap) HopTowards(tutorial::towerTop);
+        return me.climbing;
+    };
+    ASSERT_TRUE(catchTheBar());
+    const float lowest = me.object.Position().y;
+    RunFor(0.5f);
+    Press(Key::Space); // no direction: no flip, no push
+    ASSERT_TRUE(RunUntil([&] { return !me.climbing && me.rbMove->grounded; }, 3));
+    RunFor(0.3f);
+    ASSERT_TRUE(catchTheBar()) << "the bar let go of stays out of reach";
+    EXPECT_NEAR(me.object.Position().y, lowest, 1) << "the same, lowest bar";
+}
+
+/// A first-timer runs at the tower wherever the way left the Bixel, and slides along the wall as it leaps: wherever
+/// along the face with the bars it stands, a leap at the face catches a bar, and the climb from there ends the step.
+class TutorialBarsTest : public TutorialTest, public testing::WithParamInterface<float> {};
+
+TEST_P(TutorialBarsTest, ALeapAtTheFaceCatchesABarWhereverAlongItTheBixelStands) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    PlayBixelStepsBeforeTheClimb();
+    const Pose tower{tutorial::towerTop.Flat(), Quat::Yaw(tutorial::towerYaw)};
+    Bixel& me = *Human().As<Bixel>();
+    Stand(me, tower.ToWorld({GetParam(), 0, 14}));
+    RunFor(0.3f);
+    for (int leap = 0; leap < 3 && !me.climbing; ++leap) HopTowards(tower.ToWorld({GetParam(), 0, 0}));
+    ASSERT_TRUE(me.climbing);
+    Pass("Climb", [this] { Hold(Key::W), Press(Key::Space), RunFor(0.6f), Release(Key::W); }, 4);
+}
+
+// Across the face, which is 16 wide.
+INSTANTIATE_TEST_SUITE_P(Along, TutorialBarsTest, testing::Values(-6.f, -3.f, 0.f, 3.f, 6.f));
+
+/// A flip off a side column lands the climber near an edge of the top, or carries it over the top: anywhere up
+/// there ends the step, not only the middle under the ring.
+TEST_P(TutorialBarsTest, ReachingTheTopOverASideColumnEndsTheStep) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    PlayBixelStepsBeforeTheClimb();
+    const Pose tower{tutorial::towerTop.Flat(), Quat::Yaw(tutorial::towerYaw)};
+    const Vec3 spot = tower.ToWorld({GetParam(), tutorial::towerTop.y + 2, 6.5f});
+    RunFor(0.3f);
+    Pass("Climb", [&] { Stand(*Human(), spot); });
 }
 
 TEST_F(TutorialTest, LeavingWhileTheBixelIsHuntedEndsNothingByMistake) {

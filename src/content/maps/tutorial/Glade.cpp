@@ -80,13 +80,15 @@ void Course(const Site& glade) {
     tower.Box({16, towerTop.y - 1, 16}, {}, ginger, rough);
     tower.Box({16.4f, 1, 16.4f}, {0, towerTop.y - 1, 0}, white, polished, 0.45f);
     tower.Put(LitWindow(2.2f).At(0, 7, 8).Turned(0, 90, 0).Mirrored());
-    tower.Put((Ball(0.8f, red).At(-6, 0, 8) + Ball(0.8f, mint).At(-6, 2.5f, 8))
+    // Sweets on the back: the face with the bars is all bars.
+    tower.Put((Ball(0.8f, red).At(-6, 0, -8) + Ball(0.8f, mint).At(-6, 2.5f, -8))
                   .Repeated(2, {0, 5, 0})
                   .At(0, 2.5f, 0)
                   .Mirrored(),
               polished);
     tower.Put(Pennant(9, red).At(7, towerTop.y, -7));
-    tower.Ledges({0, 0, 8}, towerTop.y);
+    // Bars across the whole face, so that a climber who slides along the wall as it leaps still meets one.
+    for (const float across : {-5.4f, 0.f, 5.4f}) tower.Ledges({across, 0, 8}, towerTop.y);
 
     const Site stall = glade.At(crawlway);
     Deck(stall, {16, 16}, crawlDeckHeight);

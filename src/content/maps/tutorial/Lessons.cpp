@@ -75,7 +75,11 @@ List<Lesson> BixelLessons() {
           "Jump at the tower's striped bars, then keep going up.",
           {{moveVertical, "Hold forward"}, {jump, "Spring up"}}},
          towerTop,
-         Ring(6)},
+         // All of the top counts: a flip off a side column lands near an edge, or carries the climber over.
+         [](SceneObject& step) {
+             Ring(6)(step);
+             AddTrigger<BoxCollider>(step, Vec3{17, 5, 17}, Vec3::up * 2.7f);
+         }},
         {{"Dash", "Each Bixel has its own move. Hop down and dash to the ring.", {{shift, "Dash"}}},
          crossroads,
          Ring(4.5f)},

@@ -15,7 +15,7 @@ using Depth = MenuBuilder::Depth;
 void AddRespawn(const MenuBuilder& menus) {
     SceneObject& panel = menus.AddMenuPanel(MenuManager::RESPAWN, "Respawn", Depth::Overlay);
     const float height = menus.respawnEntries.empty() ? 230 : 340;
-    SceneObject& card = kit::AddCard(panel, place::At(place::center, {0, 370 - height / 2}, {520, height}));
+    SceneObject& card = kit::AddCard(panel, place::At(place::center, {0, 290 - height / 2}, {600, height}));
     Entrance::AddTo(*card.Parent());
     auto& timer = menus.managers.Add<BixelRespawnTimer>();
     timer.text2 = AddText(card, "Back in", place::Band(place::top, 0, 50), theme::Heading(46), theme::text);
@@ -27,9 +27,9 @@ void AddRespawn(const MenuBuilder& menus) {
     auto& block = panel.Add<RespawnTimeEnforce>();
     SceneObject& row = AddRow(card, place::Band(place::bottom, 0, 90), theme::gap);
     block.toDisable = MenuBuilder::AddEntries(row, menus.respawnEntries, {420, 90});
-    // On the held button itself, as the time left before it takes a press.
-    block.countDown = AddText(block.toDisable[0]->object, "", place::At(place::right, {-18, 0}, {90, 36}),
-                              theme::Body(28, place::right), theme::quiet);
+    // Beside the held button, as the time left before it takes a press; on it, it would cover the label.
+    block.countDown = AddText(block.toDisable[0]->object, "", place::At(place::right, {72, 0}, {66, 36}),
+                              theme::Body(28, place::center), theme::quiet);
     panel.Add<FocusScope>().firstSelected = block.toDisable[0];
 }
 

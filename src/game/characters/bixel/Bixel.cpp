@@ -139,8 +139,12 @@ Vec3 Bixel::GetHitPoint(float range) const { return AimRay(range, std::abs(third
 
 Vec3 Bixel::AimRay(float range, float missDistance) const {
     const Ray view{CameraPosition(), CameraForward()};
-    // From beside the Bixel, so that nothing between it and the camera catches the aim.
-    const Vec3 origin = view.At(std::abs(thirdCamSpot.z) * (IsRiding() ? heldItem->zoomFactor : 1));
+    // From beside the Bixel, so that nothing between it and the camera catches the aim. A camera that a wall
+    // behind has pulled in is that much nearer the Bixel, or the aim would start past what stands close in front.
+    const float pulledIn =
+        mouseL ? std::max(0.f, mouseL->camStartPosition.Length() - cam->object.LocalPosition().Length()) : 0;
+    const float nominal = std::abs(thirdCamSpot.z) * (IsRiding() ? heldItem->zoomFactor : 1);
+    const Vec3 origin = view.At(std::max(0.f, nominal - pulledIn));
     // A ride's guns are so far from the line of sight that a shot at what is behind a character would miss.
     const LayerMask seen = IsRiding() ? ~layers::passedByAim | layers::characters : ~layers::passedByAim;
     const auto hit = Physics::Raycast(origin, view.direction, range, seen);
@@ -174,6 +178,8 @@ void Bixel::OnFrame() {
     if (heldItem && !heldItem->isVehicle) RotateItem();
     if (!IsLocalHuman()) return;
     UpdateGroundedAnim();
+    // A ledge let go of is not caught again on the way past it, but a new leap from the ground may take it again.
+    if (rbMove->grounded && !climbing) lastClimbTrigger = nullptr;
     if (!interactables.empty()) UpdatePickupUI(); // one that somebody else takes says no goodbye
     if (disabled) return;
     if (!crawling) anim->SetInt(StaticStrings::WALKING, MoveDirection() != Vec3::zero && rbMove->grounded ? 1 : 0);

@@ -304,8 +304,8 @@ private:
     std::map<BuffZone::Buff, Ref<Effect>> myEffects;
     List<Ref<Item>> interactables; // in order of arrival
     List<Ref<MeshRenderer>> hiddenItemParts;
-    Ref<SceneObject> lastClimbTrigger;
-    List<Ref<Collider>> crawlSpaces; // those that the Bixel is in
+    Ref<SceneObject> lastClimbTrigger; // not grabbed again before the Bixel stands on the ground
+    List<Ref<Collider>> crawlSpaces;   // those that the Bixel is in
     Vec3 leftHandStartPos, rightHandStartPos;
     Vec3 leftHandClimbPos, rightHandClimbPos;
     Quat handClimbRot;
