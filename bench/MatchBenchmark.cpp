@@ -45,6 +45,15 @@ double ProcessAge() {
     return uptime - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// Of all the process's threads together, the rasteriser's included: on a busy machine it varies far less than the
+/// time on the clock, which waits for the cores that others hold.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double PeakMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -142,8 +151,10 @@ class FrameLog {
 public:
     void Measure(Game& game) {
         const Clock::time_point start = Clock::now();
+        const double processorStart = ProcessorSeconds();
         ShowFrame(game);
         total += seconds.emplace_back(SecondsSince(start));
+        processor.emplace_back(ProcessorSeconds() - processorStart);
         drawCalls += Renderer::statistics.drawCalls;
     }
 
@@ -154,10 +165,12 @@ public:
         figures[prefix + "frame_median_ms"] = seconds[seconds.Count() / 2] * 1000;
         figures[prefix + "frame_p95_ms"] = seconds[seconds.Count() * 95 / 100] * 1000;
         figures[prefix + "draw_calls"] = drawCalls / seconds.Count();
+        std::ranges::sort(processor);
+        figures[prefix + "frame_cpu_median_ms"] = processor[processor.Count() / 2] * 1000;
     }
 
 private:
-    List<double> seconds;
+    List<double> seconds, processor;
     double total = 0;
     std::int64_t drawCalls = 0;
 };

@@ -43,9 +43,10 @@ float Softened(sampler2DShadow map, vec3 at, float resolution) {
     return 0.5 * (textureLod(map, at + spread, 0.0) + textureLod(map, at - spread, 0.0));
 }
 
+// The scenery's map is fine enough to be read once, as without moving shadows; only the coarser moving one is softened.
 float SunVisibility() {
     vec2 edge = abs(movingShadowAt.xy - 0.5);
-    return Softened(sceneryShadow, sceneryShadowAt, 2048.0) *
+    return textureLod(sceneryShadow, sceneryShadowAt, 0.0) *
            max(Softened(movingShadow, movingShadowAt, 1024.0), smoothstep(0.42, 0.49, max(edge.x, edge.y)));
 }
 #else
@@ -63,7 +64,8 @@ vec4 ToSpot(uint first, uint second) {
 float BlobShade(vec3 n) {
     float shade = 0.0;
     int i = 0;
-    do {
+    // The count is the same for every pixel of a draw, so most draws, far from any blob or lamp, skip the loop whole.
+    if (blobCount > 0) do {
         vec4 to = ToSpot(blobs[i], blobs[i + 1]);
         vec2 look = Halves(blobs[i + 2]);
         float disc = max(1.0 - dot(to.xz, to.xz) / (to.w * to.w), 0.0);
@@ -77,7 +79,7 @@ float BlobShade(vec3 n) {
 vec3 LampLight(vec3 n) {
     vec3 light = vec3(0.0);
     int i = 0;
-    do {
+    if (lampCount > 0) do {
         vec4 to = ToSpot(lamps[i], lamps[i + 1]);
         float squared = dot(to.xyz, to.xyz) + 1e-4;
         float falloff = max(1.0 - squared / (to.w * to.w), 0.0);

@@ -18,6 +18,7 @@ public:
         Format format = Format::Rgba;
         bool repeats = false;
         bool mipmaps = false;
+        bool blendsLevels = true; // with mipmaps: mixes the two nearest sizes, at twice the reads of one
     };
 
     /// Making or changing a texture leaves what is bound alone. Null bytes leave its content undefined.

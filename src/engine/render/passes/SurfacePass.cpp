@@ -150,7 +150,7 @@ void SurfacePass::FindSpots(const Lighting& lighting) {
 void SurfacePass::SetSpots(Shader& shader, std::string_view array, std::string_view count, std::span<const Spot> spots,
                            std::size_t most, const Bounds& bounds) {
     std::array<std::uint32_t, 3 * std::max(mostBlobs, mostLamps)> words;
-    std::ranges::copy(SpotWords({}, 1, 0), words.begin()); // the shader always reads one
+    std::ranges::copy(SpotWords({}, 1, 0), words.begin()); // the array is never sent empty
     std::size_t used = 0;
     for (const Spot& spot : spots) {
         if (used == 3 * most) break;
@@ -165,7 +165,9 @@ Shader& SurfacePass::UseMaterial(const Material& material) const {
     if (material.picture) {
         Texture::Of(material.picture).Bind(PatternUnit);
     } else if (material.pattern != Pattern::None) {
-        Texture::Of(PatternTile(material.pattern), {.repeats = true, .mipmaps = true}).Bind(PatternUnit);
+        // A tile is fine and even enough that one size of it shows no seam where the next takes over.
+        Texture::Of(PatternTile(material.pattern), {.repeats = true, .mipmaps = true, .blendsLevels = false})
+            .Bind(PatternUnit);
     }
     const bool solid = material.blend == Blend::Opaque;
     DrawState{material.blend, true, solid, material.doubleSided ? DrawState::Cull::None : DrawState::Cull::Back}
