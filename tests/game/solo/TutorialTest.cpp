@@ -9,7 +9,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/bots/playable/AIPlayableCharacter.h"
+#include "game/characters/bixel/Bixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
+#include "game/items/Item.h"
 #include "game/match/input/ActionNames.h"
 #include "game/match/solo/Objectives.h"
 #include "game/screens/statistics/StatsMenu.h"
@@ -196,6 +198,35 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughBothTutorialsAndBackToTheTitle) {
     ASSERT_TRUE(RunUntil([] { return Scenes::Current() == GameManager::MENU_SCENE && Shows("Single Player"); }));
     EXPECT_FALSE(Tutorial::instance);
     EXPECT_EQ(Preferences::GetString("TutorialPrompt"), "Complete");
+}
+
+// The walk through all the steps takes the flower at its middle; a player stops as soon as its ring is underfoot.
+TEST_F(TutorialTest, EWhereverTheFlowersRingShowsTakesIt) {
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    PlayBixelStepsBeforeTheAttack();
+    WalkTo({20, 0, 6});
+    Pass("Attack", [this] { ShootAt(Place()); });
+    RunFor(0.3f);
+    Pass("Chip burst", [this] { WalkTo(Place(), 7), Press(MouseButton::Right); });
+    const auto flower = [] { return StepObject().Get<PickUpObjective>()->toPick; };
+    Await([&] { return static_cast<bool>(flower()); }, "the flower");
+    SceneObject& halo = *flower()->object.Find("Halo");
+    const float ring = VisibleBounds(halo).Size().x / 2;
+    const Vec3 centre = halo.Position().WithY(0);
+    const auto prompt = [] { return Human().As<Bixel>()->pickupUI->IsActive(); };
+    for (const float yaw : {0.f, 120.f, 240.f}) {
+        SCOPED_TRACE(fmt::format("from {} degrees", yaw));
+        const Vec3 out = Quat::Yaw(yaw) * Vec3::forward * ring;
+        Stand(*Human(), centre + out * 3);
+        RunFor(0.2f);
+        EXPECT_FALSE(prompt()) << "well off the ring";
+        Stand(*Human(), centre + out * 0.95f);
+        RunFor(0.2f);
+        EXPECT_TRUE(prompt()) << "on its edge";
+    }
+    Pass("Pick up", [this] { Press(Key::E); });
 }
 
 /// Out from under the deck on any side, one chip thrown at the target under the crosshair is enough:
