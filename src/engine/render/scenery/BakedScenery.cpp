@@ -22,7 +22,7 @@ BakedScenery::BakedScenery(std::span<StaticScenery* const> roots) : shadows(root
         all.lamps.insert(all.lamps.end(), parts.lamps.begin(), parts.lamps.end());
         versions.push_back(root->Version());
     }
-    const std::vector<MergedMesh> merged = MergeScenery(all.meshes);
+    std::vector<MergedMesh> merged = MergeScenery(all.meshes);
     for (const MergedMesh& mesh : merged) {
         chunks.emplace_back(GpuMesh(mesh.vertices, mesh.levels), mesh.material, mesh.layer, mesh.castsShadow);
         const Bounds& bounds = chunks.back().mesh.GetBounds();
@@ -33,6 +33,7 @@ BakedScenery::BakedScenery(std::span<StaticScenery* const> roots) : shadows(root
         for (const float side : {-lamp->range, lamp->range})
             area.Include(bakedRegion.Nearest(lamp->object.Position() + Vec3{side, 0, side}));
     if (!area.IsEmpty()) volume = LightVolume::Bake(area, merged, all.lamps);
+    merged = {}; // the drawing has its own copy, and the upload of the light is when loading needs the most memory
     UploadVolume();
 }
 
