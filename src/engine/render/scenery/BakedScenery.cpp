@@ -61,14 +61,19 @@ void BakedScenery::BindVolume(int unit) const {
 }
 
 void BakedScenery::UploadVolume() {
+    constexpr int layersAtOnce = 8;
     BindVolume(0);
     glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, volume.width, volume.height, volume.depth, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 volume.texels.data());
+                 nullptr);
+    for (int z = 0; z < volume.depth; z += layersAtOnce) {
+        const int count = std::min(layersAtOnce, volume.depth - z);
+        glTexSubImage3D(GL_TEXTURE_3D, 0, 0, 0, z, volume.width, volume.height, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        volume.Layers(z, count).data());
+    }
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
         glTexParameteri(GL_TEXTURE_3D, axis, GL_CLAMP_TO_EDGE);
-    volume.texels.clear();
-    volume.texels.shrink_to_fit();
+    volume.LetTexelsGo();
 }
 
 } // namespace tolvenar
