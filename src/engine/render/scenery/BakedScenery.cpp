@@ -24,16 +24,21 @@ BakedScenery::BakedScenery(std::span<StaticScenery* const> roots) : shadows(root
     }
     std::vector<MergedMesh> merged = MergeScenery(all.meshes);
     for (const MergedMesh& mesh : merged) {
-        chunks.emplace_back(GpuMesh(mesh.vertices, mesh.levels), mesh.material, mesh.layer, mesh.castsShadow);
-        const Bounds& bounds = chunks.back().mesh.GetBounds();
         if (!mesh.castsShadow) continue;
+        Bounds bounds;
+        for (const GpuVertex& vertex : mesh.vertices) bounds.Include(vertex.position);
         for (const Vec3 corner : {bounds.min, bounds.max}) area.Include(bakedRegion.Nearest(corner));
     }
     for (const Light* lamp : all.lamps)
         for (const float side : {-lamp->range, lamp->range})
             area.Include(bakedRegion.Nearest(lamp->object.Position() + Vec3{side, 0, side}));
     if (!area.IsEmpty()) volume = LightVolume::Bake(area, merged, all.lamps);
-    merged = {}; // the drawing has its own copy, and the upload of the light is when loading needs the most memory
+    // Baked first, so that each merged mesh can go as soon as the drawing has its own copy: loading needs the most
+    // memory here.
+    for (MergedMesh& mesh : merged) {
+        chunks.emplace_back(GpuMesh(mesh.vertices, mesh.levels), mesh.material, mesh.layer, mesh.castsShadow);
+        mesh = {};
+    }
     UploadVolume();
 }
 
