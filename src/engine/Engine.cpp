@@ -45,6 +45,9 @@ struct Engine::Layers {
     Subscription baking = Scenes::built.Connect([this](Scene& scene) {
         if (renderer && drawsEachFrame) renderer->Prepare(scene);
     });
+    Subscription foreseeing = Scenes::stepped.Connect([this](Scene& scene) {
+        if (renderer && drawsEachFrame) renderer->Foresee(scene);
+    });
     Subscription tidying = Scenes::loaded.Connect([](const std::string&) { ReleaseUnusedShapeMeshes(); });
     Mixer mixer{options.sound};
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Wave.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 
 #include <AL/al.h>
 
@@ -76,7 +77,10 @@ void ClipBank::Advance(Queue& queue) {
         for (const auto& [clip, buffer] : queue.job.get()) buffers[clip] = buffer;
     }
     if (queue.waiting.empty()) return;
+    // A scene's first frame orders its sounds: a tune ready a moment later is heard a moment later, but a late frame
+    // is seen.
     queue.job = std::async(std::launch::async, [clips = std::exchange(queue.waiting, {})] {
+        YieldToFrames();
         Buffers made;
         for (const AudioClip* clip : clips) made[clip] = MakeBuffer(*clip);
         return made;

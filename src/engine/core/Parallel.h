@@ -8,6 +8,10 @@
 
 namespace tolvenar {
 
+/// For work on the side, started early for a frame that will want it: the calling thread, and those it starts, then
+/// take only the cores that the frames and the rasteriser leave free.
+void YieldToFrames();
+
 /// Runs `work(i)` for every i below `count` on all cores, and returns when all are done. For loading, not for frames.
 void InParallel(std::size_t count, const auto& work) {
     std::atomic<std::size_t> next = 0;

@@ -1,11 +1,13 @@
 #include "engine/render/Picture.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/PictureFiles.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <future>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -50,6 +52,7 @@ Picture PictureAsset(const std::string& name) {
 struct Picture::Shared {
     std::function<Pixels()> make;
     std::optional<Pixels> pixels;
+    std::future<Pixels> ahead;
     std::pair<int, int> size{-1, -1}; // known once the pixels were first made
     std::shared_ptr<void> uploaded;
 };
@@ -65,7 +68,7 @@ Picture Picture::Icon(const std::string& name) {
 
 const Pixels& Picture::GetPixels() const {
     if (!shared->pixels) {
-        shared->pixels = shared->make();
+        shared->pixels = shared->ahead.valid() ? shared->ahead.get() : shared->make();
         shared->size = {shared->pixels->width, shared->pixels->height};
     }
     return *shared->pixels;
@@ -74,6 +77,14 @@ const Pixels& Picture::GetPixels() const {
 std::pair<int, int> Picture::Size() const {
     if (shared->size.first < 0) GetPixels();
     return shared->size;
+}
+
+void Picture::MakeAhead() const {
+    if (shared->pixels || shared->ahead.valid() || shared->uploaded) return;
+    shared->ahead = std::async(std::launch::async, [make = shared->make] {
+        YieldToFrames();
+        return make();
+    });
 }
 
 void Picture::LetPixelsGo() const { shared->pixels.reset(); }

@@ -34,6 +34,10 @@ public:
     explicit operator bool() const { return shared != nullptr; }
     bool operator==(const Picture&) const = default;
     const Pixels& GetPixels() const;
+    /// Starts making the pixels on another core, for a frame soon to come that would otherwise wait for them. The
+    /// recipe must then be safe to run beside the game. Does nothing when they are made, being made or
+    /// held by the renderer.
+    void MakeAhead() const;
     /// Width and height, without keeping the pixels for them.
     [[nodiscard]] std::pair<int, int> Size() const;
     /// Frees the pixels until they are next wanted.

@@ -108,6 +108,13 @@ void Renderer::Prepare(const Scene& scene) {
 
 void Renderer::Prepare(SceneObject& model) { passes->scene.Prepare(model); }
 
+void Renderer::Foresee(const Scene& scene) {
+    std::vector<const MeshRenderer*> renderers;
+    for (const auto& root : scene.Roots())
+        if (root->IsActive()) std::ranges::copy(Stage::OfModel(*root).meshes, std::back_inserter(renderers));
+    passes->scene.Foresee(renderers);
+}
+
 void Renderer::DrawFrame(int width, int height) {
     if (width <= 0 || height <= 0) return;
     try {

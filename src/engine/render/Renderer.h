@@ -43,6 +43,9 @@ public:
     void Prepare(const Scene& scene);
     /// Gets a model ready, so that no frame waits when a copy of it first shows.
     void Prepare(SceneObject& model);
+    /// Starts making on other cores the pictures and pattern tiles that the first frame of a scene still being built
+    /// would otherwise make itself.
+    void Foresee(const Scene& scene);
 
     /// Into the window.
     void DrawFrame(int width, int height);

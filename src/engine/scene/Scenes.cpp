@@ -92,6 +92,7 @@ void Scenes::Advance() {
         } catch (const std::exception& failure) {
             Log::Error("Step {} of the scene \"{}\" failed: {}", loading->done, loading->name, failure.what());
         }
+        stepped.Emit(loading->scene);
         return;
     }
     Loading finished = *std::exchange(loading, std::nullopt);

@@ -31,6 +31,8 @@ using SceneStep = std::function<void(Scene&)>;
 /// The scenes by name, and the change from one to the next.
 class Scenes {
 public:
+    /// One more step of a scene being built is done; none of it is alive yet.
+    static inline Signal<Scene&> stepped;
     /// The old scene is gone, and nothing of the new one has come alive yet.
     static inline Signal<Scene&> built;
     /// The named scene has come alive.

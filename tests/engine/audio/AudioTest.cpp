@@ -6,6 +6,12 @@
 #include "engine/audio/Synth.h"
 #include "support/EngineTest.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+
 namespace tolvenar {
 namespace {
 
@@ -118,6 +124,22 @@ TEST_F(MixerTest, ANearSoundTakesAVoiceFromACrowdOfFaintOnes) {
 }
 
 int tunesMade = 0;
+
+int OwnNiceness() { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); }
+
+TEST_F(MixerTest, SoundsAreMadeBehindTheFramesInTheQueueForACore) {
+    static std::atomic<int> niceness = 0;
+    static constexpr AudioClip hum{1, 1, [](Wave& wave) {
+                                       niceness = OwnNiceness();
+                                       wave.Mix(synth::Sine(220, 1));
+                                   }};
+    AudioSource& source = AddBeep();
+    source.clip = &hum;
+    source.Play();
+    EXPECT_GT(Listen().left, audible);
+    constexpr int lowest = 19;
+    EXPECT_GT(niceness, std::min(OwnNiceness(), lowest - 1));
+}
 
 TEST_F(MixerTest, OnlyTheTuneLastPlayedIsKept) {
     static constexpr AudioClip first{1, 1, [](Wave& wave) { ++tunesMade, wave.Mix(synth::Sine(440, 1)); },

@@ -8,6 +8,7 @@
 #include "engine/render/StaticScenery.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/render/shapes/Shapes.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -15,7 +16,10 @@
 #include "support/EngineTest.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <thread>
 
@@ -209,6 +213,47 @@ TEST_F(DrawingTest, OnlyTheInterfacePicturesThatTheLastFrameShowedKeepTheirTextu
     frames[0]->SetActive(true);
     Capture();
     EXPECT_EQ(made, (std::array{1, 2}));
+}
+
+TEST_F(DrawingTest, AScenesPicturesAreMadeOnAnotherCoreWhileItIsBuiltAndShowAsMade) {
+    const std::thread::id game = std::this_thread::get_id();
+    std::atomic<int> made = 0;
+    std::atomic<bool> elsewhere = false, behind = false;
+    const auto niceness = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+    constexpr int lowest = 19;
+    const int gameNiceness = std::min(niceness(), lowest - 1);
+    const Picture picture([&] {
+        ++made;
+        elsewhere = std::this_thread::get_id() != game;
+        behind = niceness() > gameNiceness;
+        return Pixels{1, 1, {255, 0, 0, 255}};
+    });
+    constexpr Vec3 pictured{-8, 3, 0}, plain{8, 3, 0};
+    Ref<Camera> eye;
+    const SceneStep build = [&](Scene& scene) {
+        eye = scene.Add("Eye", {0, 22, -22}).Add<Camera>();
+        eye->object.LookAt({});
+        scene.Add("Sky").Add<Atmosphere>(Climate{.toSun{-1, 1, 0}});
+        scene.Add("Pictured", pictured).Add<MeshRenderer>(Ball(3, Color::white).ToMesh(), Share({.picture = picture}));
+        scene.Add("Plain", plain).Add<MeshRenderer>(Ball(5, Color::blue).Detail(2).ToMesh());
+    };
+    Scenes::Register("Foreseen", {build, [](Scene&) {}});
+    Engine::drawsEachFrame = true;
+    Scenes::Load("Foreseen");
+    for (int frame = 0; frame < 4 && Scenes::IsLoading(); ++frame) engine.Step(0.01f);
+    ASSERT_FALSE(Scenes::IsLoading());
+    Engine::drawsEachFrame = false;
+
+    const Pixels seen = Capture();
+    const auto at = [&](Vec3 world) {
+        const Vec3 screen = eye->WorldToScreenPoint(world);
+        return PixelAt(seen, static_cast<int>(screen.x), height - 1 - static_cast<int>(screen.y));
+    };
+    EXPECT_TRUE(IsRed(at(pictured)));
+    EXPECT_GT(at(plain).b, at(plain).r + 0.2f);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(elsewhere);
+    EXPECT_TRUE(behind) << "behind the frames in the queue for a core";
 }
 
 TEST_F(DrawingTest, APictureShownFarSmallerThanItselfShowsTheAverageOfItsPixels) {

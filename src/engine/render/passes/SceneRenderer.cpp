@@ -67,6 +67,16 @@ void SceneRenderer::Prepare(SceneObject& model) {
     meshes.UploadNew(renderers);
 }
 
+void SceneRenderer::Foresee(std::span<const MeshRenderer* const> renderers) {
+    for (const MeshRenderer* renderer : renderers) {
+        const Material& material = *renderer->GetMaterial();
+        if (material.picture)
+            material.picture.MakeAhead();
+        else if (material.pattern != Pattern::None)
+            PatternTile(material.pattern).MakeAhead();
+    }
+}
+
 void SceneRenderer::Draw(const SceneView& view, Stage stage, const RenderTarget* target) {
     Bake(stage.scenery);
     scenery->FollowSun(view.climate.toSun);
