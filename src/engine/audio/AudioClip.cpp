@@ -3,11 +3,13 @@
 #include "engine/audio/Wave.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
 
 namespace tolvenar {
 
-std::vector<std::int16_t> AudioClip::Synthesise() const {
+Samples AudioClip::Synthesise() const {
     constexpr float standardLoudness = 0.25f;
     constexpr float highestPeak = 0.89f;
     constexpr float lowestAudible = 30; // hertz
@@ -30,13 +32,24 @@ std::vector<std::int16_t> AudioClip::Synthesise() const {
     for (const Wave& channel : channels)
         gain = std::min({gain, level * standardLoudness / channel.Loudness(), highestPeak / channel.Peak()});
 
-    std::vector<std::int16_t> samples;
-    const size_t frames = channels[0].samples.size();
-    samples.reserve(frames * channels.size());
-    for (size_t i = 0; i < frames; ++i)
-        for (const Wave& channel : channels)
-            samples.push_back(static_cast<std::int16_t>(channel.samples[i] * gain * INT16_MAX));
-    return samples;
+    // Frame i of the output takes the bytes of the first channel's sample i once it has been read.
+    static_assert(sizeof(float) == 2 * sizeof(std::int16_t));
+    const std::size_t frames = channels[0].samples.size();
+    float* const out = channels[0].samples.data();
+    for (std::size_t i = 0; i < frames; ++i) {
+        std::array<std::int16_t, 2> frame{};
+        for (std::size_t channel = 0; channel < channels.size(); ++channel)
+            frame[channel] = static_cast<std::int16_t>(channels[channel].samples[i] * gain * INT16_MAX);
+        std::memcpy(reinterpret_cast<char*>(out) + i * channels.size() * sizeof(std::int16_t), frame.data(),
+                    channels.size() * sizeof(std::int16_t));
+    }
+    return {std::move(channels[0].samples), frames * channels.size()};
+}
+
+std::vector<std::int16_t> Samples::Copy() const {
+    std::vector<std::int16_t> copy(count);
+    std::memcpy(copy.data(), storage.data(), Bytes());
+    return copy;
 }
 
 } // namespace tolvenar

@@ -1,11 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tolvenar {
 
 class Wave;
+
+/// 16-bit samples, with the channels interleaved. They are kept in the memory of the first channel's floats, which
+/// is just as large, so that a long tune is not held three times over while it is made.
+class Samples {
+public:
+    explicit Samples(std::size_t count = 0) : storage((count + 1) / 2), count(count) {}
+    Samples(std::vector<float> storage, std::size_t count) : storage(std::move(storage)), count(count) {}
+
+    [[nodiscard]] const void* Data() const { return storage.data(); }
+    [[nodiscard]] std::size_t Bytes() const { return count * sizeof(std::int16_t); }
+    /// A copy, to look at.
+    [[nodiscard]] std::vector<std::int16_t> Copy() const;
+
+private:
+    std::vector<float> storage;
+    std::size_t count;
+};
 
 /// A sound as a recipe. Clips are constants, known by their address; one is synthesised only once a sound device
 /// wants it, away from the main thread, so a recipe touches nothing but its wave.
@@ -24,8 +42,7 @@ struct AudioClip {
     Kind kind = Kind::Effect;
 
     [[nodiscard]] int Channels() const { return kind == Kind::Music ? 2 : 1; }
-    /// The finished samples, with the channels interleaved.
-    [[nodiscard]] std::vector<std::int16_t> Synthesise() const;
+    [[nodiscard]] Samples Synthesise() const;
 };
 
 } // namespace tolvenar

@@ -12,21 +12,21 @@ namespace tolvenar {
 namespace {
 
 /// A faulty recipe is worth an error line, not the end of the game.
-std::vector<std::int16_t> SynthesiseOrSilence(const AudioClip& clip) {
+Samples SynthesiseOrSilence(const AudioClip& clip) {
     try {
         return clip.Synthesise();
     } catch (const std::exception& failure) {
         Log::Error("A sound could not be made: {}", failure.what());
-        return std::vector<std::int16_t>(static_cast<std::size_t>(clip.Channels()));
+        return Samples(static_cast<std::size_t>(clip.Channels()));
     }
 }
 
 unsigned MakeBuffer(const AudioClip& clip) {
-    const std::vector<std::int16_t> samples = SynthesiseOrSilence(clip);
+    const Samples samples = SynthesiseOrSilence(clip);
     unsigned buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(samples[0])), Wave::SampleRate);
+    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.Data(),
+                 static_cast<ALsizei>(samples.Bytes()), Wave::SampleRate);
     return buffer;
 }
 

@@ -10,6 +10,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -56,14 +57,18 @@ ALCdevice* OpenDevice(SoundOutput output) {
 
 struct Mixer::Device {
     Device(ALCdevice* handle, SoundOutput output) : handle(handle) {
-        constexpr ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+        // No voice goes through an effect, and each send that a voice could have costs memory.
+        constexpr ALCint loopbackFormat[] = {ALC_MAX_AUXILIARY_SENDS,
+                                             0,
+                                             ALC_FORMAT_CHANNELS_SOFT,
                                              ALC_STEREO_SOFT,
                                              ALC_FORMAT_TYPE_SOFT,
                                              ALC_FLOAT_SOFT,
                                              ALC_FREQUENCY,
                                              Wave::SampleRate,
                                              0};
-        context = alcCreateContext(handle, output == SoundOutput::Loopback ? loopbackFormat : nullptr);
+        constexpr ALCint deviceFormat[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        context = alcCreateContext(handle, output == SoundOutput::Loopback ? loopbackFormat : deviceFormat);
         if (!context) return;
         alcMakeContextCurrent(context);
         alDistanceModel(AL_NONE);

@@ -16,7 +16,9 @@ void KeepFreedMemory() {
     constexpr int mebibyte = 1 << 20;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, 96 * mebibyte);
-    mallopt(M_MMAP_THRESHOLD, 4 * mebibyte);
+    // Blocks from a mebibyte up, such as pictures, buffers and sounds, get pages of their own that go back when freed.
+    // In the heap, those of loading left holes that the frames of a match could not fill, some 30 MiB of them.
+    mallopt(M_MMAP_THRESHOLD, mebibyte);
 }
 
 } // namespace

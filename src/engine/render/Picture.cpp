@@ -28,6 +28,12 @@ Pixels Decode(std::string_view file) {
     return pixels;
 }
 
+/// The pictures that may hold a copy of the renderer's.
+std::vector<std::weak_ptr<void>>& Uploaders() {
+    static std::vector<std::weak_ptr<void>> uploaders;
+    return uploaders;
+}
+
 } // namespace
 
 bool Pixels::SavePng(const std::string& path) const {
@@ -83,6 +89,25 @@ void Picture::MakeAhead() const {
 
 void Picture::LetPixelsGo() const { shared->pixels.reset(); }
 
-std::shared_ptr<void>& Picture::Uploaded() const { return shared->uploaded; }
+std::shared_ptr<void>& Picture::Uploaded() const {
+    if (!shared->uploaded) {
+        auto& uploaders = Uploaders();
+        if (uploaders.size() == uploaders.capacity())
+            std::erase_if(uploaders, [](const auto& each) { return each.expired(); });
+        uploaders.push_back(shared);
+    }
+    return shared->uploaded;
+}
+
+void Picture::LetUploadsGo(const std::function<bool(const void*)>& keep) {
+    std::erase_if(Uploaders(), [&](const std::weak_ptr<void>& each) {
+        const auto picture = std::static_pointer_cast<Shared>(each.lock());
+        if (!picture) return true;
+        if (!picture->uploaded) return true; // it joins again with its next copy
+        if (keep(picture->uploaded.get())) return false;
+        picture->uploaded.reset();
+        return true;
+    });
+}
 
 } // namespace tolvenar

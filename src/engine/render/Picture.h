@@ -42,8 +42,10 @@ public:
     [[nodiscard]] std::pair<int, int> Size() const;
     /// Frees the pixels until they are next wanted.
     void LetPixelsGo() const;
-    /// Where the renderer keeps its own copy, which thereby lives as long as the picture.
+    /// Where the renderer keeps its own copy, which lives as long as the picture unless let go of.
     std::shared_ptr<void>& Uploaded() const;
+    /// Lets go of the renderer's copies that `keep` refuses, in every picture.
+    static void LetUploadsGo(const std::function<bool(const void*)>& keep);
 
 private:
     struct Shared;

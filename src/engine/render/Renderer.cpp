@@ -35,6 +35,9 @@ struct Renderer::Passes {
     EffectsPass effects;
     std::optional<RenderTarget> film;
     Sighting latest, previous;
+    static constexpr int menusFadedAfter = 10; // frames
+    bool wasLoading = false;
+    int framesSinceChange = menusFadedAfter;
 
     void DrawAll(const RenderTarget* target, int width, int height) {
         statistics = {};
@@ -49,6 +52,12 @@ struct Renderer::Passes {
             glClear(GL_COLOR_BUFFER_BIT);
         }
         overlayPass.Emit(width, height);
+        // The loading screen shows few pictures, and once it has faded the menus' wait unseen until the match is over.
+        if (const bool loading = Scenes::IsLoading(); std::exchange(wasLoading, loading) != loading)
+            framesSinceChange = 0;
+        Texture::FrameDrawn();
+        if (framesSinceChange < menusFadedAfter && ++framesSinceChange == (wasLoading ? 2 : menusFadedAfter))
+            Texture::LetUnshownPicturesGo();
     }
 
     void DrawWorld(const SceneView& view, const RenderTarget* target) {

@@ -101,7 +101,7 @@ void UiPass::Draw(const Painter& painter, const Mat4& projection, bool depthTest
         glyphs->Update(0, 0, GlyphAtlas::side, atlas.RowsInUse(), atlas.Texels().data());
 
     for (const Painter::Batch& batch : painter.batches) {
-        (batch.picture ? Texture::Of(batch.picture) : *glyphs).Bind();
+        (batch.picture ? Texture::Of(batch.picture, {.mipmaps = true, .interface = true}) : *glyphs).Bind();
         DrawState{.blend = Blend::Premultiplied, .depthTest = depthTest}.Apply();
         Shader::Use("ui", batch.picture ? "PICTURE" : "").Set("projection", projection);
         stream.DrawTriangles(std::span(painter.vertices).subspan(batch.first, batch.count));

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
@@ -170,6 +171,35 @@ TEST(ScoreTest, ReadsNotesHoldsAndChords) {
 
     for (const char* bad : {"A4 A4 A4 | A4", "H4 - - -", "A - - -", ". - - -"})
         EXPECT_THROW(score.Melody(recorder, 1, bad), std::invalid_argument) << bad;
+}
+
+TEST(ClipTest, EachKindComesOutAsItsChannelsOfOneGainInterleaved) {
+    const auto recipe = [](Wave& wave) {
+        for (std::size_t i = 0; i < wave.samples.size(); i += 700) wave.samples[i] = 1 - static_cast<float>(i % 3);
+    };
+    for (const auto kind : {AudioClip::Kind::Effect, AudioClip::Kind::Music}) {
+        const AudioClip clip{0.5f, 1, recipe, kind};
+        Wave wave(clip.length);
+        if (kind == AudioClip::Kind::Music) wave.Looped();
+        recipe(wave);
+        wave.HighPass(30);
+        if (kind == AudioClip::Kind::Effect) wave.Fade(0.0005f, clip.length * 0.15f);
+        std::vector<Wave> channels{wave};
+        if (kind == AudioClip::Kind::Music) {
+            channels = {Wave(wave).Reverb(0.3f, 1.3f), Wave(wave).Reverb(0.3f, 1.41f)};
+        }
+        float gain = std::numeric_limits<float>::max();
+        for (const Wave& channel : channels)
+            gain = std::min({gain, 0.25f / channel.Loudness(), 0.89f / channel.Peak()});
+        std::vector<std::int16_t> expected;
+        for (std::size_t i = 0; i < wave.samples.size(); ++i)
+            for (const Wave& channel : channels)
+                expected.push_back(static_cast<std::int16_t>(channel.samples[i] * gain * INT16_MAX));
+
+        const Samples samples = clip.Synthesise();
+        EXPECT_EQ(samples.Bytes(), expected.size() * sizeof(std::int16_t));
+        EXPECT_EQ(samples.Copy(), expected) << clip.Channels() << " channels";
+    }
 }
 
 } // namespace

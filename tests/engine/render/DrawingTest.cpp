@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenEffects.h"
 #include "engine/render/StaticScenery.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/render/shapes/Shapes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -187,6 +188,31 @@ TEST_F(DrawingTest, APictureOnScreenMakesItsPixelsOnceAndAgainWhenTheyAreWanted)
     // The renderer holds the texture, so the picture kept no pixels of its own.
     EXPECT_EQ(picture.GetPixels().rgba[0], 255);
     EXPECT_EQ(made, 2);
+}
+
+TEST_F(DrawingTest, OnlyTheInterfacePicturesThatTheLastFrameShowedKeepTheirTextures) {
+    std::array<int, 2> made{};
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    std::array<SceneObject*, 2> frames{};
+    for (int i = 0; i < 2; ++i) {
+        frames[i] = &canvas.AddChild("Frame");
+        frames[i]->Add<UiRect>().size = {600, 600};
+        frames[i]->Add<Image>().picture = Picture([&made, i] {
+            ++made[i];
+            return Pixels{1, 1, {255, 0, 0, 255}};
+        });
+    }
+    Capture();
+    frames[1]->SetActive(false);
+    Capture();
+    Texture::LetUnshownPicturesGo();
+    frames[0]->SetActive(false);
+    frames[1]->SetActive(true);
+    EXPECT_TRUE(IsRed(PixelAt(Capture(), width / 2, height / 2)));
+    frames[0]->SetActive(true);
+    Capture();
+    EXPECT_EQ(made, (std::array{1, 2}));
 }
 
 TEST_F(DrawingTest, AScenesPicturesAreMadeOnAnotherCoreWhileItIsBuiltAndShowAsMade) {

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/scenery/LightVolume.h"
 #include "engine/render/scenery/Merging.h"
 #include "engine/render/shapes/Shapes.h"
 #include "support/EngineTest.h"
@@ -91,6 +92,37 @@ TEST_F(SceneryTest, MergingJoinsEqualMaterialsAndKeepsMirroredPartsRightSideOut)
 
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_NEAR(VolumeOf(merged[0].vertices, merged[0].levels[0].indices), 16, 0.01f);
+}
+
+TEST_F(SceneryTest, TheLightVolumeMadeAFewLayersAtATimeIsTheWholeOne) {
+    // A roof over part of the ground, and lamps that reach over many layers, one at the far edge.
+    MergedMesh roof{.castsShadow = true, .levels = {{0, {0, 1, 2, 0, 2, 3}}}};
+    for (const Vec3 corner : {Vec3{-20, 10, -20}, {-20, 10, 5}, {5, 10, 5}, {5, 10, -20}})
+        roof.vertices.push_back({.position = corner});
+    const Light& red = SceneObject::Create("Red", {-10, 2, -10}).Add<Light>(Color::red, 12);
+    const Light& blue = SceneObject::Create("Blue", {18, 6, 19}).Add<Light>(Color::blue, 9, 2);
+    const std::array<const Light*, 2> lamps{&red, &blue};
+    const LightVolume volume = LightVolume::Bake({{-20, 0, -20}, {20, 12, 20}}, std::span(&roof, 1), lamps);
+    const std::vector<LightVolume::Texel> whole = volume.Layers(0, volume.depth);
+    ASSERT_EQ(whole.size(), volume.IndexOf(0, 0, volume.depth));
+
+    const auto at = [&](Vec3 point) {
+        const Vec3 cell = (point - volume.origin) / volume.cellSize;
+        return whole[volume.IndexOf(static_cast<int>(cell.x), static_cast<int>(cell.y), static_cast<int>(cell.z))];
+    };
+    EXPECT_LT(at({-10, 1, -10})[3], at({15, 1, 15})[3]); // the roof shades
+    EXPECT_GT(at({-10, 2, -10})[0], 100);
+    EXPECT_EQ(at({-10, 2, -10})[2], 0);
+    EXPECT_GT(at({18, 6, 19})[2], 100);
+
+    for (const int layers : {1, 3, 8}) {
+        std::vector<LightVolume::Texel> joined;
+        for (int z = 0; z < volume.depth; z += layers) {
+            const auto some = volume.Layers(z, std::min(layers, volume.depth - z));
+            joined.insert(joined.end(), some.begin(), some.end());
+        }
+        EXPECT_EQ(joined, whole) << layers << " at a time";
+    }
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST_F(MusicTest, EveryTuneIsWellWrittenAudibleAndUnclipped) {
     List<const AudioClip*> all = manager.clips;
     all.Add(manager.mainMenuClip);
     for (const AudioClip* tune : all) {
-        const int peak = std::ranges::max(tune->Synthesise());
+        const int peak = std::ranges::max(tune->Synthesise().Copy());
         EXPECT_GT(peak, INT16_MAX / 4);
         EXPECT_LT(peak, INT16_MAX * 0.9);
     }

@@ -105,7 +105,16 @@ Texture& Texture::Of(const Picture& picture, Options options) {
         uploaded = std::make_shared<Texture>(pixels.width, pixels.height, pixels.rgba.data(), options);
         picture.LetPixelsGo();
     }
-    return *static_cast<Texture*>(uploaded.get());
+    Texture& texture = *static_cast<Texture*>(uploaded.get());
+    texture.shownIn = framesDrawn;
+    return texture;
+}
+
+void Texture::LetUnshownPicturesGo() {
+    Picture::LetUploadsGo([](const void* uploaded) {
+        const auto& texture = *static_cast<const Texture*>(uploaded);
+        return !texture.options.interface || texture.shownIn == framesDrawn - 1;
+    });
 }
 
 void Texture::Update(int x, int y, int columns, int rows, const void* bytes) {

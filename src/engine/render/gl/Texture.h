@@ -19,6 +19,7 @@ public:
         bool repeats = false;
         bool mipmaps = false;
         bool blendsLevels = true; // with mipmaps: mixes the two nearest sizes, at twice the reads of one
+        bool interface = false;   // a picture of the menus or the HUD, which can be made again when wanted
     };
 
     /// Making or changing a texture leaves what is bound alone. Null bytes leave its content undefined.
@@ -29,6 +30,12 @@ public:
     static Texture& Of(const Picture& picture) { return Of(picture, {.mipmaps = true}); }
     /// With other options, which count only on first use.
     static Texture& Of(const Picture& picture, Options options);
+
+    /// Ends a frame for the count of what it showed.
+    static void FrameDrawn() { ++framesDrawn; }
+    /// Lets go of the textures of interface pictures that the last frame did not show, such as the menus' once a match
+    /// is under way. A picture shown again makes its texture anew.
+    static void LetUnshownPicturesGo();
 
     /// Replaces a rectangle.
     void Update(int x, int y, int columns, int rows, const void* bytes);
@@ -43,9 +50,12 @@ public:
 private:
     void UploadLevels(const std::uint8_t* texels, int bytesPerTexel);
 
+    static inline std::int64_t framesDrawn = 0;
+
     GpuObject texture{GpuObject::Kind::Texture};
     int width, height;
     Options options;
+    std::int64_t shownIn = -1; // the frame that last asked for a picture's texture
 };
 
 } // namespace tolvenar

@@ -22,17 +22,23 @@ BakedScenery::BakedScenery(std::span<StaticScenery* const> roots) : shadows(root
         all.lamps.insert(all.lamps.end(), parts.lamps.begin(), parts.lamps.end());
         versions.push_back(root->Version());
     }
-    const std::vector<MergedMesh> merged = MergeScenery(all.meshes);
+    std::vector<MergedMesh> merged = MergeScenery(all.meshes);
     for (const MergedMesh& mesh : merged) {
-        chunks.emplace_back(GpuMesh(mesh.vertices, mesh.levels), mesh.material, mesh.layer, mesh.castsShadow);
-        const Bounds& bounds = chunks.back().mesh.GetBounds();
         if (!mesh.castsShadow) continue;
+        Bounds bounds;
+        for (const GpuVertex& vertex : mesh.vertices) bounds.Include(vertex.position);
         for (const Vec3 corner : {bounds.min, bounds.max}) area.Include(bakedRegion.Nearest(corner));
     }
     for (const Light* lamp : all.lamps)
         for (const float side : {-lamp->range, lamp->range})
             area.Include(bakedRegion.Nearest(lamp->object.Position() + Vec3{side, 0, side}));
     if (!area.IsEmpty()) volume = LightVolume::Bake(area, merged, all.lamps);
+    // Baked first, so that each merged mesh can go as soon as the drawing has its own copy: loading needs the most
+    // memory here.
+    for (MergedMesh& mesh : merged) {
+        chunks.emplace_back(GpuMesh(mesh.vertices, mesh.levels), mesh.material, mesh.layer, mesh.castsShadow);
+        mesh = {};
+    }
     UploadVolume();
 }
 
@@ -60,14 +66,19 @@ void BakedScenery::BindVolume(int unit) const {
 }
 
 void BakedScenery::UploadVolume() {
+    constexpr int layersAtOnce = 8;
     BindVolume(0);
     glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, volume.width, volume.height, volume.depth, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 volume.texels.data());
+                 nullptr);
+    for (int z = 0; z < volume.depth; z += layersAtOnce) {
+        const int count = std::min(layersAtOnce, volume.depth - z);
+        glTexSubImage3D(GL_TEXTURE_3D, 0, 0, 0, z, volume.width, volume.height, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        volume.Layers(z, count).data());
+    }
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
         glTexParameteri(GL_TEXTURE_3D, axis, GL_CLAMP_TO_EDGE);
-    volume.texels.clear();
-    volume.texels.shrink_to_fit();
+    volume.LetTexelsGo();
 }
 
 } // namespace tolvenar

@@ -10,7 +10,7 @@ constexpr int border = 3;           // cells; the outermost stand for everything
 /// The cells that hold a surface.
 class Solids {
 public:
-    explicit Solids(const LightVolume& volume) : volume(volume), filled(volume.texels.size()) {}
+    explicit Solids(const LightVolume& volume) : volume(volume), filled(volume.IndexOf(0, 0, volume.depth)) {}
 
     void Add(const MergedMesh& mesh) {
         const auto& indices = mesh.levels[LevelWithin(mesh.levels, volume.cellSize / 8)].indices;
@@ -20,7 +20,7 @@ public:
         for (std::size_t i = 0; i < indices.size(); i += 3) AddTriangle(cellAt(i), cellAt(i + 1), cellAt(i + 2));
     }
 
-    bool At(std::size_t index) const { return filled[index]; }
+    const std::vector<char>& Filled() const { return filled; }
 
 private:
     void AddTriangle(Vec3 a, Vec3 b, Vec3 c) {
@@ -51,46 +51,6 @@ private:
     std::vector<char> filled;
 };
 
-/// Lets daylight sink through the grid layer by layer, spreading as it goes. It slowly returns below an obstacle, as
-/// if bounced in from the sides.
-void PourDaylight(LightVolume& volume, const Solids& solids) {
-    const float recovery = std::min(0.035f * volume.cellSize, 0.2f);
-    const std::size_t row = volume.width;
-    std::vector<float> above(row * volume.depth, 1), here = above;
-    for (int y = volume.height - 1; y >= 0; --y) {
-        for (int z = 1; z + 1 < volume.depth; ++z) {
-            for (int x = 1; x + 1 < volume.width; ++x) {
-                const std::size_t column = z * row + x, cell = volume.IndexOf(x, y, z);
-                float sum = 0;
-                for (const std::size_t middle : {column - row, column, column + row})
-                    sum += above[middle - 1] + above[middle] + above[middle + 1];
-                const float light = Lerp(sum / 9, 1, recovery);
-                volume.texels[cell][3] = static_cast<std::uint8_t>(light * 255 + 0.5f);
-                here[column] = solids.At(cell) ? 0 : light;
-            }
-        }
-        above.swap(here);
-    }
-}
-
-void AddLamp(LightVolume& volume, const Light& lamp) {
-    const Vec3 center = (lamp.object.Position() - volume.origin) / volume.cellSize - Vec3::one / 2;
-    const float reach = std::max(lamp.range / volume.cellSize, 1.f);
-    const Vec3 low = Max(center - Vec3::one * reach, Vec3::one);
-    const Vec3 high = Min(center + Vec3::one * reach, Vec3{volume.width - 2, volume.height - 2, volume.depth - 2});
-    for (int z = static_cast<int>(low.z); z <= high.z; ++z) {
-        for (int y = static_cast<int>(low.y); y <= high.y; ++y) {
-            for (int x = static_cast<int>(low.x); x <= high.x; ++x) {
-                const float falloff = 1 - (Vec3{x, y, z} - center).LengthSquared() / (reach * reach);
-                if (falloff <= 0) continue;
-                const auto added = (lamp.color * (falloff * falloff * lamp.intensity * 0.4f)).Bytes();
-                auto& texel = volume.texels[volume.IndexOf(x, y, z)];
-                for (int k = 0; k < 3; ++k) texel[k] = static_cast<std::uint8_t>(std::min(texel[k] + added[k], 255));
-            }
-        }
-    }
-}
-
 } // namespace
 
 LightVolume LightVolume::Bake(const Bounds& area, std::span<const MergedMesh> meshes,
@@ -104,14 +64,71 @@ LightVolume LightVolume::Bake(const Bounds& area, std::span<const MergedMesh> me
     volume.width = cells(size.x);
     volume.height = cells(size.y);
     volume.depth = cells(size.z);
-    volume.texels.resize(volume.IndexOf(0, 0, volume.depth), volume.texels.front());
+    volume.openness.assign(volume.IndexOf(0, 0, volume.depth), 255);
 
     Solids solids(volume);
     for (const MergedMesh& mesh : meshes)
         if (mesh.castsShadow) solids.Add(mesh);
-    PourDaylight(volume, solids);
-    for (const Light* lamp : lamps) AddLamp(volume, *lamp);
+    volume.PourDaylight(solids.Filled());
+    for (const Light* lamp : lamps) {
+        const Vec3 center = (lamp->object.Position() - volume.origin) / volume.cellSize - Vec3::one / 2;
+        volume.lamps.push_back({center, std::max(lamp->range / volume.cellSize, 1.f), lamp->color, lamp->intensity});
+    }
     return volume;
+}
+
+std::vector<LightVolume::Texel> LightVolume::Layers(int z, int count) const {
+    const std::size_t first = IndexOf(0, 0, z), end = IndexOf(0, 0, z + count);
+    std::vector<Texel> texels(end - first);
+    for (std::size_t i = first; i < end; ++i) texels[i - first] = {0, 0, 0, openness[i]};
+    for (const Lamp& lamp : lamps) AddLamp(lamp, z, texels);
+    return texels;
+}
+
+void LightVolume::LetTexelsGo() {
+    openness = {};
+    lamps = {};
+}
+
+/// Lets daylight sink through the grid layer by layer, spreading as it goes. It slowly returns below an obstacle, as
+/// if bounced in from the sides.
+void LightVolume::PourDaylight(const std::vector<char>& solids) {
+    const float recovery = std::min(0.035f * cellSize, 0.2f);
+    const std::size_t row = width;
+    std::vector<float> above(row * depth, 1), here = above;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int z = 1; z + 1 < depth; ++z) {
+            for (int x = 1; x + 1 < width; ++x) {
+                const std::size_t column = z * row + x, cell = IndexOf(x, y, z);
+                float sum = 0;
+                for (const std::size_t middle : {column - row, column, column + row})
+                    sum += above[middle - 1] + above[middle] + above[middle + 1];
+                const float light = Lerp(sum / 9, 1, recovery);
+                openness[cell] = static_cast<std::uint8_t>(light * 255 + 0.5f);
+                here[column] = solids[cell] ? 0 : light;
+            }
+        }
+        above.swap(here);
+    }
+}
+
+/// Into the layers from `firstLayer` on. Light adds up to white, in any order.
+void LightVolume::AddLamp(const Lamp& lamp, int firstLayer, std::span<Texel> layers) const {
+    const int layerCount = static_cast<int>(layers.size() / (static_cast<std::size_t>(width) * height));
+    const Vec3 low = Max(lamp.center - Vec3::one * lamp.reach, Vec3::one);
+    const Vec3 high = Min(lamp.center + Vec3::one * lamp.reach, Vec3{width - 2, height - 2, depth - 2});
+    const int lastLayer = std::min(static_cast<int>(high.z), firstLayer + layerCount - 1);
+    for (int z = std::max(static_cast<int>(low.z), firstLayer); z <= lastLayer; ++z) {
+        for (int y = static_cast<int>(low.y); y <= high.y; ++y) {
+            for (int x = static_cast<int>(low.x); x <= high.x; ++x) {
+                const float falloff = 1 - (Vec3{x, y, z} - lamp.center).LengthSquared() / (lamp.reach * lamp.reach);
+                if (falloff <= 0) continue;
+                const auto added = (lamp.color * (falloff * falloff * lamp.intensity * 0.4f)).Bytes();
+                auto& texel = layers[IndexOf(x, y, z - firstLayer)];
+                for (int k = 0; k < 3; ++k) texel[k] = static_cast<std::uint8_t>(std::min(texel[k] + added[k], 255));
+            }
+        }
+    }
 }
 
 } // namespace tolvenar
