@@ -21,19 +21,27 @@ uniform uint rimAndGloss; // half the rim colour
 uniform uint haze; // the fog's colour; a: 1 if the surface is opaque
 
 const float SpotRange = 512.0; // from the eye
+const float LeastSpot = 0.05;  // the size of the smallest
 uniform int blobCount;
 uniform int lampCount;
-uniform uint blobs[8 * 3]; // x and z; y and radius; 1 / reach and darkness
-uniform uint lamps[4 * 3]; // x and z; y and range; a quarter of the colour
+uniform uint blobs[8 * 3]; // x and z; y and the least size over the radius; 1 / reach and darkness
+uniform uint lamps[4 * 3]; // x and z; y and the least size over the range; a quarter of the colour
 
 out vec4 result;
 
 vec4 Bytes(uint word) {
-    return vec4(ivec4(uvec4(word, word >> 8, word >> 16, word >> 24) & 255u)) / 255.0;
+    return vec4(ivec4(uvec4(word, word >> 8, word >> 16, word >> 24) & 255u)) * (1.0 / 255.0);
 }
 
 vec2 Halves(uint word) {
-    return vec2(int(word << 16) >> 16, int(word) >> 16) / 32767.0;
+    return vec2(int(word << 16) >> 16, int(word) >> 16) * (1.0 / 32767.0);
+}
+
+// A software rasteriser divides many times slower than it multiplies, even by a constant; so this shader multiplies by
+// constants turned over once, as in Bytes and Halves, and has this in place of smoothstep, which divides.
+float Eased(float from, float to, float x) {
+    float t = clamp((x - from) * (1.0 / (to - from)), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
 }
 
 #ifndef UNLIT
@@ -47,7 +55,7 @@ float Softened(sampler2DShadow map, vec3 at, float resolution) {
 float SunVisibility() {
     vec2 edge = abs(movingShadowAt.xy - 0.5);
     return textureLod(sceneryShadow, sceneryShadowAt, 0.0) *
-           max(Softened(movingShadow, movingShadowAt, 1024.0), smoothstep(0.42, 0.49, max(edge.x, edge.y)));
+           max(Softened(movingShadow, movingShadowAt, 1024.0), Eased(0.42, 0.49, max(edge.x, edge.y)));
 }
 #else
 float SunVisibility() {
@@ -56,9 +64,10 @@ float SunVisibility() {
 #endif
 #endif
 
-// Gives the way from this pixel to a blob or a lamp, and its size.
+// Gives the way from this pixel to a blob or a lamp, and one over its size.
 vec4 ToSpot(uint first, uint second) {
-    return vec4(Halves(first), Halves(second)).xzyw * SpotRange - vec4(fromEye, 0.0);
+    vec2 across = Halves(first), up = Halves(second);
+    return vec4(vec3(across.x, up.x, across.y) * SpotRange - fromEye, up.y * (1.0 / LeastSpot));
 }
 
 float BlobShade(vec3 n) {
@@ -68,7 +77,7 @@ float BlobShade(vec3 n) {
     if (blobCount > 0) do {
         vec4 to = ToSpot(blobs[i], blobs[i + 1]);
         vec2 look = Halves(blobs[i + 2]);
-        float disc = max(1.0 - dot(to.xz, to.xz) / (to.w * to.w), 0.0);
+        float disc = max(1.0 - dot(to.xz, to.xz) * (to.w * to.w), 0.0);
         float below = clamp(to.y * 4.0 + 1.0, 0.0, 1.0) * max(1.0 - to.y * look.x, 0.0);
         shade = max(shade, disc * disc * (3.0 - 2.0 * disc) * below * look.y);
         i += 3;
@@ -82,7 +91,7 @@ vec3 LampLight(vec3 n) {
     if (lampCount > 0) do {
         vec4 to = ToSpot(lamps[i], lamps[i + 1]);
         float squared = dot(to.xyz, to.xyz) + 1e-4;
-        float falloff = max(1.0 - squared / (to.w * to.w), 0.0);
+        float falloff = max(1.0 - squared * (to.w * to.w), 0.0);
         light += Bytes(lamps[i + 2]).rgb * (falloff * falloff * (2.4 + 1.6 * dot(n, to.xyz) * inversesqrt(squared)));
         i += 3;
     } while (i < lampCount);
@@ -90,8 +99,9 @@ vec3 LampLight(vec3 n) {
 }
 
 void main() {
-    float away = length(fromEye);
-    vec3 toEye = fromEye * (-1.0 / away);
+    float nearness = inversesqrt(dot(fromEye, fromEye));
+    float away = dot(fromEye, fromEye) * nearness;
+    vec3 toEye = fromEye * -nearness;
     vec3 n = normalize(gl_FrontFacing ? worldNormal.xyz : -worldNormal.xyz);
     vec4 base = albedo;
     vec4 sun = Bytes(sunColor), fog = Bytes(haze), own = Bytes(emission);
@@ -100,7 +110,7 @@ void main() {
 
 #ifdef PICTURE
     vec4 premultiplied = textureGrad(pattern, fract(pictureAt), dFdx(pictureAt), dFdy(pictureAt));
-    base *= vec4(premultiplied.rgb / max(premultiplied.a, 0.004), premultiplied.a);
+    base *= vec4(premultiplied.rgb * (1.0 / max(premultiplied.a, 0.004)), premultiplied.a);
 #endif
 #ifdef PATTERN
     vec4 paint = Bytes(patternColor) * vec4(1.0, 1.0, 1.0, 4.0);
@@ -112,8 +122,8 @@ void main() {
     vec3 chop = texture(pattern, (at - Halves(patternOffset)).yx * 0.61 + swell.gb * 0.06 - eye.w * vec2(0.011, 0.017)).rgb;
     n = normalize(n + vec3(swell.g + chop.b - 1.0, 0.0, swell.b + chop.g - 1.0) * 0.4 * paint.a);
     float height = swell.r + chop.r - 1.0;
-    float crest = (1.0 - smoothstep(0.008, 0.035, abs(height - 0.17))) * min(60.0 / away, 1.0);
-    relief = (height * 0.2 + smoothstep(0.15, 0.19, height) * 0.07) * paint.a;
+    float crest = (1.0 - Eased(0.008, 0.035, abs(height - 0.17))) * min(60.0 * nearness, 1.0);
+    relief = (height * 0.2 + Eased(0.15, 0.19, height) * 0.07) * paint.a;
     base = mix(base, vec4(paint.rgb, 1.0), crest * 0.55);
 #else
     vec3 texel = texture(pattern, at, -0.6).rgb; // relief, second colour, glitter
@@ -132,7 +142,7 @@ void main() {
     float blob = BlobShade(n);
     float sunward = dot(n, toSun);
     float seen = SunVisibility() * blob;
-    float sunlit = (0.5 * smoothstep(-0.08, 0.35, sunward) + 0.5 * max(sunward, 0.0)) * seen;
+    float sunlit = (0.5 * Eased(-0.08, 0.35, sunward) + 0.5 * max(sunward, 0.0)) * seen;
     float open = baked.a * (0.5 + 0.5 * blob);
     // A little light from the viewer keeps round things round in the shade.
     float head = max(dot(n, toEye), 0.0);

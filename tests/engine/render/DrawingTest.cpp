@@ -136,6 +136,23 @@ TEST_F(DrawingTest, EveryFeatureChangesThePicture) {
     EXPECT_GT(PixelsThatDiffer(sharp, Capture()), 25);
 }
 
+TEST_F(DrawingTest, ABlobDarkensTheFloorOutToItsSpreadAndALampLightsItOutToItsRange) {
+    constexpr float radius = 4, spread = radius * 1.3f, range = 9;
+    Renderer::shadows = false;
+    const auto along = [](float x) { return Vec3{x, 0, 0}; };
+    const Color near = SeenAt(along(-spread / 2)), beyond = SeenAt(along(-spread * 1.15f));
+    SceneObject& spots = stage.AddChild("Spots", {0, 0.5f, 0});
+    spots.Add<BlobShadow>(radius);
+    EXPECT_LT(SeenAt(along(-spread / 2)).g, near.g - 0.15f);
+    EXPECT_NEAR(SeenAt(along(-spread * 1.15f)).g, beyond.g, 0.01f);
+
+    spots.Get<BlobShadow>()->SetEnabled(false);
+    const Color lampNear = SeenAt(along(range / 2)), lampBeyond = SeenAt(along(range * 1.1f));
+    spots.Add<Light>(Color::red, range);
+    EXPECT_GT(SeenAt(along(range / 2)).r, lampNear.r + 0.05f);
+    EXPECT_NEAR(SeenAt(along(range * 1.1f)).r, lampBeyond.r, 0.01f);
+}
+
 TEST_F(DrawingTest, EffectsThatAddNothingPutThePictureOnScreenAsDrawn) {
     Put(stage, Ball(4, Color::red), {0, 3, 0});
     Put(stage, RoundedBox({1, 6, 9}, Color::yellow, 0).Glowing(), {-12, 3, 0});

@@ -28,10 +28,11 @@ std::uint32_t Word(float low, float high) {
     return std::bit_cast<std::uint32_t>(std::array{half(low), half(high)});
 }
 
+/// The size goes as the least size over it, which the shader multiplies by where it would divide by the size.
 std::array<std::uint32_t, 3> SpotWords(Vec3 fromEye, float size, std::uint32_t look) {
-    constexpr float leastSize = 0.05f; // the shader divides by it
+    constexpr float leastSize = 0.05f;
     const Vec3 at = fromEye / spotRange;
-    return {Word(at.x, at.z), Word(at.y, std::max(size, leastSize) / spotRange), look};
+    return {Word(at.x, at.z), Word(at.y, leastSize / std::max(size, leastSize)), look};
 }
 
 std::string DefinesOf(const Material& material, bool movingShadows) {
