@@ -16,7 +16,7 @@ void main() {
     float shade = 0.0;
     for (int i = 1; i <= 4; ++i) {
         ivec2 offset = clamp(ivec2(spoke * span * float(i) * 0.25), -room, room);
-        float hollow = (1.0 / here - 2.0 / (Nearness(at + offset) + Nearness(at - offset))) / Radius;
+        float hollow = (1.0 / here - 2.0 / (Nearness(at + offset) + Nearness(at - offset))) * (1.0 / Radius);
         shade += smoothstep(0.02, 0.25, hollow * min(here * 200.0, 1.0)) * (1.0 - smoothstep(0.8, 1.6, hollow));
         spoke = mat2(-0.737, 0.675, -0.675, -0.737) * spoke;
     }
