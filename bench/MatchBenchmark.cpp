@@ -122,7 +122,7 @@ void StartBotsOnly(const MatchOptions& options) {
 /// One frame, and the wait until it is on the screen.
 void ShowFrame(Game& game) {
     game.Step(frameTime);
-    if (Renderer::Current()) Renderer::Current()->Finish();
+    game.ShowDrawnFrame();
 }
 
 void SetEffects(EffectsProfile& profile, bool on) { profile.bloom = Renderer::shadows = on; }
@@ -152,7 +152,9 @@ public:
     void Measure(Game& game) {
         const Clock::time_point start = Clock::now();
         const double processorStart = ProcessorSeconds();
-        ShowFrame(game);
+        // The step waits for the frame before it to be finished and shown, as the rasteriser finishes each frame while
+        // the next is simulated; so the time of a step is the time between two frames on the screen.
+        game.Step(frameTime);
         total += seconds.emplace_back(SecondsSince(start));
         processor.emplace_back(ProcessorSeconds() - processorStart);
         drawCalls += Renderer::statistics.drawCalls;
@@ -185,9 +187,12 @@ public:
         const bool effects = left <= effectsFrames;
         SetEffects(profile, effects);
         Engine::drawsEachFrame = left <= plainFrames + effectsFrames;
-        // A burst's first frame catches up on all that was not drawn before it.
-        if (!Engine::drawsEachFrame || left == effectsFrames || left == plainFrames + effectsFrames)
+        // A burst's first frame catches up on all that was not drawn before it, and the first frame after it shows the
+        // last that was.
+        if (!Engine::drawsEachFrame)
             ShowFrame(game);
+        else if (left == effectsFrames || left == plainFrames + effectsFrames)
+            game.Step(frameTime);
         else
             (effects ? withEffects : plain).Measure(game);
     }

@@ -22,6 +22,8 @@ public:
 
     /// Runs one frame, `seconds` after the last.
     void Step(float seconds) { engine.Step(seconds); }
+    /// Puts the last frame drawn on the screen now, if no step has shown it yet.
+    void ShowDrawnFrame() { engine.ShowDrawnFrame(); }
     /// Runs in real time until the player quits.
     void Run();
 

@@ -91,13 +91,20 @@ void Engine::Step(float seconds) {
     layers->mixer.Update();
     if (layers->effects) layers->effects->Advance();
     if (layers->renderer && drawsEachFrame) {
+        ShowDrawnFrame();
         layers->renderer->DrawFrame(Screen::Width(), Screen::Height());
-        Window::Present();
+        frameToShow = true;
     }
 
     Scheduler::WakeAll(Wait::Kind::EndOfFrame);
     Scenes::Advance();
     World::RunDestruction();
+}
+
+void Engine::ShowDrawnFrame() {
+    if (!std::exchange(frameToShow, false) || !layers->renderer) return;
+    layers->renderer->Finish(); // a window that is off the screen would not wait for it
+    Window::Present();
 }
 
 void Engine::AdvanceTime(float seconds) {

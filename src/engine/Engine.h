@@ -32,8 +32,11 @@ public:
     explicit Engine(const EngineOptions& options = {});
     ~Engine();
 
-    /// Runs one frame, `seconds` after the last.
+    /// Runs one frame, `seconds` after the last. It shows the frame drawn by the step before, just before drawing its
+    /// own: the rasteriser's threads finish a frame while the game's thread goes on to simulate the next.
     void Step(float seconds);
+    /// Puts the last frame drawn on the screen now, once it is finished, if no step has shown it yet.
+    void ShowDrawnFrame();
 
 private:
     struct Layers;
@@ -42,6 +45,7 @@ private:
     void RunPhysics();
 
     std::unique_ptr<Layers> layers;
+    bool frameToShow = false;
 };
 
 } // namespace tolvenar

@@ -122,6 +122,7 @@ void Renderer::DrawFrame(int width, int height) {
     } catch (const std::exception& failure) {
         Log::Error("Drawing failed: {}", failure.what());
     }
+    glFlush(); // the rasteriser's threads finish the frame while the next is simulated, before it is shown
 }
 
 Pixels Renderer::Capture(int width, int height) {
