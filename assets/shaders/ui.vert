@@ -7,6 +7,7 @@ layout(location = 4) in vec4 inEdge;
 layout(location = 5) in vec4 inField;
 
 uniform mat4 projection;
+uniform float sheetStretch; // the glyph sheet's rows over those of its texture
 
 out vec2 uv;
 out vec2 fromCenter;
@@ -17,6 +18,9 @@ flat out vec4 field;
 
 void main() {
     uv = inUv;
+#ifndef PICTURE
+    uv.y *= sheetStretch;
+#endif
     fromCenter = box.xy;
     halfCore = box.zw;
     fill = inFill;

@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/match/DefaultControls.h"
+#include "content/menus/Menus.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "game/Layers.h"
@@ -13,7 +14,17 @@
 
 namespace tolvenar {
 
-Game::Game(const GameOptions& options) : engine(options.engine) {
+namespace {
+
+/// The options, once what the first frame shows has been set going on other cores, as opening the window takes a while.
+const EngineOptions& PreparedFor(const EngineOptions& options) {
+    if (options.window) PaintFirstSceneAhead();
+    return options;
+}
+
+} // namespace
+
+Game::Game(const GameOptions& options) : engine(PreparedFor(options.engine)) {
     Network::Configure(options.network);
     layers::SetUpCollisionMatrix();
     InputActions::Define(DefaultControls());

@@ -11,5 +11,7 @@ void BuildMenus(SceneObject& managers);
 List<SceneStep> MenuSceneSteps();
 /// The first scene: a bar that loads the menu scene.
 List<SceneStep> LoadingSceneSteps();
+/// Starts making the first scene's picture on another core, while the window opens.
+void PaintFirstSceneAhead();
 
 } // namespace tolvenar

@@ -95,17 +95,32 @@ void UiPass::DrawWorld(const SceneView& view) {
 
 void UiPass::Draw(const Painter& painter, const Mat4& projection, bool depthTest) {
     if (painter.batches.empty()) return;
-    if (!glyphs)
-        glyphs.emplace(GlyphAtlas::side, GlyphAtlas::side, nullptr, Texture::Options{.format = Texture::Format::Red});
-    if (const GlyphAtlas& atlas = GlyphAtlas::Get(); std::exchange(glyphVersion, atlas.Version()) != atlas.Version())
-        glyphs->Update(0, 0, GlyphAtlas::side, atlas.RowsInUse(), atlas.Texels().data());
+    if (const int version = GlyphAtlas::Get().Version(); !glyphs || std::exchange(glyphVersion, version) != version)
+        UploadGlyphs();
 
     for (const Painter::Batch& batch : painter.batches) {
         (batch.picture ? Texture::Of(batch.picture, {.mipmaps = true, .interface = true}) : *glyphs).Bind();
         DrawState{.blend = Blend::Premultiplied, .depthTest = depthTest}.Apply();
-        Shader::Use("ui", batch.picture ? "PICTURE" : "").Set("projection", projection);
+        Shader& shader = Shader::Use("ui", batch.picture ? "PICTURE" : "");
+        shader.Set("projection", projection);
+        if (!batch.picture) shader.Set("sheetStretch", static_cast<float>(GlyphAtlas::side) / glyphs->Height());
         stream.DrawTriangles(std::span(painter.vertices).subspan(batch.first, batch.count));
     }
+}
+
+// A sheet seldom fills more than a few hundred rows, so the texture holds those in use and doubles when they outgrow
+// it, where the whole sheet would take 4 MiB.
+void UiPass::UploadGlyphs() {
+    constexpr int fewestRows = 256;
+    const GlyphAtlas& atlas = GlyphAtlas::Get();
+    const int rows = atlas.RowsInUse();
+    if (!glyphs || glyphs->Height() < rows) {
+        int height = glyphs ? glyphs->Height() : fewestRows;
+        while (height < rows) height *= 2;
+        glyphs.emplace(GlyphAtlas::side, std::min(height, GlyphAtlas::side), nullptr,
+                       Texture::Options{.format = Texture::Format::Red});
+    }
+    glyphs->Update(0, 0, GlyphAtlas::side, rows, atlas.Texels().data());
 }
 
 } // namespace tolvenar

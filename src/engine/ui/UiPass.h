@@ -19,10 +19,11 @@ private:
     void DrawOverlay(int width, int height);
     void DrawWorld(const SceneView& view);
     void Draw(const Painter& painter, const Mat4& projection, bool depthTest);
+    void UploadGlyphs();
 
     Painter overlay;
     VertexStream stream{3, 2, 4, 4, 4, 4};
-    std::optional<Texture> glyphs;
+    std::optional<Texture> glyphs; // the rows of the sheet in use, or more
     int glyphVersion = 0;
     Subscription overlayPass, worldPass;
 };

@@ -10,7 +10,9 @@
 #include "engine/render/shapes/Shapes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/WorldLabels.h"
 #include "support/EngineTest.h"
@@ -160,6 +162,16 @@ TEST_F(DrawingTest, EffectsThatAddNothingPutThePictureOnScreenAsDrawn) {
     auto profile = std::make_shared<EffectsProfile>(EffectsProfile{.bloom = true, .bloomStrength = 0});
     camera.object.Add<ScreenEffects>(profile);
     EXPECT_EQ(PixelsThatDiffer(plain, Capture()), 0);
+}
+
+TEST_F(DrawingTest, TextsShowTheSameOnceTheGlyphSheetHasOutgrownItsTexture) {
+    SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().object;
+    AddText(canvas, "Tolvenar", place::Fill());
+    const Pixels before = Capture();
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    for (char32_t character = U'\u00c0'; character < U'\u0250'; ++character) atlas.Find(Font::Body, character);
+    ASSERT_GT(atlas.RowsInUse(), 512);
+    EXPECT_EQ(PixelsThatDiffer(before, Capture()), 0);
 }
 
 TEST_F(DrawingTest, APhotographOrFootageShowsUprightInTheInterface) {

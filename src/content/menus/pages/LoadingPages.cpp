@@ -15,7 +15,9 @@ constexpr const char* tips[] = {
     "Hurt? Look for a heal station before you go back in.",
 };
 
-Image& AddScenery(SceneObject& parent, Picture picture = kit::Icon("winter-night")) {
+Picture FirstScenery() { return kit::Icon("winter-night"); }
+
+Image& AddScenery(SceneObject& parent, Picture picture = FirstScenery()) {
     Image& scenery = AddPicture(parent, "Scenery", place::Fill(-2), std::move(picture));
     scenery.fit = Image::Fit::Cover;
     return scenery;
@@ -33,6 +35,8 @@ void AddFirstScreen(Scene& scene) {
 } // namespace
 
 List<SceneStep> LoadingSceneSteps() { return {AddFirstScreen}; }
+
+void PaintFirstSceneAhead() { FirstScenery().MakeAhead(); }
 
 void pages::Loading(MenuBuilder& menus) {
     SceneObject& panel = menus.AddMenuPanel(MenuManager::LOADSCREEN, "Loading", MenuBuilder::Depth::Loading);
