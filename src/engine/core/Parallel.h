@@ -12,7 +12,8 @@ namespace tolvenar {
 /// take only the cores that the frames and the rasteriser leave free.
 void YieldToFrames();
 
-/// Runs `work(i)` for every i below `count` on all cores, and returns when all are done. For loading, not for frames.
+/// Runs `work(i)` for every i below `count` on all cores, and returns when all are done. For loading and for rare
+/// bursts, such as the glyphs of a new text, not for what every frame does.
 void InParallel(std::size_t count, const auto& work) {
     std::atomic<std::size_t> next = 0;
     const auto drain = [&] {

@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace tolvenar {
 
@@ -18,7 +20,9 @@ public:
         Area uv;  // `min` belongs to the box's bottom left
     };
 
+    /// The one that every text draws from.
     static GlyphAtlas& Get();
+    GlyphAtlas();
     ~GlyphAtlas();
 
     /// In ems, with the kerning towards `next`.
@@ -26,6 +30,9 @@ public:
     /// The height of the capitals, in ems.
     static constexpr float CapHeight(Font font) { return font == Font::Title ? 0.73f : 0.7f; }
     Glyph Find(Font font, char32_t character);
+    /// Draws those of the characters that are not on the sheet yet side by side on all cores, where a new text would
+    /// otherwise wait for each glyph in turn.
+    void Prepare(Font font, std::span<const char32_t> characters);
     /// Whether some font has the character. Those that none has take no room and show nothing.
     bool CanDraw(char32_t character);
 
@@ -38,8 +45,11 @@ public:
 private:
     struct Faces;
 
-    GlyphAtlas();
     Glyph Draw(Font font, char32_t character);
+    struct Bitmap;
+    struct Field;
+    std::optional<Bitmap> Render(Font font, char32_t character);
+    Glyph Place(const Bitmap& bitmap, const Field& field);
     void MakeRoom(int width, int height);
 
     std::unique_ptr<Faces> faces;

@@ -57,6 +57,7 @@ void TextLayout::Set(const std::string& text, const TextStyle& style, Vec2 room)
     source = text, setIn = style, setWithin = room;
     const std::u32string characters = DecodeUtf8(text);
     fontSize = style.fontSize;
+    GlyphAtlas::Get().Prepare(style.font, characters);
     Break(characters);
     while (style.shrinkToFit && (extent.x > room.x || extent.y > room.y) && fontSize > style.fontSize * smallestShare) {
         fontSize *= shrinkStep;

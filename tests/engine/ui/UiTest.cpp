@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -218,6 +219,23 @@ TEST(TextLayoutTest, WrapsAndShrinksIntoItsRoom) {
         EXPECT_EQ(layout.letters.size(), 48u) << "markup stays as it was typed";
         EXPECT_EQ(layout.fontSize == 32, wrap);
         for (const auto& letter : layout.letters) EXPECT_TRUE((Area{{}, {300, 200}}).Contains(letter.pen));
+    }
+}
+
+TEST(GlyphAtlasTest, GlyphsDrawnTogetherAreThoseDrawnOneByOne) {
+    // Repeats, a space, a letter that only the fallback font has, and one that no font has.
+    const std::u32string text = U"Jumbled quartz vex; Æsir ôgre fjord — 42 ∞ \U0001F9E9 glyphs";
+    for (const Font font : {Font::Body, Font::Title}) {
+        GlyphAtlas oneByOne, together;
+        together.Prepare(font, text);
+        EXPECT_GT(together.Version(), 20);
+        for (const char32_t character : text) {
+            const GlyphAtlas::Glyph alone = oneByOne.Find(font, character), batched = together.Find(font, character);
+            EXPECT_EQ(std::pair(alone.box.min, alone.box.max), std::pair(batched.box.min, batched.box.max));
+            EXPECT_EQ(std::pair(alone.uv.min, alone.uv.max), std::pair(batched.uv.min, batched.uv.max));
+        }
+        EXPECT_EQ(together.Version(), oneByOne.Version()) << "nothing is drawn twice";
+        EXPECT_TRUE(oneByOne.Texels() == together.Texels());
     }
 }
 
