@@ -50,9 +50,23 @@ Picture PictureAsset(const std::string& name) {
 }
 
 struct Picture::Shared {
+    struct Made {
+        Pixels pixels;
+        std::shared_ptr<const void> finished;
+    };
+
+    /// Takes in what was made ahead, if anything is.
+    void Collect() {
+        if (!ahead.valid()) return;
+        Made made = ahead.get();
+        pixels = std::move(made.pixels);
+        finished = std::move(made.finished);
+    }
+
     std::function<Pixels()> make;
     std::optional<Pixels> pixels;
-    std::future<Pixels> ahead;
+    std::shared_ptr<const void> finished;
+    std::future<Made> ahead;
     std::pair<int, int> size{-1, -1}; // known once the pixels were first made
     std::shared_ptr<void> uploaded;
 };
@@ -68,7 +82,8 @@ Picture Picture::Icon(const std::string& name) {
 
 const Pixels& Picture::GetPixels() const {
     if (!shared->pixels) {
-        shared->pixels = shared->ahead.valid() ? shared->ahead.get() : shared->make();
+        shared->Collect();
+        if (!shared->pixels) shared->pixels = shared->make();
         shared->size = {shared->pixels->width, shared->pixels->height};
     }
     return *shared->pixels;
@@ -79,12 +94,20 @@ std::pair<int, int> Picture::Size() const {
     return shared->size;
 }
 
-void Picture::MakeAhead() const {
+void Picture::MakeAhead(Finish finish) const {
     if (shared->pixels || shared->ahead.valid() || shared->uploaded) return;
-    shared->ahead = std::async(std::launch::async, [make = shared->make] {
+    shared->ahead = std::async(std::launch::async, [make = shared->make, finish = std::move(finish)] {
         YieldToFrames();
-        return make();
+        Shared::Made made{make(), nullptr};
+        if (finish) made.finished = finish(made.pixels);
+        return made;
     });
+}
+
+std::shared_ptr<const void> Picture::TakeFinished() const {
+    shared->Collect();
+    if (shared->pixels) shared->size = {shared->pixels->width, shared->pixels->height};
+    return std::exchange(shared->finished, nullptr);
 }
 
 void Picture::LetPixelsGo() const { shared->pixels.reset(); }

@@ -34,10 +34,14 @@ public:
     explicit operator bool() const { return shared != nullptr; }
     bool operator==(const Picture&) const = default;
     const Pixels& GetPixels() const;
-    /// Starts making the pixels on another core, for a frame soon to come that would otherwise wait for them. The
-    /// recipe must then be safe to run beside the game. Does nothing when they are made, being made or
-    /// held by the renderer.
-    void MakeAhead() const;
+    /// What the renderer makes of the pixels for its own copy, on the core that made them.
+    using Finish = std::function<std::shared_ptr<const void>(const Pixels&)>;
+    /// Starts making the pixels on another core, for a frame soon to come that would otherwise wait for them, and then
+    /// what `finish` makes of them. The recipe must then be safe to run beside the game. Does nothing when they are
+    /// made, being made or held by the renderer.
+    void MakeAhead(Finish finish = {}) const;
+    /// What the `finish` of MakeAhead made, waiting for it if need be, once; null when nothing was finished ahead.
+    std::shared_ptr<const void> TakeFinished() const;
     /// Width and height, without keeping the pixels for them.
     [[nodiscard]] std::pair<int, int> Size() const;
     /// Frees the pixels until they are next wanted.

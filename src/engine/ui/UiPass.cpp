@@ -13,6 +13,8 @@
 namespace tolvenar {
 namespace {
 
+constexpr Texture::Options pictureTexture{.mipmaps = true, .interface = true};
+
 /// How many pixels one world unit covers at a point; 0 behind the camera.
 float PixelsPerUnit(const SceneView& view, Vec3 point) {
     const float depth = Dot(point - view.position, view.Forward());
@@ -73,6 +75,8 @@ void PaintFloating(Painter& painter, const SceneView& view, const FloatingText& 
 
 } // namespace
 
+void UiPass::MakeAhead(const Picture& picture) { Texture::MakeAhead(picture, pictureTexture); }
+
 UiPass::UiPass()
     : overlayPass(Renderer::overlayPass.Connect([this](int width, int height) { DrawOverlay(width, height); })),
       worldPass(Renderer::worldPass.Connect([this](const SceneView& view) { DrawWorld(view); })) {}
@@ -99,7 +103,7 @@ void UiPass::Draw(const Painter& painter, const Mat4& projection, bool depthTest
         UploadGlyphs();
 
     for (const Painter::Batch& batch : painter.batches) {
-        (batch.picture ? Texture::Of(batch.picture, {.mipmaps = true, .interface = true}) : *glyphs).Bind();
+        (batch.picture ? Texture::Of(batch.picture, pictureTexture) : *glyphs).Bind();
         DrawState{.blend = Blend::Premultiplied, .depthTest = depthTest}.Apply();
         Shader& shader = Shader::Use("ui", batch.picture ? "PICTURE" : "");
         shader.Set("projection", projection);

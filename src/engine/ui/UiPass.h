@@ -15,6 +15,9 @@ class UiPass {
 public:
     UiPass();
 
+    /// Has a picture of the interface made on another core, for a frame soon to come that shows it.
+    static void MakeAhead(const Picture& picture);
+
 private:
     void DrawOverlay(int width, int height);
     void DrawWorld(const SceneView& view);

@@ -13,6 +13,7 @@
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPass.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/WorldLabels.h"
 #include "support/EngineTest.h"
@@ -308,6 +309,47 @@ TEST_F(DrawingTest, APictureShownFarSmallerThanItselfShowsTheAverageOfItsPixels)
             EXPECT_NEAR(seen.b, 0.5f, 0.1f) << columns << " x " << rows << " at " << side;
         }
     }
+}
+
+TEST_F(DrawingTest, APictureMadeAheadShowsAsOneMadeWhenFirstShown) {
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& frame = canvas.AddChild("Frame");
+    UiRect& rect = frame.Add<UiRect>(place::Sized({}));
+    Image& image = frame.Add<Image>();
+    const std::thread::id game = std::this_thread::get_id();
+    std::atomic<bool> elsewhere = false;
+    // Odd sides, and colours and alpha that run across and down it, show any slip in the levels or the alpha.
+    const auto recipe = [&] {
+        elsewhere = std::this_thread::get_id() != game;
+        constexpr int columns = 255, rows = 97;
+        Pixels pixels = Pixels::Blank(columns, rows);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                const auto across = static_cast<std::uint8_t>(x * 255 / columns);
+                const auto down = static_cast<std::uint8_t>(y * 255 / rows);
+                const std::array<std::uint8_t, 4> texel{across, down, static_cast<std::uint8_t>(255 - across),
+                                                        static_cast<std::uint8_t>(64 + down * 3 / 4)};
+                std::ranges::copy(texel, &pixels.rgba[4 * (y * columns + x)]);
+            }
+        return pixels;
+    };
+    constexpr std::array sides{300.f, 60.f, 12.f};
+    std::array<std::vector<Pixels>, 2> seen;
+    for (const bool ahead : {false, true}) {
+        image.picture = Picture(recipe);
+        if (ahead) UiPass::MakeAhead(image.picture);
+        for (const float side : sides) {
+            rect.size = {side, side};
+            seen[ahead].push_back(Capture());
+        }
+        EXPECT_EQ(elsewhere, ahead);
+        // Shown a fifth of its width, it is drawn from its smaller levels, which must still run green downwards.
+        const float upper = PixelAt(seen[ahead][0], width / 2, height / 2 - 5).g;
+        const float lower = PixelAt(seen[ahead][0], width / 2, height / 2 + 5).g;
+        EXPECT_GT(lower - upper, 0.15f) << (ahead ? "made ahead" : "made when shown");
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i) EXPECT_TRUE(seen[0][i].rgba == seen[1][i].rgba) << "at " << sides[i];
 }
 
 /// The heaps that the allocator keeps, as it reports them.

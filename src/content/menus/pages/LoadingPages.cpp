@@ -1,6 +1,7 @@
 #include "content/menus/Menus.h"
 #include "content/menus/Pages.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiPass.h"
 #include "game/screens/SceneLoader.h"
 #include "game/screens/widgets/SmallWidgets.h"
 
@@ -36,7 +37,7 @@ void AddFirstScreen(Scene& scene) {
 
 List<SceneStep> LoadingSceneSteps() { return {AddFirstScreen}; }
 
-void PaintFirstSceneAhead() { FirstScenery().MakeAhead(); }
+void PaintFirstSceneAhead() { UiPass::MakeAhead(FirstScenery()); }
 
 void pages::Loading(MenuBuilder& menus) {
     SceneObject& panel = menus.AddMenuPanel(MenuManager::LOADSCREEN, "Loading", MenuBuilder::Depth::Loading);

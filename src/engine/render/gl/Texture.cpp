@@ -59,9 +59,28 @@ std::vector<std::uint8_t> HalfSize(const std::uint8_t* texels, int width, int he
     return half;
 }
 
+/// Every level of a mipmap chain below the full size, down to one texel.
+std::vector<std::vector<std::uint8_t>> SmallerLevels(const std::uint8_t* texels, int width, int height, int bytes) {
+    std::vector<std::vector<std::uint8_t>> levels;
+    for (; width > 1 || height > 1; width = std::max(width / 2, 1), height = std::max(height / 2, 1))
+        levels.push_back(HalfSize(levels.empty() ? texels : levels.back().data(), width, height, bytes));
+    return levels;
+}
+
 } // namespace
 
+Texture::Levels::Levels(const Pixels& pixels, bool mipmaps) : width(pixels.width), height(pixels.height) {
+    texels.push_back(Premultiplied(pixels).rgba);
+    if (mipmaps) std::ranges::move(SmallerLevels(texels.front().data(), width, height, 4), std::back_inserter(texels));
+}
+
 Texture::Texture(int width, int height, const void* bytes, Options options)
+    : Texture(width, height, bytes, options, nullptr) {}
+
+Texture::Texture(const Levels& levels, Options options)
+    : Texture(levels.width, levels.height, levels.texels.front().data(), options, &levels) {}
+
+Texture::Texture(int width, int height, const void* bytes, Options options, const Levels* made)
     : width(width), height(height), options(options) {
     Bind(workbenchUnit);
     const Layout layout = LayoutOf(options.format);
@@ -78,20 +97,22 @@ Texture::Texture(int width, int height, const void* bytes, Options options)
     if (options.format == Format::Shadow)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     // The rasteriser would compile a program of its own to make the levels, which costs more than making them here.
-    if (const int bytesPerTexel = BytesPerTexel(options.format); bytes && options.mipmaps && bytesPerTexel > 0)
-        UploadLevels(static_cast<const std::uint8_t*>(bytes), bytesPerTexel);
+    const int bytesPerTexel = BytesPerTexel(options.format);
+    if (made && made->texels.size() > 1 && options.mipmaps)
+        UploadLevels(std::span(made->texels).subspan(1));
+    else if (bytes && options.mipmaps && bytesPerTexel > 0)
+        UploadLevels(SmallerLevels(static_cast<const std::uint8_t*>(bytes), width, height, bytesPerTexel));
     else
         RefreshMipmaps();
 }
 
-void Texture::UploadLevels(const std::uint8_t* texels, int bytesPerTexel) {
+void Texture::UploadLevels(std::span<const std::vector<std::uint8_t>> smaller) {
     const Layout layout = LayoutOf(options.format);
-    std::vector<std::uint8_t> level;
-    for (int depth = 1, levelWidth = width, levelHeight = height; levelWidth > 1 || levelHeight > 1; ++depth) {
-        level = HalfSize(level.empty() ? texels : level.data(), levelWidth, levelHeight, bytesPerTexel);
+    int levelWidth = width, levelHeight = height, depth = 0;
+    for (const std::vector<std::uint8_t>& level : smaller) {
         levelWidth = std::max(levelWidth / 2, 1);
         levelHeight = std::max(levelHeight / 2, 1);
-        glTexImage2D(GL_TEXTURE_2D, depth, layout.stored, levelWidth, levelHeight, 0, layout.channels, layout.type,
+        glTexImage2D(GL_TEXTURE_2D, ++depth, layout.stored, levelWidth, levelHeight, 0, layout.channels, layout.type,
                      level.data());
     }
 }
@@ -101,13 +122,22 @@ Texture& Texture::Of(const Picture& picture, Options options) {
     if (!picture) return Of(white);
     std::shared_ptr<void>& uploaded = picture.Uploaded();
     if (!uploaded || static_cast<Texture*>(uploaded.get())->IsStale()) {
-        const Pixels pixels = Premultiplied(picture.GetPixels());
-        uploaded = std::make_shared<Texture>(pixels.width, pixels.height, pixels.rgba.data(), options);
+        // Only MakeAhead below finishes pictures ahead, and always into levels.
+        if (const auto levels = std::static_pointer_cast<const Levels>(picture.TakeFinished()))
+            uploaded = std::make_shared<Texture>(*levels, options);
+        else
+            uploaded = std::make_shared<Texture>(Levels(picture.GetPixels(), options.mipmaps), options);
         picture.LetPixelsGo();
     }
     Texture& texture = *static_cast<Texture*>(uploaded.get());
     texture.shownIn = framesDrawn;
     return texture;
+}
+
+void Texture::MakeAhead(const Picture& picture, Options options) {
+    picture.MakeAhead([mipmaps = options.mipmaps](const Pixels& pixels) -> std::shared_ptr<const void> {
+        return std::make_shared<const Levels>(pixels, mipmaps);
+    });
 }
 
 void Texture::LetUnshownPicturesGo() {

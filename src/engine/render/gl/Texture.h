@@ -3,6 +3,10 @@
 #include "engine/render/Picture.h"
 #include "engine/render/gl/GpuObject.h"
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 namespace tolvenar {
 
 /// An image that shaders can sample. The first row of its bytes is at v = 0, so a picture's top is.
@@ -22,14 +26,29 @@ public:
         bool interface = false;   // a picture of the menus or the HUD, which can be made again when wanted
     };
 
+    /// A picture's texels as its texture holds them, its colour multiplied by its alpha: the full size first, and with
+    /// mipmaps each smaller level after it.
+    struct Levels {
+        int width = 0, height = 0;
+        std::vector<std::vector<std::uint8_t>> texels;
+
+        Levels(const Pixels& pixels, bool mipmaps);
+    };
+
     /// Making or changing a texture leaves what is bound alone. Null bytes leave its content undefined.
     Texture(int width, int height, const void* bytes, Options options);
+    Texture(const Levels& levels, Options options);
 
     /// The picture's own texture, made on first use: clamped, with mipmaps, and with its colour multiplied by its
     /// alpha. Making a photograph draws, but restores the OpenGL state. An absent picture gives white.
     static Texture& Of(const Picture& picture) { return Of(picture, {.mipmaps = true}); }
     /// With other options, which count only on first use.
     static Texture& Of(const Picture& picture, Options options);
+    /// Makes the picture's pixels on another core, and there too the texels that `Of` wants, for a frame soon to come.
+    /// See Picture::MakeAhead.
+    static void MakeAhead(const Picture& picture) { MakeAhead(picture, {.mipmaps = true}); }
+    /// For `Of` with these options.
+    static void MakeAhead(const Picture& picture, Options options);
 
     /// Ends a frame for the count of what it showed.
     static void FrameDrawn() { ++framesDrawn; }
@@ -48,7 +67,8 @@ public:
     bool IsStale() const { return texture.IsStale(); }
 
 private:
-    void UploadLevels(const std::uint8_t* texels, int bytesPerTexel);
+    Texture(int width, int height, const void* bytes, Options options, const Levels* made);
+    void UploadLevels(std::span<const std::vector<std::uint8_t>> smaller);
 
     static inline std::int64_t framesDrawn = 0;
 

@@ -68,13 +68,7 @@ void SceneRenderer::Prepare(SceneObject& model) {
 }
 
 void SceneRenderer::Foresee(std::span<const MeshRenderer* const> renderers) {
-    for (const MeshRenderer* renderer : renderers) {
-        const Material& material = *renderer->GetMaterial();
-        if (material.picture)
-            material.picture.MakeAhead();
-        else if (material.pattern != Pattern::None)
-            PatternTile(material.pattern).MakeAhead();
-    }
+    for (const MeshRenderer* renderer : renderers) SurfacePass::Foresee(*renderer->GetMaterial());
 }
 
 void SceneRenderer::Draw(const SceneView& view, Stage stage, const RenderTarget* target) {

@@ -10,6 +10,9 @@
 namespace tolvenar {
 namespace {
 
+// A tile is fine and even enough that one size of it shows no seam where the next takes over.
+constexpr Texture::Options patternTexture{.repeats = true, .mipmaps = true, .blendsLevels = false};
+
 // These mirror surface.vert and surface.frag.
 enum Unit { PatternUnit, SceneryShadowUnit, MovingShadowUnit, VolumeUnit };
 constexpr std::size_t mostBlobs = 8, mostLamps = 4;
@@ -162,14 +165,18 @@ void SurfacePass::SetSpots(Shader& shader, std::string_view array, std::string_v
     shader.Set(array, std::span(words).first(std::max<std::size_t>(used, 3)));
 }
 
+void SurfacePass::Foresee(const Material& material) {
+    if (material.picture)
+        Texture::MakeAhead(material.picture);
+    else if (material.pattern != Pattern::None)
+        Texture::MakeAhead(PatternTile(material.pattern), patternTexture);
+}
+
 Shader& SurfacePass::UseMaterial(const Material& material) const {
-    if (material.picture) {
+    if (material.picture)
         Texture::Of(material.picture).Bind(PatternUnit);
-    } else if (material.pattern != Pattern::None) {
-        // A tile is fine and even enough that one size of it shows no seam where the next takes over.
-        Texture::Of(PatternTile(material.pattern), {.repeats = true, .mipmaps = true, .blendsLevels = false})
-            .Bind(PatternUnit);
-    }
+    else if (material.pattern != Pattern::None)
+        Texture::Of(PatternTile(material.pattern), patternTexture).Bind(PatternUnit);
     const bool solid = material.blend == Blend::Opaque;
     DrawState{material.blend, true, solid, material.doubleSided ? DrawState::Cull::None : DrawState::Cull::Back}
         .Apply();

@@ -22,6 +22,8 @@ public:
     void Begin(const SceneView& seen, std::span<const DrawItem> items, const Lighting& lighting);
     void DrawOpaque();
     void DrawTransparent();
+    /// Has the material's picture or pattern tile made on another core, for a frame soon to come that shows it.
+    static void Foresee(const Material& material);
 
 private:
     /// A lamp or a blob shadow, as surface.frag takes it.
