@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/DrawState.h"
 #include "engine/render/passes/EffectsPass.h"
@@ -112,7 +113,7 @@ void Renderer::Foresee(const Scene& scene) {
     std::vector<const MeshRenderer*> renderers;
     for (const auto& root : scene.Roots())
         if (root->IsActive()) std::ranges::copy(Stage::OfModel(*root).meshes, std::back_inserter(renderers));
-    passes->scene.Foresee(renderers);
+    passes->scene.Foresee(renderers, Atmosphere::Current());
 }
 
 void Renderer::DrawFrame(int width, int height) {

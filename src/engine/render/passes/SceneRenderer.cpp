@@ -32,11 +32,16 @@ std::vector<T*> ShownIn(SceneObject& model) {
     return found;
 }
 
+constexpr Texture::Options cloudTexture{.repeats = true};
+
+/// Whether the sky reads the cloud tile, for its clouds or its aurora.
+bool HasClouds(const Climate& climate) { return climate.clouds > 0 || climate.aurora.a > 0; }
+
 void DrawSky(const SceneView& view) {
     const Climate& climate = view.climate;
     const std::string defines = fmt::format("{} {} {}", climate.stars > 0 ? "STARS" : "",
                                             climate.clouds > 0 ? "CLOUDS" : "", climate.aurora.a > 0 ? "AURORA" : "");
-    if (climate.clouds > 0 || climate.aurora.a > 0) Texture::Of(CloudTile(), {.repeats = true}).Bind();
+    if (HasClouds(climate)) Texture::Of(CloudTile(), cloudTexture).Bind();
     Shader& shader = Shader::Use("sky", defines);
     shader.Set("rays", view.Rays());
     shader.Set("settings", std::array{climate.zenith, climate.horizon, climate.cloudColor.WithAlpha(climate.clouds),
@@ -67,8 +72,9 @@ void SceneRenderer::Prepare(SceneObject& model) {
     meshes.UploadNew(renderers);
 }
 
-void SceneRenderer::Foresee(std::span<const MeshRenderer* const> renderers) {
+void SceneRenderer::Foresee(std::span<const MeshRenderer* const> renderers, const Climate& climate) {
     for (const MeshRenderer* renderer : renderers) SurfacePass::Foresee(*renderer->GetMaterial());
+    if (HasClouds(climate)) Texture::MakeAhead(CloudTile(), cloudTexture);
 }
 
 void SceneRenderer::Draw(const SceneView& view, Stage stage, const RenderTarget* target) {
