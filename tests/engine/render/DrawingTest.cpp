@@ -40,6 +40,12 @@ int PixelsThatDiffer(const Pixels& a, const Pixels& b) {
     return count;
 }
 
+/// An image in the middle of the screen, as large as its rectangle.
+std::pair<UiRect&, Image&> FramedImage() {
+    SceneObject& frame = SceneObject::Create("Canvas").Add<Canvas>().object.AddChild("Frame");
+    return {frame.Add<UiRect>(place::Sized({})), frame.Add<Image>()};
+}
+
 bool IsRed(Color color) { return color.r > 0.4f && color.g < 0.3f; }
 
 MeshRenderer& Put(SceneObject& parent, const Shape& shape, Vec3 at) {
@@ -287,11 +293,7 @@ TEST_F(DrawingTest, AScenesPicturesAreMadeOnAnotherCoreWhileItIsBuiltAndShowAsMa
 }
 
 TEST_F(DrawingTest, APictureShownFarSmallerThanItselfShowsTheAverageOfItsPixels) {
-    SceneObject& canvas = SceneObject::Create("Canvas");
-    canvas.Add<Canvas>();
-    SceneObject& frame = canvas.AddChild("Frame");
-    UiRect& rect = frame.Add<UiRect>(place::Sized({}));
-    Image& image = frame.Add<Image>();
+    auto [rect, image] = FramedImage();
     for (const auto [columns, rows] : {std::pair(256, 256), {255, 97}}) {
         // Red and blue columns by turns, which every level of its mipmaps must blend into purple.
         image.picture = Picture([columns, rows] {
@@ -312,11 +314,7 @@ TEST_F(DrawingTest, APictureShownFarSmallerThanItselfShowsTheAverageOfItsPixels)
 }
 
 TEST_F(DrawingTest, APictureMadeAheadShowsAsOneMadeWhenFirstShown) {
-    SceneObject& canvas = SceneObject::Create("Canvas");
-    canvas.Add<Canvas>();
-    SceneObject& frame = canvas.AddChild("Frame");
-    UiRect& rect = frame.Add<UiRect>(place::Sized({}));
-    Image& image = frame.Add<Image>();
+    auto [rect, image] = FramedImage();
     const std::thread::id game = std::this_thread::get_id();
     std::atomic<bool> elsewhere = false;
     // Odd sides, and colours and alpha that run across and down it, show any slip in the levels or the alpha.
