@@ -61,6 +61,7 @@ struct Picture::Shared {
         Made made = ahead.get();
         pixels = std::move(made.pixels);
         finished = std::move(made.finished);
+        size = {pixels->width, pixels->height};
     }
 
     std::function<Pixels()> make;
@@ -81,9 +82,9 @@ Picture Picture::Icon(const std::string& name) {
 }
 
 const Pixels& Picture::GetPixels() const {
+    if (!shared->pixels) shared->Collect();
     if (!shared->pixels) {
-        shared->Collect();
-        if (!shared->pixels) shared->pixels = shared->make();
+        shared->pixels = shared->make();
         shared->size = {shared->pixels->width, shared->pixels->height};
     }
     return *shared->pixels;
@@ -106,7 +107,6 @@ void Picture::MakeAhead(Finish finish) const {
 
 std::shared_ptr<const void> Picture::TakeFinished() const {
     shared->Collect();
-    if (shared->pixels) shared->size = {shared->pixels->width, shared->pixels->height};
     return std::exchange(shared->finished, nullptr);
 }
 

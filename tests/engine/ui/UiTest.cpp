@@ -239,6 +239,31 @@ TEST(GlyphAtlasTest, GlyphsDrawnTogetherAreThoseDrawnOneByOne) {
     }
 }
 
+TEST(GlyphAtlasTest, AGlyphsFieldChangesByNoMoreThanItsDistanceFromTexelToTexel) {
+    // A texel further from the edge reads 255 / (2 * reach * 64) ≈ 10.6 more; a gap or a jump means a missed spread.
+    constexpr int steepest = 14;
+    GlyphAtlas atlas;
+    for (const Font font : {Font::Body, Font::Title}) {
+        for (const char32_t character : std::u32string(U"OIgx&@Qß")) {
+            const Area uv = atlas.Find(font, character).uv;
+            const auto texel = [&](int x, int y) { return int{atlas.Texels()[y * GlyphAtlas::side + x]}; };
+            const int left = static_cast<int>(std::lround(uv.min.x * GlyphAtlas::side));
+            const int right = static_cast<int>(std::lround(uv.max.x * GlyphAtlas::side));
+            const int top = static_cast<int>(std::lround(uv.max.y * GlyphAtlas::side));
+            const int bottom = static_cast<int>(std::lround(uv.min.y * GlyphAtlas::side));
+            int steepestSeen = 0, inked = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) {
+                    inked += texel(x, y) > 128;
+                    if (x + 1 < right) steepestSeen = std::max(steepestSeen, std::abs(texel(x + 1, y) - texel(x, y)));
+                    if (y + 1 < bottom) steepestSeen = std::max(steepestSeen, std::abs(texel(x, y + 1) - texel(x, y)));
+                }
+            EXPECT_GT(inked, 20) << static_cast<int>(character);
+            EXPECT_LE(steepestSeen, steepest) << static_cast<int>(character);
+        }
+    }
+}
+
 TEST_F(UiTest, PanelsAndTextsShareABatchAndFillsCutThem) {
     Image& bar = AddPanel(canvas, "", place::At(place::bottomLeft, {}, {400, 40}), Color::red);
     AddText(canvas, "Hi", place::Fill());
