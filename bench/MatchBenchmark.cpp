@@ -219,7 +219,7 @@ nlohmann::json RunMatch(const MatchOptions& options) {
     Engine::drawsEachFrame = draws;
     const auto isUp = [](int panel) { return MenuManager::instance && MenuManager::instance->IsShown(panel); };
     StepUntil(game, [&] { return isUp(MenuManager::TITLE); }, "The title did not come up.");
-    ShowFrame(game);
+    game.ShowDrawnFrame(); // the step that put the title up drew it
     const double titleSeconds = ProcessAge();
     const int earlierBakes = Renderer::bakes;
 
