@@ -68,6 +68,15 @@ protected:
     void TearDown() override { EXPECT_EQ(Log::ErrorCount(), errorsBefore); }
 
     static Pixels Capture() { return Renderer::Current()->Capture(width, height); }
+    /// Builds a scene a step a frame while frames are drawn, so that the renderer looks ahead at what it will show.
+    bool LoadsAsTheGameDoes(List<SceneStep> steps) {
+        Scenes::Register("Foreseen", std::move(steps));
+        Engine::drawsEachFrame = true;
+        Scenes::Load("Foreseen");
+        for (int frame = 0; frame < 4 && Scenes::IsLoading(); ++frame) engine.Step(0.01f);
+        Engine::drawsEachFrame = false;
+        return !Scenes::IsLoading();
+    }
     Color SeenAt(Vec3 world) const {
         const Vec3 screen = camera.WorldToScreenPoint(world);
         return PixelAt(Capture(), static_cast<int>(screen.x), height - 1 - static_cast<int>(screen.y));
@@ -273,12 +282,7 @@ TEST_F(DrawingTest, AScenesPicturesAreMadeOnAnotherCoreWhileItIsBuiltAndShowAsMa
         scene.Add("Pictured", pictured).Add<MeshRenderer>(Ball(3, Color::white).ToMesh(), Share({.picture = picture}));
         scene.Add("Plain", plain).Add<MeshRenderer>(Ball(5, Color::blue).Detail(2).ToMesh());
     };
-    Scenes::Register("Foreseen", {build, [](Scene&) {}});
-    Engine::drawsEachFrame = true;
-    Scenes::Load("Foreseen");
-    for (int frame = 0; frame < 4 && Scenes::IsLoading(); ++frame) engine.Step(0.01f);
-    ASSERT_FALSE(Scenes::IsLoading());
-    Engine::drawsEachFrame = false;
+    ASSERT_TRUE(LoadsAsTheGameDoes({build, [](Scene&) {}}));
 
     const Pixels seen = Capture();
     const auto at = [&](Vec3 world) {
@@ -290,6 +294,36 @@ TEST_F(DrawingTest, AScenesPicturesAreMadeOnAnotherCoreWhileItIsBuiltAndShowAsMa
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(elsewhere);
     EXPECT_TRUE(behind) << "behind the frames in the queue for a core";
+}
+
+TEST_F(DrawingTest, MeshesMadeWhileTheirSceneIsBuiltShowAsThoseMadeWhenFirstShown) {
+    // Each step's meshes are made together, so a mix-up among them would put one's triangles in another's place. Shapes
+    // share their meshes, so each build takes copies, which the renderer has not seen.
+    const auto put = [](Scene& scene, const char* name, Vec3 at, const Shape& shape) {
+        scene.Add(name, at).Add<MeshRenderer>(std::make_shared<const Mesh>(*shape.ToMesh()));
+    };
+    Ref<Camera> eye;
+    const List<SceneStep> steps = {[&](Scene& scene) {
+                                       eye = scene.Add("Eye", {0, 22, -22}).Add<Camera>();
+                                       eye->object.LookAt({});
+                                       scene.Add("Sky").Add<Atmosphere>(Climate{.toSun{-1, 1, 0}});
+                                       put(scene, "Ball", {-8, 3, 0}, Ball(3, Color::red));
+                                       put(scene, "Box", {0, 2, 4}, RoundedBox({4, 4, 2}, Color::blue));
+                                   },
+                                   [&](Scene& scene) {
+                                       put(scene, "Cone", {8, 0, 0}, Cone(3, 7, Color::green));
+                                       put(scene, "Far", {30, 5, 160}, Ball(6, Color::yellow).Detail(3));
+                                       put(scene, "Floor", {0, -1, 0}, RoundedBox({60, 2, 60}, Color::gray, 0));
+                                   }};
+    ASSERT_TRUE(LoadsAsTheGameDoes(steps));
+    const Pixels foreseen = Capture();
+
+    Scenes::Register("Unforeseen", steps);
+    Scenes::LoadNow("Unforeseen");
+    const Pixels unforeseen = Capture();
+    EXPECT_EQ(PixelsThatDiffer(foreseen, unforeseen), 0);
+    const Vec3 cone = eye->WorldToScreenPoint({8, 3, 0});
+    EXPECT_GT(PixelAt(unforeseen, static_cast<int>(cone.x), height - 1 - static_cast<int>(cone.y)).g, 0.3f);
 }
 
 TEST_F(DrawingTest, APictureShownFarSmallerThanItselfShowsTheAverageOfItsPixels) {

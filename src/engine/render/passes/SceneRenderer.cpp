@@ -74,6 +74,7 @@ void SceneRenderer::Prepare(SceneObject& model) {
 
 void SceneRenderer::Foresee(std::span<const MeshRenderer* const> renderers, const Climate& climate) {
     for (const MeshRenderer* renderer : renderers) SurfacePass::Foresee(*renderer->GetMaterial());
+    meshes.Foresee(renderers);
     if (HasClouds(climate)) Texture::MakeAhead(CloudTile(), cloudTexture);
 }
 

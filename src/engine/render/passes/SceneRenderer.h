@@ -31,8 +31,8 @@ public:
     void Bake(std::span<StaticScenery* const> roots);
     /// Gets a model's meshes ready to be drawn, the hidden ones too.
     void Prepare(SceneObject& model);
-    /// Starts making the pictures and pattern tiles of these, and the cloud tile of a sky in this climate, on other
-    /// cores, for the first frame that shows them.
+    /// Starts making the meshes, pictures and pattern tiles of these, and the cloud tile of a sky in this climate, on
+    /// other cores, for the first frame that shows them.
     void Foresee(std::span<const MeshRenderer* const> renderers, const Climate& climate);
     /// Into a target of the view's size, or with none into the window.
     void Draw(const SceneView& view, Stage stage, const RenderTarget* target);
