@@ -13,12 +13,13 @@ out vec4 color;
 void main() {
     vec2 beyond = abs(fromCenter) - halfCore;
     float away = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - field.x;
-#ifdef PICTURE
-    vec4 face = fill * texture(sheet, uv, -0.5);
-#else
     vec4 face = fill;
-    if (field.z > 0.0) away += (0.5 - textureLod(sheet, uv, 0.0).r) * field.z;
+#ifdef PICTURE
+    face *= texture(sheet, uv, -0.5);
 #endif
+    // A picture is never a glyph, but reading the same inputs as glyphs and panels lets the rasteriser set up the
+    // triangles of both with one routine of its own, which it would otherwise compile anew at every start.
+    if (field.z > 0.0) away += (0.5 - textureLod(sheet, uv, 0.0).r) * field.z;
     float outer = smoothstep(0.0, 1.0, 0.5 - away * field.w);
     float inner = smoothstep(0.0, 1.0, 0.5 - (away + field.y) * field.w);
     color = face * inner + edge * (outer - inner);
