@@ -90,6 +90,8 @@ void Engine::Step(float seconds) {
     sending.Emit();
     layers->mixer.Update();
     if (layers->effects) layers->effects->Advance();
+    // A step of a scene being built goes before the frame, while the rasteriser still finishes the one before.
+    const bool built = Scenes::BuildNext();
     if (layers->renderer && drawsEachFrame) {
         ShowDrawnFrame();
         layers->renderer->DrawFrame(Screen::Width(), Screen::Height());
@@ -97,7 +99,7 @@ void Engine::Step(float seconds) {
     }
 
     Scheduler::WakeAll(Wait::Kind::EndOfFrame);
-    Scenes::Advance();
+    if (!built) Scenes::Advance();
     World::RunDestruction();
 }
 

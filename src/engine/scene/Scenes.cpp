@@ -84,17 +84,19 @@ float Scenes::Progress() {
 
 const std::string& Scenes::Current() { return current; }
 
-void Scenes::Advance() {
-    if (!loading) return;
-    if (loading->done < loading->steps.Count()) {
-        try {
-            loading->steps[loading->done++](loading->scene);
-        } catch (const std::exception& failure) {
-            Log::Error("Step {} of the scene \"{}\" failed: {}", loading->done, loading->name, failure.what());
-        }
-        stepped.Emit(loading->scene);
-        return;
+bool Scenes::BuildNext() {
+    if (!loading || loading->done == loading->steps.Count()) return false;
+    try {
+        loading->steps[loading->done++](loading->scene);
+    } catch (const std::exception& failure) {
+        Log::Error("Step {} of the scene \"{}\" failed: {}", loading->done, loading->name, failure.what());
     }
+    stepped.Emit(loading->scene);
+    return true;
+}
+
+void Scenes::Advance() {
+    if (!loading || BuildNext()) return;
     Loading finished = *std::exchange(loading, std::nullopt);
     // Destroying one thing can set another free, as a carrier lets go of what it holds, so sweep until none is left.
     for (bool sweeping = true; sweeping;) {

@@ -55,6 +55,9 @@ public:
 private:
     friend class Engine;
 
+    /// Builds the next step of the scene being built, if it has one left.
+    static bool BuildNext();
+    /// The next step, or once all are built the change to the new scene.
     static void Advance();
     static void Clear();
 };
