@@ -13,7 +13,9 @@ struct MeshCache::Batch {
         if (making.valid()) made = making.get();
         return std::move(made[index]);
     }
-    bool IsMade() const { return !making.valid() || making.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool IsMade() const {
+        return !making.valid() || making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 
     std::future<std::vector<Parts>> making;
     std::vector<Parts> made;
@@ -40,7 +42,8 @@ void MeshCache::Foresee(std::span<const MeshRenderer* const> renderers) {
     if (fresh.empty()) return;
     batch->making = std::async(std::launch::async, [meshes = std::move(fresh), detail = detail]() mutable {
         YieldToFrames();
-        const std::vector<SharedMesh> held = std::move(meshes); // let go once made, so that an unused one can be dropped
+        // Let go of once made, so that a mesh that nothing else holds can be dropped.
+        const std::vector<SharedMesh> held = std::move(meshes);
         std::vector<Parts> parts(held.size());
         InParallel(held.size(), [&](std::size_t i) { parts[i] = PartsOf(*held[i], detail); });
         return parts;
@@ -86,7 +89,8 @@ void MeshCache::UploadNew(std::span<const MeshRenderer* const> renderers) {
             unforeseen.push_back(i);
         }
     }
-    InParallel(unforeseen.size(), [&](std::size_t i) { parts[unforeseen[i]] = PartsOf(*fresh[unforeseen[i]], detail); });
+    InParallel(unforeseen.size(),
+               [&](std::size_t i) { parts[unforeseen[i]] = PartsOf(*fresh[unforeseen[i]], detail); });
     for (std::size_t i = 0; i < fresh.size(); ++i)
         twins.at(fresh[i]).mesh = std::make_unique<GpuMesh>(parts[i].vertices, parts[i].levels);
 }

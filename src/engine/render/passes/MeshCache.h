@@ -18,8 +18,8 @@ public:
 
     explicit MeshCache(Detail detail) : detail(detail) {}
 
-    /// Starts making the twins of these renderers' new meshes on other cores, for a scene that is being built; the first
-    /// frame that shows them then only hands them over. What static scenery will merge is left to it.
+    /// Starts making the twins of these renderers' new meshes on other cores, for a scene that is being built; the
+    /// first frame that shows them then only hands them over. What static scenery will merge is left to it.
     void Foresee(std::span<const MeshRenderer* const> renderers);
     void UploadNew(std::span<const MeshRenderer* const> renderers);
     /// Those renderers that have something to draw, where they are now.
