@@ -44,6 +44,14 @@ void StartVideo(bool offscreen) {
     if (!offscreen) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); // the game is playable without
 }
 
+/// libepoxy looks for a GLX context before each GL function that it looks up. A window that draws through EGL, off
+/// the screen or on Wayland, leaves the GLX library unloaded, and each of those looks is then a failed search for it
+/// on disk, 40 ms of them before the title. With the library loaded, they are calls that find no context.
+void LoadGlxLibrary() {
+    static void* const library = SDL_LoadObject("libGL.so.1");
+    (void)library;
+}
+
 void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -74,6 +82,7 @@ SDL_Surface* NativeWindow::MakeSurface(const Picture& picture) {
 Window::Window(const WindowOptions& options) {
     if (IsOpen()) throw std::logic_error("the window is already open");
     StartVideo(options.offscreen);
+    LoadGlxLibrary();
     RequestContext();
 
     const int display = options.display >= 0 && options.display < SDL_GetNumVideoDisplays() ? options.display : 0;
