@@ -85,7 +85,13 @@ Texture::Texture(int width, int height, const void* bytes, Options options, cons
     Bind(workbenchUnit);
     const Layout layout = LayoutOf(options.format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, layout.stored, width, height, 0, layout.channels, layout.type, bytes);
+    // Room for every level at once: given one by one, each level past the first had the rasteriser move the
+    // texture into a new allocation, as long as the first level took to upload.
+    int levelCount = 1;
+    if (options.mipmaps)
+        for (int side = std::max(width, height); side > 1; side /= 2) ++levelCount;
+    glTexStorage2D(GL_TEXTURE_2D, levelCount, static_cast<GLenum>(layout.stored), width, height);
+    if (bytes) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, layout.channels, layout.type, bytes);
     const GLint filter = options.format == Format::Depth ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -112,8 +118,8 @@ void Texture::UploadLevels(std::span<const std::vector<std::uint8_t>> smaller) {
     for (const std::vector<std::uint8_t>& level : smaller) {
         levelWidth = std::max(levelWidth / 2, 1);
         levelHeight = std::max(levelHeight / 2, 1);
-        glTexImage2D(GL_TEXTURE_2D, ++depth, layout.stored, levelWidth, levelHeight, 0, layout.channels, layout.type,
-                     level.data());
+        glTexSubImage2D(GL_TEXTURE_2D, ++depth, 0, 0, levelWidth, levelHeight, layout.channels, layout.type,
+                        level.data());
     }
 }
 
