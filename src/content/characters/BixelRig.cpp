@@ -19,9 +19,10 @@ struct Dresser {
     SceneObject& Add(SceneObject& parent, std::string name, Vec3 pivot,
                      const std::function<Shape(const BixelSkin&)>& shapeOf, SharedMaterial material = {}) const {
         for (int id = 0; id < display.skins.Count(); ++id)
-            display.skins[id].meshes.Add(shapeOf(look.skins[id]).Detail(heroDetail).ToMesh());
+            display.skins[id].shapes.Add(shapeOf(look.skins[id]).Detail(heroDetail));
         SceneObject& part = parent.AddChild(std::move(name), pivot);
-        display.skinnedRenderers.Add(part.Add<MeshRenderer>(display.skins[0].meshes.back(), std::move(material)));
+        display.skinnedRenderers.Add(
+            part.Add<MeshRenderer>(display.skins[0].shapes.back().ToMesh(), std::move(material)));
         return part;
     }
 };
@@ -63,7 +64,7 @@ Shape BixelShoe(Color color, Color sole) {
 
 MeshRenderer& BixelRig::AddProp(SceneObject& parent, std::string name, Vec3 pivot, const std::vector<Shape>& shapes,
                                 SharedMaterial material) const {
-    for (int id = 0; id < skins.skins.Count(); ++id) skins.skins[id].meshes.Add(shapes.at(id).ToMesh());
+    for (int id = 0; id < skins.skins.Count(); ++id) skins.skins[id].shapes.Add(shapes.at(id));
     MeshRenderer& prop = AddModel(parent.AddChild(std::move(name), pivot), shapes.at(0), std::move(material));
     skins.meshFilters.Add(prop);
     return prop;
@@ -72,7 +73,7 @@ MeshRenderer& BixelRig::AddProp(SceneObject& parent, std::string name, Vec3 pivo
 BixelRig AddBixelRig(SceneObject& bixel, const BixelLook& look) {
     CharacterSkinDisplay& display =
         look.addSkinDisplay ? look.addSkinDisplay(bixel) : bixel.Add<CharacterSkinDisplay>();
-    for (const BixelSkin& skin : look.skins) display.skins.Add({skin.name});
+    for (const BixelSkin& skin : look.skins) display.skins.Add(CharacterSkin(skin.name));
     const Dresser dress{look, display};
     const Vec3 mirror{-1, 1, 1};
 

@@ -27,7 +27,7 @@ int SkinInScene(int variant) {
         if (models[i]->object.IsActiveInScene() != (i == variant)) return -1;
     const CharacterSkinDisplay& worn = *models[variant]->object.Child(0).GetInChildren<CharacterSkinDisplay>();
     for (int skin = 0; skin < worn.skins.Count(); ++skin)
-        if (worn.skins[skin].meshes[0] == worn.skinnedRenderers[0]->mesh) return skin;
+        if (worn.skins[skin].Meshes()[0] == worn.skinnedRenderers[0]->mesh) return skin;
     return -1;
 }
 
@@ -137,7 +137,7 @@ TEST_F(OnlineSelectTest, APickAndASkinChosenInTheLobbyShowOnTheOtherMachine) {
     StartTogether();
     const Bixel& seen = *CharacterOf(1).As<Bixel>();
     EXPECT_EQ(seen.bixelId, 1);
-    EXPECT_EQ(seen.skins->skinnedRenderers[0]->mesh, seen.skins->skins[1].meshes[0]);
+    EXPECT_EQ(seen.skins->skinnedRenderers[0]->mesh, seen.skins->skins[1].Meshes()[0]);
     On(1, [] { EXPECT_FALSE(Menu().IsShown(MenuManager::BIXELSELECT)); });
 }
 
