@@ -18,6 +18,7 @@
 #include "engine/ui/UiPass.h"
 
 #include <algorithm>
+#include <future>
 
 namespace tolvenar {
 namespace {
@@ -33,7 +34,9 @@ struct Engine::Layers {
 
     EngineOptions options;
 
-    // The machine and its devices
+    // The machine and its devices. The sound device opens on another core while the window opens, which takes longer.
+    std::future<std::unique_ptr<Mixer>> openingMixer =
+        std::async(std::launch::async, [sound = options.sound] { return std::make_unique<Mixer>(sound); });
     Machine machine{options.window};
 
     // Simulation
@@ -49,7 +52,7 @@ struct Engine::Layers {
         if (renderer && drawsEachFrame) renderer->Foresee(scene);
     });
     Subscription tidying = Scenes::loaded.Connect([](const std::string&) { ReleaseUnusedShapeMeshes(); });
-    Mixer mixer{options.sound};
+    std::unique_ptr<Mixer> mixer = openingMixer.get();
 
     // Interface
     EventSystem events;
@@ -88,7 +91,7 @@ void Engine::Step(float seconds) {
 
     World::Run(Step::AfterFrame, &Component::OnAfterFrame, "OnAfterFrame");
     sending.Emit();
-    layers->mixer.Update();
+    layers->mixer->Update();
     if (layers->effects) layers->effects->Advance();
     // A step of a scene being built goes before the frame, while the rasteriser still finishes the one before.
     const bool built = Scenes::BuildNext();
