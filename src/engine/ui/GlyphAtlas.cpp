@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -151,9 +152,31 @@ struct GlyphAtlas::Faces {
     }
 };
 
-GlyphAtlas& GlyphAtlas::Get() {
+namespace {
+
+GlyphAtlas& Shared() {
     static GlyphAtlas atlas;
     return atlas;
+}
+
+std::future<void>& Ahead() {
+    static std::future<void> ahead;
+    return ahead;
+}
+
+} // namespace
+
+GlyphAtlas& GlyphAtlas::Get() {
+    if (Ahead().valid()) Ahead().get();
+    return Shared();
+}
+
+void GlyphAtlas::PrepareAhead(std::u32string characters) {
+    if (Ahead().valid()) return;
+    Ahead() = std::async(std::launch::async, [characters = std::move(characters)] {
+        YieldToFrames();
+        for (const Font font : {Font::Body, Font::Title}) Shared().Prepare(font, characters);
+    });
 }
 
 GlyphAtlas::GlyphAtlas() : faces(std::make_unique<Faces>()) {

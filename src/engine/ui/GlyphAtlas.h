@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace tolvenar {
 
@@ -22,6 +23,9 @@ public:
 
     /// The one that every text draws from.
     static GlyphAtlas& Get();
+    /// Starts drawing the characters in every font on other cores, while the window opens; the first use of the
+    /// sheet waits for them.
+    static void PrepareAhead(std::u32string characters);
     GlyphAtlas();
     ~GlyphAtlas();
 

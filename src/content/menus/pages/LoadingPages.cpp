@@ -1,6 +1,7 @@
 #include "content/menus/Menus.h"
 #include "content/menus/Pages.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UiPass.h"
 #include "game/screens/SceneLoader.h"
 #include "game/screens/widgets/SmallWidgets.h"
@@ -37,7 +38,11 @@ void AddFirstScreen(Scene& scene) {
 
 List<SceneStep> LoadingSceneSteps() { return {AddFirstScreen}; }
 
-void PaintFirstSceneAhead() { UiPass::MakeAhead(FirstScenery()); }
+void PaintFirstSceneAhead() {
+    UiPass::MakeAhead(FirstScenery());
+    // Nearly every text is made of these, and the first screens' texts wait for their glyphs.
+    GlyphAtlas::PrepareAhead(U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+}
 
 void pages::Loading(MenuBuilder& menus) {
     SceneObject& panel = menus.AddMenuPanel(MenuManager::LOADSCREEN, "Loading", MenuBuilder::Depth::Loading);
