@@ -47,8 +47,10 @@ Challenge& AddChallenge(SceneObject& button, const GameManager& game, const Chal
     challenge.silverTime = plan.silverTime;
     challenge.spawnPosition = {plan.start + Vec3::up * (bixel ? bixelMiddle : santaMiddle),
                                Quat::LookRotation((FirstSight(plan) - plan.start).Flat())};
-    for (const Ref<Map>& map : game.object.GetAllInChildren<Map>(Search::All))
-        if (!challenge.map && map->id == static_cast<int>(plan.map)) challenge.map = map;
+    // The maps are the managers' own children, where the whole of their tree holds the menus too.
+    for (int i = 0; i < game.object.ChildCount() && !challenge.map; ++i)
+        if (const Ref<Map> map = game.object.Child(i).Get<Map>(); map && map->id == static_cast<int>(plan.map))
+            challenge.map = map;
     for (const ChallengePlan::Enemy& enemy : plan.enemies) challenge.enemies.Add(EnemyOf(enemy, game));
     if (plan.places.empty()) return challenge;
 
