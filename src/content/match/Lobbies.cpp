@@ -10,14 +10,12 @@
 namespace tolvenar {
 namespace {
 
-List<Ref<Map>> MapsOf(SceneObject& panel) { return panel.Root().GetAllInChildren<Map>(Search::All); }
-
 /// Beside the panel rather than on it, because a mode must be alive while its lobby is hidden.
 template <class Mode, class FreeForAllMode>
 Mode& AddMode(SceneObject& panel, ModeId id) {
     SceneObject& holder = panel.Root().AddChild("Mode");
     Mode& mode = id == ModeId::FreeForAll ? holder.Add<FreeForAllMode>() : holder.Add<Mode>();
-    SetUpMode(mode, id, MapsOf(panel));
+    SetUpMode(mode, id, MapsOf(panel.Root()));
     holder.name = mode.name;
     return mode;
 }
@@ -35,7 +33,7 @@ GameLobby& AddQuickLobby(SceneObject& panel) {
 CustomLobby& AddCustomLobby(SceneObject& panel) {
     CustomLobby& lobby = panel.Add<CustomLobby>();
     lobby.netView = AddFixedView(panel, FixedView::CustomLobby);
-    lobby.rules.maps = MapsOf(panel);
+    lobby.rules.maps = MapsOf(panel.Root());
     for (int id = 0; id < modeCount; ++id) {
         CustomGameMode& mode = AddMode<CustomGameMode, BixelFFA>(panel, static_cast<ModeId>(id));
         mode.netView = AddFixedView(mode.object, FixedView::FirstCustomMode, id);

@@ -103,6 +103,13 @@ NetworkView& AddFixedView(SceneObject& object, FixedView view, int offset) {
     return added;
 }
 
+List<Ref<Map>> MapsOf(const SceneObject& managers) {
+    List<Ref<Map>> maps;
+    for (int i = 0; i < managers.ChildCount(); ++i)
+        if (const Ref<Map> map = managers.Child(i).Get<Map>()) maps.Add(map);
+    return maps;
+}
+
 Template ManagersTemplate(List<MapEntry> maps) {
     return {"Managers", [maps = std::move(maps)](SceneObject& managers) { BuildManagers(managers, maps); }};
 }

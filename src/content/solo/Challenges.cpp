@@ -1,6 +1,7 @@
 #include "content/solo/Challenges.h"
 
 #include "content/creatures/Creatures.h"
+#include "content/match/Managers.h"
 #include "game/match/GameManager.h"
 
 namespace tolvenar {
@@ -47,10 +48,8 @@ Challenge& AddChallenge(SceneObject& button, const GameManager& game, const Chal
     challenge.silverTime = plan.silverTime;
     challenge.spawnPosition = {plan.start + Vec3::up * (bixel ? bixelMiddle : santaMiddle),
                                Quat::LookRotation((FirstSight(plan) - plan.start).Flat())};
-    // The maps are the managers' own children, where the whole of their tree holds the menus too.
-    for (int i = 0; i < game.object.ChildCount() && !challenge.map; ++i)
-        if (const Ref<Map> map = game.object.Child(i).Get<Map>(); map && map->id == static_cast<int>(plan.map))
-            challenge.map = map;
+    for (const Ref<Map>& map : MapsOf(game.object))
+        if (!challenge.map && map->id == static_cast<int>(plan.map)) challenge.map = map;
     for (const ChallengePlan::Enemy& enemy : plan.enemies) challenge.enemies.Add(EnemyOf(enemy, game));
     if (plan.places.empty()) return challenge;
 
