@@ -14,6 +14,12 @@ constexpr float walkingPace = 1; // units a second; anything slower stands
 
 } // namespace
 
+void Ride::DeclareCalls(Calls<Ride>& calls) {
+    calls.Inherit<Item>();
+    // A joiner's replay, beside the item's; from the master when the joiner took the ride over before it came.
+    calls.Add("SyncRotation", &Ride::SyncRotation, From::OwnerOrMaster);
+}
+
 void Ride::OnCreate() {
     Item::OnCreate();
     rbMove = object.Get<RigidbodyMovement>();
@@ -81,8 +87,21 @@ void Ride::Drop() {
     Item::Drop();
     Settle();
     // The stream ends here, and the copies that followed it are still a little behind.
-    if (IsMine() && !destroyed && !carrier && footing != Footing::Fixed)
+    if (IsMine() && IsLeftFreeStanding()) {
         netView->Call("SetPosition", To::Others, object.Position());
+        netView->Call("SyncRotation", To::Others, object.Rotation());
+    }
+}
+
+void Ride::ConnectedPlayerLoaded(Player joiner) {
+    Item::ConnectedPlayerLoaded(joiner);
+    if (used && !myBixel && IsLeftFreeStanding()) netView->Call("SyncRotation", joiner, object.Rotation());
+}
+
+bool Ride::IsLeftFreeStanding() const { return !destroyed && !carrier && footing != Footing::Fixed; }
+
+void Ride::SyncRotation(Quat rotation) {
+    if (!myBixel && !IsMine() && IsLeftFreeStanding()) object.SetRotation(rotation);
 }
 
 void Ride::DropVehicle() {

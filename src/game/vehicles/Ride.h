@@ -23,10 +23,14 @@ public:
 
     Ride() { isVehicle = true; }
 
+    static void DeclareCalls(Calls<Ride>& calls);
+
     void Equip(int id) override;
     void SetPosition() override {}
     void Drop() override;
     void SyncMe(int value) override;
+    /// A ride that has been driven and left also tells the joiner which way it faces.
+    void ConnectedPlayerLoaded(Player joiner) override;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -71,6 +75,9 @@ protected:
     Ref<RigidbodyMovement> rbMove;
 
 private:
+    /// Whether it stands where its rider left it, facing its own way rather than its carrier's.
+    bool IsLeftFreeStanding() const;
+    void SyncRotation(Quat rotation);
     void Remount() const;
     void StayInAirspace() const;
 

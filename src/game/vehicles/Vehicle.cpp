@@ -17,7 +17,7 @@ constexpr float walkingReach = 6;
 } // namespace
 
 void Vehicle::DeclareCalls(Calls<Vehicle>& calls) {
-    calls.Inherit<Item>();
+    calls.Inherit<Ride>();
     calls.Add("Respawn", &Vehicle::Respawn, From::Owner);
     calls.Add("SpawnMachineGunEffects", &Vehicle::SpawnMachineGunEffects, From::Owner);
 }

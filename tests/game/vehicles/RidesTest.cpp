@@ -14,6 +14,7 @@
 #include "game/match/sync/TransformSync.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/air/UFO.h"
+#include "game/vehicles/ground/Cars.h"
 #include "game/vehicles/ground/Tanks.h"
 #include "support/OnlineTest.h"
 
@@ -440,6 +441,29 @@ TEST_F(RidesTest, AJoinerWhoBoardsBeforeItsReplayIsStillToldHowHurtTheRideIs) {
     RunFor(2);
     for (const int machine : Machines())
         EXPECT_EQ(On(machine, [this] { return ride->maxHealth - ride->health; }), 3) << "machine " << machine;
+}
+
+TEST_F(RidesTest, AJoinerFindsALeftCarFacingWhereItsDriverTurnedIt) {
+    Begin(rides::gunCar, "GunCar");
+    Board();
+    Hold(Key::W);
+    Hold(Key::D);
+    RunFor(0.9f); // a third of a turn and more
+    Release(Key::D);
+    Release(Key::W);
+    RunFor(1);
+    Press(Key::E);
+    ExpectOnFoot();
+    const Vec3 facing = ride->object.Forward();
+    ASSERT_LT(Dot(facing, Vec3::forward), 0.5f) << "the car has hardly turned";
+    const Vec3 turret = ride.As<Car>()->turret->object.Position();
+    JoinLate();
+    for (const int machine : Machines()) {
+        const auto [forward, gunner] = On(
+            machine, [this] { return std::pair(ride->object.Forward(), ride.As<Car>()->turret->object.Position()); });
+        EXPECT_GT(Dot(forward, facing), 0.99f) << "machine " << machine;
+        EXPECT_TRUE(IsNear(gunner, turret, 0.2f)) << "machine " << machine;
+    }
 }
 
 TEST_F(RidesTest, AWreckComesBackThoughItsOwnerIsLostWhileItsTimeRunsOut) {
