@@ -586,5 +586,18 @@ TEST_F(RidesTest, TheRemoteControlCarBlowsUpFarFromItsDriver) {
     EXPECT_LT(Distance(Human()->CameraPosition(), driver), 16);
 }
 
+TEST_F(RidesTest, TheRemoteControlCarsDriverIsSeenWhereHeStands) {
+    Begin(rides::remoteControlCar, "RemoteControlCar");
+    Board();
+    // As a joiner or a Bixel just spawned would be: not yet seen where he boarded.
+    const Vec3 driver = ride->object.Position() + Vec3{20, 0, -10};
+    Stand(*Human(), driver);
+    RunFor(2);
+    const int id = IdOf(0);
+    const auto seen = [id] { return NetworkView::Find<Character>(id)->object.Position(); };
+    for (const int machine : Machines())
+        EXPECT_LT(Distance(On(machine, seen).Flat(), driver.Flat()), 1) << "machine " << machine;
+}
+
 } // namespace
 } // namespace tolvenar

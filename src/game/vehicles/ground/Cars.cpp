@@ -85,6 +85,8 @@ void CarTurret::UseItem(Vec3) {
 }
 
 void RemoteControlCar::SeatRider() {
+    // The rider stays where he stands, so his own pose goes on streaming, where a passenger's goes with the ride.
+    myBixel->StreamPose(true);
     remote->SetParent(myBixel->object);
     remote->SetLocalPose({remoteInHands});
     if (!IsHeldByLocalHuman()) return;
