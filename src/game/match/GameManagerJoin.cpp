@@ -72,14 +72,16 @@ Routine GameManager::ReplayOnceLoaded(Player joiner, Ref<Component> sender, floa
     if (delay > 0 && stillWanted()) co_await Seconds(delay);
     if (!stillWanted()) co_return;
     const Ref<NetworkView> view = sender->object.Get<NetworkView>();
-    const Player inCharge = view ? view->Controller() : Network::Master();
+    const Player controller = view ? view->Controller() : Network::Master();
+    // What the joiner has taken over already is the master's to replay.
+    const Player inCharge = controller == joiner ? Network::Master() : controller;
     sender->Guarded("a late joiner's replay", replay);
 
     // Whoever was to send it may have gone already, unbeknown to this machine. Then it falls to the heir. Or the joiner
     // took the object over before that word reached the service, and refuses it as no longer the owner's; the master's
     // it takes.
     if (inCharge.IsLocal()) co_return;
-    const auto takenByJoiner = [&] { return view && inCharge != joiner && view->Controller() == joiner; };
+    const auto takenByJoiner = [&] { return view && controller != joiner && view->Controller() == joiner; };
     for (float waited = 0; waited < timeToMissAPlayer && inCharge.IsInRoom() && !takenByJoiner(); waited += lookEvery)
         co_await Seconds(lookEvery);
     if ((!inCharge.IsInRoom() || takenByJoiner()) && Network::IsMaster() && stillWanted())

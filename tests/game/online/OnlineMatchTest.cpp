@@ -228,6 +228,35 @@ TEST_F(OnlineMatchTest, AJoinerWhoTakesAThingOverBeforeItsOwnerCanReplayItHearsO
     ExpectAgreement();
 }
 
+TEST_F(OnlineMatchTest, AJoinerWhoTakesAThingOverHearsOfItFromTheNextMasterWhenTheMasterIsLostBeforeItsReplay) {
+    expectedRefusals.reset();
+    Ref<SceneObject> placed;
+    furnishArena = [&](Scene& scene) { placed = PlaceRide(scene, rides::cannon, {0, 0, 15}); };
+    StartOnline();
+    const int cannon = placed->Get<NetworkView>()->Id();
+    const auto health = [cannon] { return NetworkView::Find<Item>(cannon)->health; };
+    Item& ride = *NetworkView::Find<Item>(cannon);
+    Human().As<Bixel>()->InteractSpecific(cannon);
+    RunFor(0.5f);
+    ride.SendHit(13, {}, {}, Health::environment);
+    ride.netView->Call("Drop", To::All);
+    RunFor(3); // past the restatement of its health
+    const int hurt = health();
+    // The master hangs before it hears that the joiner's map is up, and is lost later. By the other machine's moment
+    // to replay, the joiner has boarded the cannon, and the master is still the master.
+    const int joiner = BeginToJoin();
+    Network::PauseDispatch(true);
+    On(joiner, [this, cannon] {
+        Await([] { return static_cast<bool>(Human()); }, "the joiner's Bixel");
+        Human().As<Bixel>()->InteractSpecific(cannon);
+    });
+    On(1, [this] { RunFor(1); });
+    PullPlug(0);
+    On(1, [this] { RunFor(20); });
+    EXPECT_EQ(On(joiner, health), hurt);
+    EXPECT_EQ(On(1, health), hurt);
+}
+
 TEST_F(OnlineMatchTest, HealthThatHasDriftedIsPutRightWhileABurnGoesOn) {
     StartOnline();
     const int burnt = IdOf(1);
