@@ -5,11 +5,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Layers.h"
+#include "game/characters/movement/DenyFloorFall.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/items/Effect.h"
 #include "game/match/input/MouseLook.h"
 #include "game/match/modes/GameMode.h"
 #include "game/screens/hud/BuffIcons.h"
+#include "net/client/NetworkView.h"
 #include "support/Blocks.h"
 #include "support/PlayTest.h"
 
@@ -337,6 +339,23 @@ TEST_F(BixelTest, OneWhoFallsOutOfTheMapIsPutBackWhereItCanStand) {
         Stand(me, {10, 0, 10});
         RunFor(1);
     }
+}
+
+TEST_F(BixelTest, WhatFallsBesideTheMapBeforeItHasStoodAnywhereComesBackWhereItCameIntoPlay) {
+    PlayBixel();
+    HaltBots();
+    // As a body that slides off the edge of the world, never standing, from where it came into play.
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.SetPosition({20, 3, 20});
+    crate.Add<NetworkView>();
+    crate.Add<BoxCollider>(Vec3::one);
+    crate.Add<RigidBody>();
+    crate.Add<DenyFloorFall>();
+    RunFrames(1);
+    crate.SetPosition({300, -30, 0});
+    RunFor(3);
+    EXPECT_LT(Distance(crate.Position().Flat(), Vec3{20, 0, 20}), 1) << testing::PrintToString(crate.Position());
+    EXPECT_GT(crate.Position().y, -1);
 }
 
 } // namespace

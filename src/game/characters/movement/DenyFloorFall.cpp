@@ -34,7 +34,8 @@ void DenyFloorFall::OnCreate() {
 
 void DenyFloorFall::OnFrame() {
     // Every machine notes where it stood, as a bot passes to a new master.
-    if (walker && walker->grounded && object.Position().y >= lowestHeight) footing = object.Position();
+    // Until it has stood anywhere, where it came into play will do, as a spawn point is a place to stand.
+    if (object.Position().y >= lowestHeight && ((walker && walker->grounded) || !footing)) footing = object.Position();
     // Asked each frame for the same reason.
     if (!netView->IsMine() || object.Position().y >= lowestHeight) return;
     const Vec3 above = object.Position().WithY(returnHeight);
