@@ -341,7 +341,7 @@ TEST_F(BixelTest, OneWhoFallsOutOfTheMapIsPutBackWhereItCanStand) {
     }
 }
 
-TEST_F(BixelTest, WhatFallsBesideTheMapBeforeItHasStoodAnywhereComesBackWhereItCameIntoPlay) {
+TEST_F(BixelTest, WhatFallsBesideTheMapComesBackWhereItLastStoodOrElseCameIntoPlay) {
     PlayBixel();
     HaltBots();
     // As a body that slides off the edge of the world, never standing, from where it came into play.
@@ -356,6 +356,15 @@ TEST_F(BixelTest, WhatFallsBesideTheMapBeforeItHasStoodAnywhereComesBackWhereItC
     RunFor(3);
     EXPECT_LT(Distance(crate.Position().Flat(), Vec3{20, 0, 20}), 1) << testing::PrintToString(crate.Position());
     EXPECT_GT(crate.Position().y, -1);
+
+    // Put high in the air beside the map, with its walker still telling of the ground that it stood on.
+    Bixel& me = *Human().As<Bixel>();
+    Stand(me, {10, 0, 10});
+    RunFor(1);
+    Stand(me, {300, 20, 0});
+    RunFor(3);
+    EXPECT_LT(Distance(me.object.Position().Flat(), Vec3{10, 0, 10}), 1)
+        << testing::PrintToString(me.object.Position());
 }
 
 } // namespace

@@ -156,6 +156,14 @@ TEST_F(MoverTest, EachFallIntoDrowningWaterCostsTenHealth) {
     EXPECT_EQ(me->health, 5);
 }
 
+TEST_F(MoverTest, WaterWithNoBedBesideTheMapDrownsWhoFallsIn) {
+    DrowningWaterOf({40, 40, 40}).Create({300, -5, 0});
+    RunFor(1); // it stands on the floor first
+    Stand(*me, {300, 0, 0});
+    // Each time that it sinks out of the map it comes back above the water, and falls in again.
+    EXPECT_TRUE(RunUntil([&] { return me->IsOutOfAction(); }, 15)) << testing::PrintToString(Position());
+}
+
 TEST_F(MoverTest, OnlyBotsAreFetchedOutOfARescueVolume) {
     BotRescueOf({30, 6, 30}, {{50, 0, 0}}).Create();
     Stand(*Bot(0), {8, 0, 0});

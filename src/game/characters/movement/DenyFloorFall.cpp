@@ -9,11 +9,13 @@ namespace tolvenar {
 namespace {
 
 constexpr float lowestHeight = -25, returnHeight = 25;
+/// A footing lies no further above its floor than this; a Santa's middle is 7.5 up when it stands.
+constexpr float footingHeight = 10;
 
 } // namespace
 
-bool DenyFloorFall::HasFloorBelow(Vec3 from) const {
-    for (float left = returnHeight - lowestHeight; left > 0;) {
+bool DenyFloorFall::HasFloorBelow(Vec3 from, float depth) const {
+    for (float left = depth; left > 0;) {
         const RaycastHit hit = Physics::Raycast(from, Vec3::down, left, Physics::defaultRayLayers, Triggers::Ignore);
         if (!hit) return false;
         // Neither its own body nor what it passes through, such as a wall that holds back the Santa alone.
@@ -33,13 +35,20 @@ void DenyFloorFall::OnCreate() {
 }
 
 void DenyFloorFall::OnFrame() {
-    // Every machine notes where it stood, as a bot passes to a new master.
-    // Until it has stood anywhere, where it came into play will do, as a spawn point is a place to stand.
-    if (object.Position().y >= lowestHeight && ((walker && walker->grounded) || !footing)) footing = object.Position();
+    // Every machine notes where it stood, as a bot passes to a new master. Just after a leap or a teleport, the walker
+    // may still tell of the ground that it left, so the floor must be there too. Until it has stood anywhere, where it
+    // came into play will do, as a spawn point is a place to stand.
+    const Vec3 at = object.Position();
+    if (at.y >= lowestHeight && walker && walker->grounded && HasFloorBelow(at, footingHeight)) {
+        footing = at;
+        returnAbove = false;
+    } else if (at.y >= lowestHeight && !footing) {
+        footing = at;
+    }
     // Asked each frame for the same reason.
     if (!netView->IsMine() || object.Position().y >= lowestHeight) return;
     const Vec3 above = object.Position().WithY(returnHeight);
-    const bool overTheMap = HasFloorBelow(above);
+    const bool overTheMap = returnAbove || HasFloorBelow(above, returnHeight - lowestHeight);
     // Beside the map it would only fall again, for good: it goes back to where it last stood.
     object.SetPosition(overTheMap || !footing ? above : *footing + Vec3::up);
     // It drops straight onto the floor that was looked for. Still falling as fast as it came, it would go through

@@ -15,16 +15,22 @@ class RigidbodyMovement;
 /// stood.
 class DenyFloorFall : public Component {
 public:
+    /// Until it stands again, a fall out of the map brings it back above where it fell, as for one in water whose every
+    /// entry hurts: beside the map or not, it falls in again.
+    void ReturnAboveUntilItStands() { returnAbove = true; }
+
     void OnCreate() override;
     void OnFrame() override;
 
 private:
-    bool HasFloorBelow(Vec3 from) const;
+    /// Whether something that the object stands on lies within `depth` below `from`.
+    bool HasFloorBelow(Vec3 from, float depth) const;
 
     Ref<NetworkView> netView;
     Ref<RigidBody> rb;
     Ref<RigidbodyMovement> walker;
     std::optional<Vec3> footing;
+    bool returnAbove = false;
 };
 
 } // namespace tolvenar

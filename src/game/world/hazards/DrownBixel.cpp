@@ -1,6 +1,7 @@
 #include "game/world/hazards/DrownBixel.h"
 
 #include "game/characters/bixel/Bixel.h"
+#include "game/characters/movement/DenyFloorFall.h"
 #include "game/match/objectives/EasterEgg.h"
 
 namespace tolvenar {
@@ -8,6 +9,8 @@ namespace tolvenar {
 void DrownBixel::OnTriggerEnter(Collider& other) {
     if (const auto bixel = other.object.Get<Bixel>(); bixel && other.object.tag == StaticStrings::Bixel) {
         GetEffect(bixel->object.Position());
+        // Water with no bed: the Bixel comes back above it and falls in again until it drowns.
+        if (const auto guard = bixel->object.Get<DenyFloorFall>()) guard->ReturnAboveUntilItStands();
         if (bixel->IsMine()) bixel->SendHit(damage, object.Position(), object.Position(), bixel->ViewId());
     } else if (const auto egg = other.object.GetInParents<EasterEgg>()) {
         egg->ResetPosition();
