@@ -149,6 +149,28 @@ TEST_F(SantaOnlineTest, TheMilkManCannotBeHurtButCanBeDrunk) {
     OnAll([] { EXPECT_FALSE(The<MilkMan>()); });
 }
 
+TEST_F(SantaOnlineTest, AMilkManDrunkAsTheMasterIsLostIsGoneForAJoinerToo) {
+    furnishArena = [](Scene& scene) {
+        scene.Place(CreatureNamed("MilkMan"), {0, 2.2f, 12}).Get<NavAgent>()->speed = 0;
+    };
+    StartOnline({.mode = ModeId::Classic, .seats = {{.team = 0}, {.team = 1}, {.team = 0}}});
+    On(1, [this] {
+        Stand(*Human(), {});
+        AimAt({0, 2, 35});
+    });
+    SantaPresses<Key::E>();
+    RunFor(1.8f);
+    ASSERT_TRUE(The<MilkMan>()->dead) << "caught";
+    // The master would have taken it away once drunk, and the others hear that it is gone only after that.
+    SetWeather(0.4, 0);
+    PullPlug(0);
+    On(1, [this] { RunFor(3); });
+    const int late = JoinLate();
+    const auto walks = [] { return The<MilkMan>() && !The<MilkMan>()->dead; };
+    EXPECT_FALSE(On(late, walks));
+    EXPECT_FALSE(On(1, walks));
+}
+
 struct LateUltimateTest : SantaOnlineTest, testing::WithParamInterface<int> {
     /// On this machine: the ultimate is on, and all that shows it.
     static bool Ulting() {

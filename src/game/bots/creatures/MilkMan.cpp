@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
+#include "net/client/NetworkView.h"
 
 namespace tolvenar {
 namespace {
@@ -26,6 +27,11 @@ void MilkMan::OnFrame() {
     leftFoot->SetLocalPosition(leftRest - step);
     mouth->SetLocalScale(Lerp(mouthRest, Vec3{endScaleX, endScaleY, mouthRest.z}, PingPong(clock, 1)));
     scream->PlayUnlessPlaying();
+}
+
+void MilkMan::ConnectedPlayerLoaded(Player joiner) {
+    if (dead) return netView->Call("Vanish", joiner);
+    AIBot::ConnectedPlayerLoaded(joiner);
 }
 
 void MilkMan::BeCaught() {

@@ -16,6 +16,8 @@ public:
     void BeCaught();
 
     void LoseHealth(int, Vec3, Vec3, int) override {}
+    /// One that has been caught is gone for a joiner, though the master who was to take it away may be gone first.
+    void ConnectedPlayerLoaded(Player joiner) override;
     bool IsTargetable() const override { return false; }
     void OnCreate() override;
     void OnFrame() override;
