@@ -12,6 +12,7 @@ class Collider;
 class EatCircle;
 class Gun;
 class LineRenderer;
+class MilkMan;
 class ParticleSystem;
 
 /// A giant who locks on to Bixels, snatches and eats them. Variants add their weapons and an ultimate.
@@ -178,6 +179,8 @@ private:
 
     void ReachForProps();
     void TakeInHand(SceneObject& thing, Vec3 position) const;
+    /// The master takes a drunk milk man away everywhere; a master lost meanwhile leaves that to the next.
+    Routine TakeAwayDrunk(Ref<MilkMan> milk);
 
     void SpawnGunEffects(Vec3 position, Quat rotation);
     Routine FadeTrail(Ref<LineRenderer> line);

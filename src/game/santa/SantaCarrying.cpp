@@ -80,8 +80,16 @@ void Santa::DrinkMilk(int id) {
     anim->SetTrigger("Drink");
     After(drinkTime, [this, milk] {
         chomp->Play();
-        if (milk && Network::IsMaster()) milk->RemoveEverywhere();
+        Start(TakeAwayDrunk(milk));
     });
+}
+
+Routine Santa::TakeAwayDrunk(Ref<MilkMan> milk) {
+    constexpr float longestWait = 20, lookEvery = 0.25f; // seconds; a lost master is missed well within that
+    for (float waited = 0; milk && waited < longestWait; waited += lookEvery) {
+        if (Network::IsMaster()) co_return milk->RemoveEverywhere();
+        co_await Seconds(lookEvery);
+    }
 }
 
 } // namespace tolvenar

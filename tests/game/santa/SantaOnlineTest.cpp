@@ -149,7 +149,7 @@ TEST_F(SantaOnlineTest, TheMilkManCannotBeHurtButCanBeDrunk) {
     OnAll([] { EXPECT_FALSE(The<MilkMan>()); });
 }
 
-TEST_F(SantaOnlineTest, AMilkManDrunkAsTheMasterIsLostIsGoneForAJoinerToo) {
+TEST_F(SantaOnlineTest, AMilkManDrunkAsTheMasterIsLostIsTakenAwayByTheNextAndGoneForAJoiner) {
     furnishArena = [](Scene& scene) {
         scene.Place(CreatureNamed("MilkMan"), {0, 2.2f, 12}).Get<NavAgent>()->speed = 0;
     };
@@ -168,7 +168,7 @@ TEST_F(SantaOnlineTest, AMilkManDrunkAsTheMasterIsLostIsGoneForAJoinerToo) {
     const int late = JoinLate();
     const auto walks = [] { return The<MilkMan>() && !The<MilkMan>()->dead; };
     EXPECT_FALSE(On(late, walks));
-    EXPECT_FALSE(On(1, walks));
+    EXPECT_FALSE(On(1, [] { return static_cast<bool>(The<MilkMan>()); })) << "still in the Santa's hand";
 }
 
 struct LateUltimateTest : SantaOnlineTest, testing::WithParamInterface<int> {
