@@ -39,15 +39,14 @@ void DenyFloorFall::OnFrame() {
     // may still tell of the ground that it left, so the floor must be there too. Until it has stood anywhere, where it
     // came into play will do, as a spawn point is a place to stand.
     const Vec3 at = object.Position();
-    if (at.y >= lowestHeight && walker && walker->grounded && HasFloorBelow(at, footingHeight)) {
-        footing = at;
-        returnAbove = false;
-    } else if (at.y >= lowestHeight && !footing) {
-        footing = at;
+    if (at.y >= lowestHeight) {
+        const bool stands = walker && walker->grounded && HasFloorBelow(at, footingHeight);
+        if (stands || !footing) footing = at;
+        if (stands) returnAbove = false;
     }
     // Asked each frame for the same reason.
-    if (!netView->IsMine() || object.Position().y >= lowestHeight) return;
-    const Vec3 above = object.Position().WithY(returnHeight);
+    if (!netView->IsMine() || at.y >= lowestHeight) return;
+    const Vec3 above = at.WithY(returnHeight);
     const bool overTheMap = returnAbove || HasFloorBelow(above, returnHeight - lowestHeight);
     // Beside the map it would only fall again, for good: it goes back to where it last stood.
     object.SetPosition(overTheMap || !footing ? above : *footing + Vec3::up);
