@@ -271,6 +271,21 @@ TEST_F(OnlineMatchTest, HealthThatHasDriftedIsPutRightWhileABurnGoesOn) {
     EXPECT_TRUE(agreed) << health() << " here, " << On(1, health) << " on its owner's machine";
 }
 
+TEST_F(OnlineMatchTest, HealthThatDriftsJustAfterAWordSentAmongHitsIsPutRightOnceTheyRest) {
+    StartOnline();
+    const int burnt = IdOf(1);
+    const auto health = [burnt] { return NetworkView::Find<Character>(burnt)->health; };
+    // Hits closer together than the owner's rest, until its word is overdue and goes out with the last of them.
+    for (int hit = 0; hit < 5; ++hit) {
+        NetworkView::Find<Character>(burnt)->SendHit(1, {}, {}, Health::environment);
+        RunFor(1.1f);
+    }
+    ASSERT_EQ(health(), On(1, health));
+    NetworkView::Find<Character>(burnt)->health -= 1; // a burn's last tick, which came later here than there
+    RunFor(3);
+    EXPECT_EQ(health(), On(1, health));
+}
+
 TEST_F(OnlineMatchTest, HealthRestatedAcrossTheHitsOfAnEvenBurnAgreesEverywhere) {
     StartOnline({.seats = {{0}, {1}, {0}}});
     SetWeather(0.15, 0);

@@ -29,9 +29,18 @@ void HealthSync::RestateSoon() {
     // its way already. A hit that crossed it would be counted everywhere but on the owner's machine.
     const bool overdue = Time::Now() - firstUnstated > longestPostponement;
     restatement.Stop();
-    restatement = After(overdue ? 0 : restTime, [this] {
-        if (target->IsMine() && !target->dead && target->health > 0) target->Restate();
+    restatement = After(overdue ? 0 : restTime, [this, overdue] {
+        Restate();
+        if (!overdue) return;
+        // A word among the hits can miss the last of them elsewhere, as a burn ticks on each machine by its own clock;
+        // one more goes out once they have come to rest.
+        firstUnstated = Time::Now();
+        restatement = After(restTime, [this] { Restate(); });
     });
+}
+
+void HealthSync::Restate() const {
+    if (target->IsMine() && !target->dead && target->health > 0) target->Restate();
 }
 
 } // namespace tolvenar

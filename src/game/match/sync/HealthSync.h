@@ -18,6 +18,8 @@ public:
     void OnFrame() override;
 
 private:
+    void Restate() const;
+
     Ref<Health> target;
     int lastHealth = 0;
     RoutineHandle restatement;
