@@ -455,6 +455,33 @@ TEST_F(ItemTest, LateJoinerSeesHeldDroppedAndSpentItemsAndUsesThePortals) {
     });
 }
 
+TEST_F(ItemTest, AGliderPressedAgainstAWallIsSeenThereByTheOthers) {
+    furnishArena = [](Scene& scene) {
+        PlaceItem(scene, items::hangGlider, {0, 0, 2});
+        const auto wall = [&scene](Vec3 center, Vec3 size) {
+            scene.Place(Template("Wall", [size](SceneObject& built) { built.Add<BoxCollider>(size); }), center);
+        };
+        for (const float side : {-1.f, 1.f}) { // a box about the spot, so that any way it glides meets a wall
+            wall({side * 8, 50, 0}, {2, 100, 18});
+            wall({0, 50, side * 8}, {18, 100, 2});
+        }
+    };
+    StartOnline();
+    SetWeather(0.15, 0);
+    Stand(Me(), {0, 0, 0});
+    RunFor(0.4f);
+    Press(Key::E);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Me().heldItem); }));
+    Press(MouseButton::Left);
+    ASSERT_TRUE(World::Find<HangGlider>()->gliding);
+    Me().object.SetPosition({0, 40, 0});
+    RunFor(3);
+    const int glider = IdOf(0);
+    const auto seen = [glider] { return NetworkView::Find<Character>(glider)->object.Position(); };
+    ASSERT_GT(seen().y, 5) << "still in the air";
+    EXPECT_LT(Distance(On(1, seen).Flat(), seen().Flat()), 1.5f);
+}
+
 TEST_F(ItemTest, LateJoinerSeesWhatIsWornOpenAndHalfSpent) {
     furnishArena = [](Scene& scene) {
         int x = 0;

@@ -46,11 +46,23 @@ void RigidbodyMovementSync::SyncMove(bool state) {
 void RigidbodyMovementSync::OnSerializeState(StateStream& stream) {
     if (!syncRotOnly) {
         stream.Sync(object.Position(), syncEndPosition);
-        if (rbMove && rb) stream.Sync(rb->Velocity(), syncVelocity);
+        if (rbMove && rb) stream.Sync(stream.IsWriting() ? StatedVelocity() : Vec3(), syncVelocity);
     }
     stream.Sync(object.Rotation(), syncEndRot);
     if (cameraPoint) stream.Sync(cameraPoint->Rotation(), syncCamRot);
     if (!stream.IsWriting() && UsesDeadReckoning()) CheckDrift();
+}
+
+Vec3 RigidbodyMovementSync::StatedVelocity() {
+    const Vec3 velocity = rb->Velocity(), at = object.Position();
+    const float elapsed = Time::Now() - lastStatedTime;
+    const Vec3 moved = (at - lastStatedPosition).Flat();
+    lastStatedTime = Time::Now();
+    lastStatedPosition = at;
+    // A body that is given its velocity after the physics, as a glider's holder is, keeps it while a wall holds the
+    // body back, and the copies would run on through the wall. The way it went since the last state tells them better.
+    const bool heldBack = elapsed > 0 && elapsed < 1 && moved.Length() < 0.5f * velocity.Flat().Length() * elapsed;
+    return heldBack ? (moved * (1 / elapsed)).WithY(velocity.y) : velocity;
 }
 
 void RigidbodyMovementSync::CheckDrift() {

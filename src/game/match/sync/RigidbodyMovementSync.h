@@ -41,12 +41,16 @@ protected:
     Ref<RigidbodyMovement> rbMove;
 
 private:
+    /// The velocity that the owner streams: the body's, or the way that it went when something held it back.
+    Vec3 StatedVelocity();
     void CheckDrift();
     void DeadReckon();
     void CatchUp();
 
     Ref<RigidBody> rb;
     Vec3 syncEndPosition, syncVelocity;
+    Vec3 lastStatedPosition;
+    float lastStatedTime = 0;
     Quat syncEndRot, syncCamRot;
     bool syncMove = true, isBot = false;
     bool catchingUp = false;
