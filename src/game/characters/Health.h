@@ -65,6 +65,8 @@ protected:
     void ShowHealth(Ref<Image> bar, Ref<Text> text) const;
     /// The same for an amount other than what the body has.
     void ShowHealth(Ref<Image> bar, Ref<Text> text, int left) const;
+    /// Whether a hit has been dealt here, which a health that a late word sets afresh would undo.
+    bool HasTakenHits() const { return hits.HasCounted(); }
     /// Runs a hit of nothing, which redraws every bar.
     void RefreshBars() { LoseHealth(0, {}, {}, ViewId()); }
 

@@ -286,6 +286,35 @@ TEST_F(OnlineMatchTest, HealthThatDriftsJustAfterAWordSentAmongHitsIsPutRightOnc
     EXPECT_EQ(health(), On(1, health));
 }
 
+TEST_F(OnlineMatchTest, HealthIsRestatedByTheMachineThatTakesTheThingOver) {
+    StartOnline({.seats = {{0}, {1}, {0}}, .bots = 1});
+    HaltBots();
+    const int bot = Bot(0)->ViewId();
+    const auto health = [bot] { return NetworkView::Find<Character>(bot)->health; };
+    // A hit that crossed a word on the way, and the owner is lost before it restates the health.
+    On(2, [bot] { NetworkView::Find<Character>(bot)->health -= 3; });
+    PullPlug(0);
+    On(1, [this] { Await([] { return Network::IsMaster(); }, "the heir"); });
+    On(1, [this] { RunFor(3); });
+    EXPECT_EQ(On(1, health), On(2, health));
+}
+
+TEST_F(OnlineMatchTest, AHitDealtBeforeABixelIsSetUpHereIsKept) {
+    StartOnline({.bots = 1});
+    HaltBots();
+    const int bot = Bot(0)->ViewId();
+    // A joiner's own hit, before the replay of the word that sets the Bixel up has come, and before the owner could
+    // put it right.
+    On(1, [this, bot] {
+        Bixel& copy = *NetworkView::Find<Bixel>(bot);
+        const int full = copy.health;
+        copy.SendHit(5, {}, {}, Health::environment);
+        RunFor(0.1f);
+        copy.Initialize(copy.team, copy.skinId);
+        EXPECT_EQ(copy.health, full - 5);
+    });
+}
+
 TEST_F(OnlineMatchTest, HealthRestatedAcrossTheHitsOfAnEvenBurnAgreesEverywhere) {
     StartOnline({.seats = {{0}, {1}, {0}}});
     SetWeather(0.15, 0);

@@ -107,7 +107,8 @@ void Bixel::SetUpInGameMenu() const {
 }
 
 void Bixel::SetGameModeVariables() {
-    if (!healthSynced) health = maxHealth;
+    // A joiner may hit a Bixel before the word that sets it up comes, and keeps that hit.
+    if (!healthSynced && !HasTakenHits()) health = maxHealth;
     ShowOverheadBar(!IsLocalHuman());
     if (IsLocalHuman())
         ResetHealthOnHud();
