@@ -147,12 +147,22 @@ void Item::FreeHoldersSlot() const {
     if (myBixel) myBixel->SetUnCooldown(Bixel::ATTZERO);
 }
 
+bool Item::IsFromItsHolder() const {
+    // Sent before another machine took the item over here, as when two reach for it at once: it was meant for the
+    // holder that this machine no longer has, and done to the new one it would be done here alone.
+    return myBixel && netView->Controller() == Network::Sender();
+}
+
 void Item::ReceiveUse(Vec3 dir) {
-    if (myBixel) UseItem(dir);
+    if (IsFromItsHolder()) UseItem(dir);
 }
 
 void Item::ReceivePlacement() {
-    if (myBixel) SetPosition();
+    if (IsFromItsHolder()) SetPosition();
+}
+
+void Item::ReceiveDrop() {
+    if (IsFromItsHolder()) Release();
 }
 
 void Item::PlaceAt(Vec3 position) {

@@ -72,7 +72,7 @@ public:
     /// Drops it on this machine, if it is held.
     void Release();
     /// The holder's machine has let go of it.
-    virtual void ReceiveDrop() { Release(); }
+    virtual void ReceiveDrop();
     void FoShoDestroy();
     /// Parks it.
     virtual void DisableMe();
@@ -136,6 +136,8 @@ private:
     void ReceiveEquip(int id);
     /// On the master: tells whoever took the item up after it was spent that it is spent.
     void TellStrayTaker() const;
+    /// Whether a call of the holder's comes from the machine that has the item now.
+    bool IsFromItsHolder() const;
     void ReceiveUse(Vec3 dir);
     void ReceivePlacement();
     void PlaceAt(Vec3 position);

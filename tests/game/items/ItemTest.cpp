@@ -482,6 +482,27 @@ TEST_F(ItemTest, AGliderPressedAgainstAWallIsSeenThereByTheOthers) {
     EXPECT_LT(Distance(On(1, seen).Flat(), seen().Flat()), 1.5f);
 }
 
+TEST_F(ItemTest, WhatAnEarlierHolderDoesWithAnItemLeavesItWithOneWhoTookItOverMeanwhile) {
+    Ref<SceneObject> placed;
+    furnishArena = [&placed](Scene& scene) { placed = PlaceItem(scene, items::hangGlider, {0, 0, 2}); };
+    StartOnline();
+    const int glider = placed->Get<NetworkView>()->Id();
+    SetWeather(0.3, 0);
+    // One takes it and lets it go again; the other takes it before it hears of either, and after the service has.
+    Human().As<Bixel>()->InteractSpecific(glider);
+    RunFor(0.1f);
+    NetworkView::Find<Item>(glider)->netView->Call("Drop", To::All); // as its holder lets go
+    RunFor(0.4f);
+    On(1, [glider] { Human().As<Bixel>()->InteractSpecific(glider); });
+    RunFor(3);
+    const auto holder = [glider] {
+        const Ref<Bixel> bixel = NetworkView::Find<Item>(glider)->myBixel;
+        return bixel ? bixel->ViewId() : 0;
+    };
+    EXPECT_NE(holder(), 0);
+    EXPECT_EQ(On(1, holder), holder());
+}
+
 TEST_F(ItemTest, LateJoinerSeesWhatIsWornOpenAndHalfSpent) {
     furnishArena = [](Scene& scene) {
         int x = 0;
