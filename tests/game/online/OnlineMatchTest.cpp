@@ -13,6 +13,9 @@
 #include "game/items/sources/Present.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
+#include "game/match/sync/RigidbodyMovementSync.h"
+#include "net/client/StateStream.h"
+#include "net/protocol/Wire.h"
 #include "support/OnEachMap.h"
 #include "support/OnlineTest.h"
 
@@ -255,6 +258,38 @@ TEST_F(OnlineMatchTest, AJoinerWhoTakesAThingOverHearsOfItFromTheNextMasterWhenT
     On(1, [this] { RunFor(20); });
     EXPECT_EQ(On(joiner, health), hurt);
     EXPECT_EQ(On(1, health), hurt);
+}
+
+TEST_F(OnlineMatchTest, AnOwnerStatesTheVelocityThatItsBodyWentWithWhereThatIsNotTheOneItHas) {
+    StartOnline();
+    Character& owner = *Human();
+    RigidbodyMovementSync& sync = *owner.object.Get<RigidbodyMovementSync>();
+    const auto stated = [&sync] {
+        Bytes bytes;
+        WireWriter out(bytes);
+        StateStream writing(out);
+        sync.OnSerializeState(writing);
+        WireReader in(bytes);
+        StateStream reading(in);
+        Vec3 position, velocity;
+        reading.Sync(position);
+        reading.Sync(velocity);
+        return velocity;
+    };
+    const auto pushFor = [&](int frames, Vec3 step) {
+        stated();
+        for (int frame = 0; frame < frames; ++frame) {
+            owner.object.Move(step);
+            RunFor(1.f / 60);
+        }
+    };
+    // As the physics pushes a body out of another that walks into it: it goes at 3 units a second, with no velocity.
+    pushFor(6, {0.05f, 0, 0});
+    const Vec3 went = stated();
+    EXPECT_TRUE(IsNear(went, {3, 0, 0}, 0.5f)) << went.x << " " << went.y << " " << went.z;
+    // Put elsewhere in a frame, as by a teleport.
+    pushFor(1, {40, 0, 0});
+    EXPECT_LT(stated().Length(), 1);
 }
 
 TEST_F(OnlineMatchTest, HealthThatHasDriftedIsPutRightWhileABurnGoesOn) {

@@ -18,6 +18,8 @@ constexpr float closeEnough = 0.1f;
 /// still has no lead to excuse a gap.
 constexpr float mostDriftMoving = 3, mostDriftStanding = 0.5f;
 constexpr float standingSpeed = 0.5f; // units a second
+/// Faster than anything runs, rolls or is pushed; what went faster between two states was put there.
+constexpr float mostLikelySpeed = 60; // units a second
 
 /// How far ahead of the last state a copy runs, in seconds. Less than a frame, and it would fall behind for good.
 float Lag() { return std::max(static_cast<float>(Network::Ping()) / 1000, Time::Delta()); }
@@ -59,10 +61,14 @@ Vec3 RigidbodyMovementSync::StatedVelocity() {
     const Vec3 moved = (at - lastStatedPosition).Flat();
     lastStatedTime = Time::Now();
     lastStatedPosition = at;
+    if (elapsed <= 0 || elapsed > 1) return velocity;
     // A body that is given its velocity after the physics, as a glider's holder is, keeps it while a wall holds the
-    // body back, and the copies would run on through the wall. The way it went since the last state tells them better.
-    const bool heldBack = elapsed > 0 && elapsed < 1 && moved.Length() < 0.5f * velocity.Flat().Length() * elapsed;
-    return heldBack ? (moved * (1 / elapsed)).WithY(velocity.y) : velocity;
+    // body back, and one that the physics pushes out of another goes without any; its copies would run on through the
+    // wall, or trail it. The way that it went since the last state tells them better, unless it was put elsewhere.
+    const Vec3 went = moved * (1 / elapsed), given = velocity.Flat();
+    const bool apart = Distance(went, given) > std::max(0.5f * given.Length(), 1.f);
+    const bool put = went.Length() > std::max(2 * given.Length(), mostLikelySpeed);
+    return apart && !put ? went.WithY(velocity.y) : velocity;
 }
 
 void RigidbodyMovementSync::CheckDrift() {

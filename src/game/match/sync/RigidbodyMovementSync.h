@@ -41,7 +41,7 @@ protected:
     Ref<RigidbodyMovement> rbMove;
 
 private:
-    /// The velocity that the owner streams: the body's, or the way that it went when something held it back.
+    /// The velocity that the owner streams: the body's, or the way that it went when the two part.
     Vec3 StatedVelocity();
     void CheckDrift();
     void DeadReckon();
