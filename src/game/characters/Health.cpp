@@ -40,6 +40,7 @@ void Health::ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker, int n
     const int sender = Network::Sender().Id();
     if (!hits.IsNews(sender, number)) return;
     hits.Count(sender, number);
+    if (amount > 0) lastAttacker = attacker;
     const int before = health;
     LoseHealth(amount, position, dir, attacker);
     hits.Took(sender, number, before - health);
@@ -69,6 +70,11 @@ void Health::OnPlayerJoinedRoom(Player joiner) {
         if (object.Get<HealthSync>() && !dead && health > 0 && hits.HasCounted())
             netView->Call("RestateHealth", joiner, health, hits.Counted());
     });
+}
+
+void Health::OnOwnerChanged() {
+    // The hit reached this machine before the thing did, and its owner was lost before it could end it.
+    if (IsMine() && !dead && health <= 0) LoseHealth(0, {}, {}, lastAttacker != 0 ? lastAttacker : ViewId());
 }
 
 bool Health::RepliesTo(Player joiner) const {

@@ -57,6 +57,8 @@ public:
 
     void OnCreate() override;
     void OnPlayerJoinedRoom(Player joiner) override;
+    /// A thing whose last hit came before this machine took it over had nobody to see it to its end.
+    void OnOwnerChanged() override;
 
 protected:
     /// A character or a creature is played by one machine alone: nobody else may take over its body or its animator.
@@ -78,6 +80,7 @@ private:
     void ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker, int number);
 
     HitLedger hits;
+    int lastAttacker = 0; // a view id
 };
 
 /// Lets a damage number float up from `position`; `rise` scales how high.

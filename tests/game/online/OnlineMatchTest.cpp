@@ -334,6 +334,21 @@ TEST_F(OnlineMatchTest, HealthIsRestatedByTheMachineThatTakesTheThingOver) {
     EXPECT_EQ(On(1, health), On(2, health));
 }
 
+TEST_F(OnlineMatchTest, AThingWhoseKillingHitCameBeforeItChangedHandsIsEndedByItsNewOwner) {
+    StartOnline({.seats = {{0}, {1}, {0}}, .bots = 1});
+    HaltBots();
+    const int bot = Bot(0)->ViewId();
+    const auto dead = [bot] { return NetworkView::Find<Character>(bot)->dead; };
+    // The master, who plays the bot, hangs before the hit reaches it, and is lost; the heir had it first.
+    Network::PauseDispatch(true);
+    On(2, [bot] { NetworkView::Find<Character>(bot)->SendHit(1000, {}, {}, Health::environment); });
+    On(1, [this] { RunFor(1); });
+    PullPlug(0);
+    On(1, [this] { RunFor(3); });
+    EXPECT_TRUE(On(1, dead));
+    EXPECT_TRUE(On(2, dead));
+}
+
 TEST_F(OnlineMatchTest, AHitDealtBeforeABixelIsSetUpHereIsKept) {
     StartOnline({.bots = 1});
     HaltBots();

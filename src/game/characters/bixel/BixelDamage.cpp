@@ -38,7 +38,7 @@ void Bixel::ShowHit(int amount, int attacker) {
     const auto source = NetworkView::Find<Character>(attacker);
     if (!source) return;
     if (isBot) bot->PossiblySwitchTarget(source);
-    if (source->IsLocalHuman() && !IsLocalHuman())
+    if (amount != 0 && source->IsLocalHuman() && !IsLocalHuman())
         ShowDamageNumber(amount, object.Position(), amount < 0 ? Color::green : Color::red);
     else if (amount < 0 && source->netView->Owner() == netView->Owner())
         ShowDamageNumber(-amount, object.Position(), Color::green);
