@@ -330,6 +330,17 @@ TEST_P(EachBixelTest, DeathEndsItsMoveAndTheNextLifeIsLikeTheFirst) {
     EXPECT_EQ(me.health, me.maxHealth - 1);
 }
 
+TEST_P(EachBixelTest, HasWhatItThrowsAndShootsBeforeItIsSetUp) {
+    const Bixel& me = PlayBixel(GetParam());
+    // As a joiner's copy is made, which may hear of a throw before it hears how the Bixel is set up.
+    SceneObject& made = BixelRoster()[GetParam()].character.Create({0, 0, 40});
+    const auto& pools = made.Get<Bixel>()->objectPools;
+    ASSERT_EQ(pools.Count(), me.objectPools.Count());
+    for (int i = 0; i < pools.Count(); ++i)
+        EXPECT_EQ(static_cast<bool>(pools[i].toCreate), static_cast<bool>(me.objectPools[i].toCreate)) << "pool " << i;
+    made.DestroyNow();
+}
+
 using EachArmedBixelTest = EachBixelTest;
 
 TEST_P(EachArmedBixelTest, ItsBotsKillEachOtherWithoutWalkingByTheHostsKeys) {

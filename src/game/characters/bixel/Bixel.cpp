@@ -64,6 +64,7 @@ void Bixel::OnCreate() {
     leftHandStartPos = bodyParts.leftHand->LocalPosition();
     rightHandStartPos = bodyParts.rightHand->LocalPosition();
     netView->Observe(*this);
+    DressPools();
 }
 
 void Bixel::OnStart() {
@@ -85,6 +86,7 @@ void Bixel::Initialize(int teamId, int skin) {
         skinId = skin >= 0 && skin < skins->skins.Count() ? skin : 0;
         skins->SetSkin(skinId);
     }
+    DressPools();
     if (IsLocalHuman()) SetUpInGameMenu();
     SetPerspective();
     SetGameModeVariables();

@@ -69,6 +69,9 @@ public:
     // Set-up and aim (Bixel.cpp)
 
     virtual void Initialize(int teamId, int skin);
+    /// Gives the attack pools the projectiles of the skin: when the Bixel is made, as a joiner may hear of a throw
+    /// before it hears how the Bixel is set up, and again once it has.
+    virtual void DressPools() {}
     void MakeBot(int teamId, int newBotId) override;
     void SetUpInGameMenu() const;
     virtual void SetPerspective();

@@ -25,10 +25,7 @@ void Choccy::DeclareCalls(Calls<Choccy>& calls) {
     calls.Add("ThrowBixelAfterAnim", &Choccy::ThrowBixelAfterAnim, From::Owner);
 }
 
-void Choccy::Initialize(int teamId, int skin) {
-    Bixel::Initialize(teamId, skin);
-    objectPools[CHIP_POOL].toCreate = chipProjectiles[skinId];
-}
+void Choccy::DressPools() { objectPools[CHIP_POOL].Remake(chipProjectiles[skinId]); }
 
 Routine Choccy::ThrowBixel(Vec3 target) {
     throwSound->Play();

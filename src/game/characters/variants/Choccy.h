@@ -23,7 +23,7 @@ public:
 
     static void DeclareCalls(Calls<Choccy>& calls);
 
-    void Initialize(int teamId, int skin) override;
+    void DressPools() override;
     void AttackZero(Vec3 dir) override { Start(ThrowBixel(dir)); }
     void AttackOne(Vec3) override { Start(ShotgunBixel()); }
     void ShiftMove(Vec3 dir) override;

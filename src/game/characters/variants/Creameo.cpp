@@ -17,10 +17,7 @@ void Creameo::DeclareCalls(Calls<Creameo>& calls) {
     calls.Add("StopShiftMove", &Creameo::StopShiftMove, From::Owner);
 }
 
-void Creameo::Initialize(int teamId, int skin) {
-    Bixel::Initialize(teamId, skin);
-    objectPools[FRISBEE_POOL].toCreate = frisbees[skinId];
-}
+void Creameo::DressPools() { objectPools[FRISBEE_POOL].Remake(frisbees[skinId]); }
 
 void Creameo::ConnectedPlayerLoaded(Player joiner) {
     Bixel::ConnectedPlayerLoaded(joiner);

@@ -25,7 +25,7 @@ public:
     Creameo() { jumpsWhileAttacking = true; }
     static void DeclareCalls(Calls<Creameo>& calls);
 
-    void Initialize(int teamId, int skin) override;
+    void DressPools() override;
     void AttackZero(Vec3) override;
     void AttackOne(Vec3 dir) override;
     void ShiftMove(Vec3) override;

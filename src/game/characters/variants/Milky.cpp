@@ -24,10 +24,7 @@ void Milky::DeclareCalls(Calls<Milky>& calls) {
     calls.Add("StopShift", &Milky::StopShift, From::Owner);
 }
 
-void Milky::Initialize(int teamId, int skin) {
-    Bixel::Initialize(teamId, skin);
-    objectPools[MILK_POOL].toCreate = milkShots[skinId];
-}
+void Milky::DressPools() { objectPools[MILK_POOL].Remake(milkShots[skinId]); }
 
 void Milky::OnPhysicsStep() {
     if (!boosting) Bixel::OnPhysicsStep();

@@ -28,7 +28,7 @@ public:
 
     static void DeclareCalls(Calls<Milky>& calls);
 
-    void Initialize(int teamId, int skin) override;
+    void DressPools() override;
     void AttackOne(Vec3) override { Start(ThrowBomb()); }
     void ShiftMove(Vec3) override;
 

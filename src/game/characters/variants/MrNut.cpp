@@ -28,10 +28,13 @@ void MrNut::DeclareCalls(Calls<MrNut>& calls) {
     calls.Add("ShootSuperNut", &MrNut::ShootSuperNut, From::Owner);
 }
 
+void MrNut::DressPools() {
+    objectPools[NUT_POOL].Remake(nuts[skinId]);
+    superNut.fakeNut = fakeLargeNuts[skinId];
+}
+
 void MrNut::Initialize(int teamId, int skin) {
     Bixel::Initialize(teamId, skin);
-    objectPools[NUT_POOL].toCreate = nuts[skinId];
-    superNut.fakeNut = fakeLargeNuts[skinId];
     if (skinId != shortSkin) return;
     thirdCamPointSpot = shortCameraPoint;
     SetPerspective();

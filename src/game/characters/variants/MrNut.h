@@ -43,6 +43,7 @@ public:
     static void DeclareCalls(Calls<MrNut>& calls);
 
     void Initialize(int teamId, int skin) override;
+    void DressPools() override;
     /// Nobody sends it: the great nut is charged on the owner's machine alone.
     void AttackOne(Vec3) override { Network::RefuseCall(); }
     void ShiftMove(Vec3) override;

@@ -21,10 +21,7 @@ void Ninjabread::DeclareCalls(Calls<Ninjabread>& calls) {
     calls.Add("SetUninvisible", &Ninjabread::SetUninvisible, From::Owner);
 }
 
-void Ninjabread::Initialize(int teamId, int skin) {
-    DoubleJumper::Initialize(teamId, skin);
-    objectPools[STAR_POOL].toCreate = stars[skinId];
-}
+void Ninjabread::DressPools() { objectPools[STAR_POOL].Remake(stars[skinId]); }
 
 void Ninjabread::ConnectedPlayerLoaded(Player joiner) {
     DoubleJumper::ConnectedPlayerLoaded(joiner);

@@ -26,7 +26,7 @@ public:
     Ninjabread() { actsWhileCrawling = true; }
     static void DeclareCalls(Calls<Ninjabread>& calls);
 
-    void Initialize(int teamId, int skin) override;
+    void DressPools() override;
     void AttackZero(Vec3) override;
     void AttackOne(Vec3) override;
     void ShiftMove(Vec3) override { SetInvisible(); }

@@ -24,9 +24,12 @@ void Nisiar::DeclareCalls(Calls<Nisiar>& calls) {
 
 void Nisiar::Initialize(int teamId, int skin) {
     Bixel::Initialize(teamId, skin);
-    objectPools[RAISIN_POOL].toCreate = raisinSkins[skinId];
-    objectPools[BOMB_POOL].toCreate = bombSkins[skinId];
     ShowStock();
+}
+
+void Nisiar::DressPools() {
+    objectPools[RAISIN_POOL].Remake(raisinSkins[skinId]);
+    objectPools[BOMB_POOL].Remake(bombSkins[skinId]);
 }
 
 void Nisiar::EndAbilities() {

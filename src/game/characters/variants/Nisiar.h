@@ -24,6 +24,7 @@ public:
     static void DeclareCalls(Calls<Nisiar>& calls);
 
     void Initialize(int teamId, int skin) override;
+    void DressPools() override;
     void AttackZero(Vec3) override;
     void AttackOne(Vec3) override { Start(ThrowBomb()); }
     void ShiftMove(Vec3) override;

@@ -36,10 +36,9 @@ void Sugar::DeclareCalls(Calls<Sugar>& calls) {
     calls.Ignore("DectivateFly");
 }
 
-void Sugar::Initialize(int teamId, int skin) {
-    Bixel::Initialize(teamId, skin);
-    objectPools[basicBulletPool].toCreate = basicSprinkles[skinId];
-    objectPools[snipeBulletPool].toCreate = snipeSprinkles[skinId];
+void Sugar::DressPools() {
+    objectPools[basicBulletPool].Remake(basicSprinkles[skinId]);
+    objectPools[snipeBulletPool].Remake(snipeSprinkles[skinId]);
 }
 
 void Sugar::EndAbilities() {

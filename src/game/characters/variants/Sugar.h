@@ -46,7 +46,7 @@ public:
     Sugar() { actsWhileCrawling = true; }
     static void DeclareCalls(Calls<Sugar>& calls);
 
-    void Initialize(int teamId, int skin) override;
+    void DressPools() override;
     void AttackZero(Vec3) override;
     void AttackOne(Vec3) override;
     void ShiftMove(Vec3) override;

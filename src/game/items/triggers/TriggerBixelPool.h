@@ -15,6 +15,11 @@ public:
 
     TriggerBixelPool(Template toCreate = {}) : toCreate(std::move(toCreate)) {}
 
+    /// Makes copies of another template from now on, and lets go of those made of the last one.
+    void Remake(Template made) {
+        toCreate = std::move(made);
+        pool.reset();
+    }
     /// Takes a copy, stamps it and sets it going.
     SceneObject& GetTCObject(int team, int attackId, bool mine, Vec3 position, Quat rotation);
 
