@@ -73,8 +73,11 @@ void Health::OnPlayerJoinedRoom(Player joiner) {
 }
 
 void Health::OnOwnerChanged() {
+    if (!IsMine() || dead) return;
     // The hit reached this machine before the thing did, and its owner was lost before it could end it.
-    if (IsMine() && !dead && health <= 0) LoseHealth(0, {}, {}, lastAttacker != 0 ? lastAttacker : ViewId());
+    if (health <= 0) return LoseHealth(0, {}, {}, lastAttacker != 0 ? lastAttacker : ViewId());
+    // This machine's word is now the one that counts, and the last owner's may not have gone out.
+    if (const auto sync = object.Get<HealthSync>()) sync->RestateSoon();
 }
 
 bool Health::RepliesTo(Player joiner) const {

@@ -57,7 +57,8 @@ public:
 
     void OnCreate() override;
     void OnPlayerJoinedRoom(Player joiner) override;
-    /// A thing whose last hit came before this machine took it over had nobody to see it to its end.
+    /// The machine that takes a thing over states its health, or ends it if its last hit came first and nobody saw
+    /// it to its end.
     void OnOwnerChanged() override;
 
 protected:

@@ -22,10 +22,6 @@ void HealthSync::OnFrame() {
     if (std::exchange(lastHealth, target->health) != target->health) RestateSoon();
 }
 
-void HealthSync::OnOwnerChanged() {
-    if (target && target->IsMine()) RestateSoon();
-}
-
 void HealthSync::RestateSoon() {
     if (!target || !IsEnabled()) return;
     if (!restatement) firstUnstated = Time::Now();

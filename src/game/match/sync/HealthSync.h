@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "net/client/NetworkListener.h"
 
 namespace tolvenar {
 
@@ -10,15 +9,13 @@ class Health;
 /// Every machine counts a thing's hits for itself, and they drift apart when hits cross a heal, a shield or a joiner's
 /// replay on the way. So the owner states the health once more whenever it has come to rest, and now and then while
 /// it does not; each machine squares the word with the hits that crossed it.
-class HealthSync : public Component, public NetworkListener {
+class HealthSync : public Component {
 public:
     /// Also for a hit that changed nothing here, as it may have elsewhere.
     void RestateSoon();
 
     void OnStart() override;
     void OnFrame() override;
-    /// Its word is now the one that counts, and the last owner's may not have gone out.
-    void OnOwnerChanged() override;
 
 private:
     void Restate() const;
