@@ -57,6 +57,7 @@ void Ride::EquipVehicle() {
     } else {
         rb->SetKinematic(false);
         rb->SetConstraints(Freeze::Rotation);
+        HoldCopyToStream();
     }
     if (riderStreams) {
         myBixel->StreamFromSeat();
@@ -104,7 +105,17 @@ void Ride::SyncRotation(Quat rotation) {
     if (!myBixel && !IsMine() && IsLeftFreeStanding()) object.SetRotation(rotation);
 }
 
+void Ride::HoldCopyToStream() {
+    // Only undone where it was done: on the rider's machine, an attack may hold the ride still itself.
+    if (!IsRiderHere())
+        rb->SetKinematic(true);
+    else if (heldToStream)
+        rb->SetKinematic(false);
+    heldToStream = !IsRiderHere();
+}
+
 void Ride::DropVehicle() {
+    if (std::exchange(heldToStream, false)) rb->SetKinematic(false); // a carrier takes it back as it settles
     Item::DropVehicle();
     seated = false;
     travel = {};
@@ -160,7 +171,8 @@ void Ride::OnFrame() {
     if (!myBixel || !isVehicle || Time::Delta() <= 0) return;
     // Asked each frame, as a bot and its ride pass to a new master.
     SetWeighted(IsRiderHere() && footing == Footing::Ground);
-    if (!IsRiderHere()) rb->SetVelocity({}); // the stream alone moves a copy
+    if (footing != Footing::Fixed) HoldCopyToStream();
+    if (!IsRiderHere()) rb->SetVelocity({});
     Drive();
     if (IsRiderHere() && footing != Footing::Fixed) StayInAirspace();
 

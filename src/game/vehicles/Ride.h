@@ -63,6 +63,8 @@ protected:
     void TurnToward(Quat target, float rate) const;
     /// Switches the walker on if the local human rides, and off otherwise.
     void UpdateWalker() const;
+    /// The stream alone moves a copy of a ridden ride, and nothing on that machine may push it off the rider's place.
+    void HoldCopyToStream();
     void SetAimersStreaming(bool streaming) const;
     void SetWeighted(bool value);
     /// Makes the present place on `newCarrier` the one that the ride returns to.
@@ -71,6 +73,7 @@ protected:
     Footing footing = Footing::Ground;
     bool riderStreams = false; // the other machines need the rider's facing
     bool seated = false;       // the rider is held to the seat
+    bool heldToStream = false; // a copy's body is kinematic while it is ridden
     Vec3 travel;               // units a second, as measured while ridden
     Ref<RigidbodyMovement> rbMove;
 

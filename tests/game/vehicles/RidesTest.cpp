@@ -71,8 +71,9 @@ constexpr float startUpTime = 2.7f; // the longest for which any ride refuses to
 class RidesTest : public OnlineTest {
 protected:
     /// The host and one more player, on different teams, and a halted bot for each.
-    void Begin(const Template& placed, const std::string& name) {
-        furnishArena = [this, &placed, name](Scene& scene) {
+    void Begin(const Template& placed, const std::string& name, std::function<void(Scene&)> more = {}) {
+        furnishArena = [this, &placed, name, more](Scene& scene) {
+            if (more) more(scene);
             SceneObject& root = &placed == &rides::train ? scene.Place(placed) : PlaceRide(scene, placed, {0, 0, -110});
             ride = (root.name == name ? root : *root.Find(name)).Get<Ride>();
             ride->airspace = {{-900, -20, -900}, {900, 100, 900}};
@@ -464,6 +465,24 @@ TEST_F(RidesTest, AJoinerFindsALeftCarFacingWhereItsDriverTurnedIt) {
         EXPECT_GT(Dot(forward, facing), 0.99f) << "machine " << machine;
         EXPECT_TRUE(IsNear(gunner, turret, 0.2f)) << "machine " << machine;
     }
+}
+
+TEST_F(RidesTest, ARiddenCarIsSeenWhereItsDriverHasItThoughSomethingStandsThereOnAnotherMachine) {
+    // A creature, say, that each machine moves by its own stream, and that stands in the car on one machine alone.
+    Begin(rides::gunCar, "GunCar", [](Scene& scene) {
+        scene.Place(Template("Block",
+                             [](SceneObject& built) {
+                                 built.Add<RigidBody>().SetKinematic(true);
+                                 built.Add<BoxCollider>(Vec3{2, 6, 2});
+                             }),
+                    {60, 3, 60});
+    });
+    Board();
+    RunFor(1);
+    On(1, [this] { World::FindNamed("Block")->SetPosition(ride->object.Position() + ride->object.Right()); });
+    RunFor(2);
+    const auto seen = [this] { return ride->object.Position(); };
+    EXPECT_LT(Distance(On(1, seen).Flat(), seen().Flat()), 0.3f);
 }
 
 TEST_F(RidesTest, AWreckComesBackThoughItsOwnerIsLostWhileItsTimeRunsOut) {
