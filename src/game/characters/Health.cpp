@@ -36,7 +36,7 @@ void Health::SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const {
 void Health::ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker, int number) {
     const bool overflows = !IsSane(amount) || (IsSane(maxHealth) && !IsSane(health - amount));
     if (overflows || number < 1 || !HitLedger::IsSaneNumber(number)) return Network::RefuseCall();
-    if (const auto sync = object.Get<HealthSync>()) sync->RestateSoon();
+    RestateSoon();
     const int sender = Network::Sender().Id();
     if (!hits.IsNews(sender, number)) return;
     hits.Count(sender, number);
@@ -44,6 +44,10 @@ void Health::ReceiveHit(int amount, Vec3 position, Vec3 dir, int attacker, int n
     const int before = health;
     LoseHealth(amount, position, dir, attacker);
     hits.Took(sender, number, before - health);
+}
+
+void Health::RestateSoon() const {
+    if (const auto sync = object.Get<HealthSync>()) sync->RestateSoon();
 }
 
 void Health::Restate() const { netView->Call("RestateHealth", To::Others, health, hits.Counted()); }
@@ -77,7 +81,7 @@ void Health::OnOwnerChanged() {
     // The hit reached this machine before the thing did, and its owner was lost before it could end it.
     if (health <= 0) return LoseHealth(0, {}, {}, lastAttacker != 0 ? lastAttacker : ViewId());
     // This machine's word is now the one that counts, and the last owner's may not have gone out.
-    if (const auto sync = object.Get<HealthSync>()) sync->RestateSoon();
+    RestateSoon();
 }
 
 bool Health::RepliesTo(Player joiner) const {

@@ -36,6 +36,9 @@ public:
     void SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const;
     /// On the owner: tells the others its health, which each squares with the hits that crossed the word.
     void Restate() const;
+    /// Has the owner restate the health once it has come to rest, after a change that may have gone otherwise on
+    /// another machine, also where it changed nothing here.
+    void RestateSoon() const;
 
     /// Worth a bot's attention.
     virtual bool IsTargetable() const { return !dead; }

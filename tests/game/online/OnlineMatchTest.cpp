@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/bots/playable/AISanta.h"
 #include "game/characters/bixel/Bixel.h"
+#include "game/characters/variants/Nisiar.h"
 #include "game/items/Item.h"
+#include "game/items/sources/HealthPickUp.h"
 #include "game/items/sources/Present.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
@@ -347,6 +349,25 @@ TEST_F(OnlineMatchTest, AThingWhoseKillingHitCameBeforeItChangedHandsIsEndedByIt
     On(1, [this] { RunFor(3); });
     EXPECT_TRUE(On(1, dead));
     EXPECT_TRUE(On(2, dead));
+}
+
+TEST_F(OnlineMatchTest, AHealThatAWardTurnedAwayOnTheOwnersMachineAloneIsUndoneElsewhere) {
+    constexpr int nisiar = 4; // in the Bixels' roster
+    Ref<SceneObject> placed;
+    furnishArena = [&placed](Scene& scene) { placed = scene.Place(items::healStation, {40, 0, 40}); };
+    StartOnline({.seats = {{.team = 0, .variant = nisiar}, {1}}});
+    const int station = placed->Get<NetworkView>()->Id();
+    auto& me = *Human().As<Nisiar>();
+    me.SendHit(5, {}, {}, Health::noAttacker);
+    RunFor(2);
+    // The ward was up here when the heal came, and already down on the other machine, whose shield began earlier.
+    me.invulnerable = true;
+    NetworkView::Find<HealthPickUp>(station)->netView->Call("BixelHitMe", To::AllThroughServer, me.ViewId());
+    RunFor(0.5f);
+    me.invulnerable = false;
+    RunFor(3);
+    const int id = me.ViewId();
+    EXPECT_EQ(On(1, [id] { return NetworkView::Find<Bixel>(id)->health; }), me.health);
 }
 
 TEST_F(OnlineMatchTest, AHitDealtBeforeABixelIsSetUpHereIsKept) {

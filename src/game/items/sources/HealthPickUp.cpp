@@ -20,6 +20,8 @@ void HealthPickUp::BixelHitMe(int viewId) {
     if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
     if (!IsEnabled()) return;
     if (!bixel->dead) bixel->LoseHealth(-healing, object.Position(), object.Position(), viewId);
+    // Each machine heals by its own count, and a ward that is up on one and down on another takes it on one alone.
+    bixel->RestateSoon();
     effect.Play();
     sound->Play();
     SetReady(false);
