@@ -52,10 +52,12 @@ float Softened(sampler2DShadow map, vec3 at, float resolution) {
 }
 
 // The scenery's map is fine enough to be read once, as without moving shadows; only the coarser moving one is softened.
+// The fade at the moving map's edge keeps the built-in: with Eased there, the rasteriser's compiled program took a
+// sixth longer over a frame with effects, though the sums are the same.
 float SunVisibility() {
     vec2 edge = abs(movingShadowAt.xy - 0.5);
     return textureLod(sceneryShadow, sceneryShadowAt, 0.0) *
-           max(Softened(movingShadow, movingShadowAt, 1024.0), Eased(0.42, 0.49, max(edge.x, edge.y)));
+           max(Softened(movingShadow, movingShadowAt, 1024.0), smoothstep(0.42, 0.49, max(edge.x, edge.y)));
 }
 #else
 float SunVisibility() {
