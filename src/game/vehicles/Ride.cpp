@@ -88,10 +88,19 @@ void Ride::Drop() {
     Item::Drop();
     Settle();
     // The stream ends here, and the copies that followed it are still a little behind.
-    if (IsMine() && IsLeftFreeStanding()) {
-        netView->Call("SetPosition", To::Others, object.Position());
-        netView->Call("SyncRotation", To::Others, object.Rotation());
-    }
+    if (IsMine()) TellWhereItWasLeft();
+}
+
+void Ride::TellWhereItWasLeft() const {
+    if (!IsLeftFreeStanding()) return;
+    netView->Call("SetPosition", To::Others, object.Position());
+    netView->Call("SyncRotation", To::Others, object.Rotation());
+}
+
+void Ride::OnOwnerChanged() {
+    Item::OnOwnerChanged();
+    // A rider who was lost left the ride wherever each copy had last followed him to.
+    if (IsMine() && used && !myBixel) TellWhereItWasLeft();
 }
 
 void Ride::ConnectedPlayerLoaded(Player joiner) {

@@ -35,6 +35,7 @@ public:
     void OnCreate() override;
     void OnFrame() override;
     void OnAfterFrame() override;
+    void OnOwnerChanged() override;
 
 protected:
     enum class Footing { Ground, Air, Fixed };
@@ -66,6 +67,8 @@ protected:
     /// The stream alone moves a copy of a ridden ride, and nothing on that machine may push it off the rider's place.
     void HoldCopyToStream();
     void SetAimersStreaming(bool streaming) const;
+    /// On the owner: puts the copies of a ride that nobody is in where it stands here.
+    void TellWhereItWasLeft() const;
     void SetWeighted(bool value);
     /// Makes the present place on `newCarrier` the one that the ride returns to.
     void MountOn(SceneObject& newCarrier);

@@ -11,6 +11,7 @@
 #include "game/items/Effect.h"
 #include "game/items/projectiles/Bombs.h"
 #include "game/match/network/NetworkSpawn.h"
+#include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/match/sync/TransformSync.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/air/UFO.h"
@@ -483,6 +484,26 @@ TEST_F(RidesTest, ARiddenCarIsSeenWhereItsDriverHasItThoughSomethingStandsThereO
     RunFor(2);
     const auto seen = [this] { return ride->object.Position(); };
     EXPECT_LT(Distance(On(1, seen).Flat(), seen().Flat()), 0.3f);
+}
+
+TEST_F(RidesTest, ACarWhoseDriverIsLostStandsInOnePlaceOnEveryMachine) {
+    Begin(rides::car, "Car");
+    const int late = JoinLate();
+    On(1, [this] { Board(); });
+    On(1, [this] { Hold(Key::W); });
+    RunFor(1);
+    On(1, [this] { Release(Key::W); });
+    RunFor(0.5f);
+    // The last of the stream has not reached the late machine when the driver's line goes.
+    On(late, [this] {
+        ride->object.Get<RigidbodyMovementSync>()->SetEnabled(false);
+        ride->object.Move(Vec3::right * 2);
+    });
+    PullPlug(1);
+    AwaitAll([this] { return !ride->myBixel; }, "the empty seat", 40);
+    RunFor(1);
+    const auto place = [this] { return ride->object.Position(); };
+    EXPECT_LT(Distance(On(late, place), place()), 0.3f);
 }
 
 TEST_F(RidesTest, AWreckComesBackThoughItsOwnerIsLostWhileItsTimeRunsOut) {
