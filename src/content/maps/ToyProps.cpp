@@ -60,13 +60,23 @@ void Enclose(const Site& site, const Outline2D& corners, float height) {
         turning += a.x * b.y - b.x * a.y;
         reach = std::max({reach, std::abs(a.x), std::abs(a.y)});
     }
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
-        const Vec3 from{a.x, 0, a.y}, to{b.x, 0, b.y};
+    const std::size_t count = corners.size();
+    const auto at = [&](std::size_t i) { return Vec3{corners[i % count].x, 0, corners[i % count].y}; };
+    // Past an outward corner the two walls would leave a wedge open between their ends, through which a body pushed
+    // into a wall could slip out; each wall reaches on until it meets the next.
+    const auto reachPast = [&](Vec3 before, Vec3 corner, Vec3 after) {
+        const Vec3 in = Direction(before, corner), out = Direction(corner, after);
+        if (Cross(in, out).y * turning >= 0) return 0.f; // the walls overlap anyway where the outline turns inwards
+        return thickness * std::tan(Radians(std::min(Angle(in, out), 120.f)) / 2);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3 from = at(i), to = at(i + 1);
+        const float back = reachPast(at(i + count - 1), from, to), on = reachPast(from, to, at(i + 2));
         const Quat along = Quat::LookRotation(to - from);
         const Vec3 outwards = along * Vec3::right * (turning > 0 ? thickness / 2 : -thickness / 2);
-        SceneObject& wall = site.Block({thickness, height + depth, Distance(from, to)});
-        wall.SetLocalPose({Lerp(from, to, 0.5f).WithY((height - depth) / 2) + outwards, along});
+        SceneObject& wall = site.Block({thickness, height + depth, Distance(from, to) + back + on});
+        const Vec3 middle = Lerp(from, to, 0.5f) + Direction(from, to) * ((on - back) / 2);
+        wall.SetLocalPose({middle.WithY((height - depth) / 2) + outwards, along});
         seal(wall, NavRole::Obstacle);
     }
     seal(site.Block({2 * reach, thickness, 2 * reach}, {0, height, 0}), NavRole::Ignored);

@@ -206,5 +206,16 @@ TEST_F(MapTest, TheShipsDecksAreJoinedAndNobodyGoesOverboard) {
                 << yaw;
 }
 
+TEST_F(MapTest, TheShipsUnseenWallsCloseTheirCornersOutsideTheWings) {
+    Load("SantaShip");
+    // Just beyond each wing's tip, between the wall along the tip and the one along its edge.
+    for (const float side : {-1.f, 1.f})
+        for (const float end : {-1.f, 1.f}) {
+            const Vec3 corner{side * 80, 5, end * 18};
+            EXPECT_FALSE(Physics::OverlapSphere(corner, 0.5f, {layers::IgnoreRaycast}).empty())
+                << testing::PrintToString(corner);
+        }
+}
+
 } // namespace
 } // namespace tolvenar
