@@ -207,6 +207,27 @@ TEST_F(OnlineMatchTest, ABodyThatIsEatenAsItIsReplayedToAJoinerIsDeadThereToo) {
     ExpectAgreement();
 }
 
+TEST_F(OnlineMatchTest, ABixelEatenBeforeTheEaterHasHeardOfItsTeamDiesThereTooAndCountsAsAKill) {
+    StartOnline({.mode = ModeId::Classic, .seats = {{0}, {1}}});
+    Manager().ChangeSelectedBixel(1); // not the one that goes to the pool, so the respawn makes a new body
+    Kill(*Human());
+    On(1, [this, eater = IdOf(1)] {
+        // Its owner's "Initialize" follows the new body a frame later.
+        const auto unheardOf = [] {
+            const List<Ref<Bixel>> bodies = World::FindAll<Bixel>();
+            const auto found = std::ranges::find(bodies, -1, [](const auto& body) { return body->team; });
+            return found == bodies.end() ? Ref<Bixel>() : *found;
+        };
+        Await([&] { return static_cast<bool>(unheardOf()); }, "the new body", 20);
+        unheardOf()->netView->Call("DieByEaten", To::All, eater);
+    });
+    RunFor(2);
+    const auto kills = [] { return Network::Players()[1].GetInt(GameManager::KILLS); };
+    EXPECT_EQ(kills(), 1);
+    EXPECT_EQ(On(1, kills), 1);
+    ExpectAgreement();
+}
+
 TEST_F(OnlineMatchTest, AJoinerWhoTakesAThingOverBeforeItsOwnerCanReplayItHearsOfItFromTheMaster) {
     expectedRefusals.reset(); // the owner's replay, which the takeover overtook
     Ref<SceneObject> placed;

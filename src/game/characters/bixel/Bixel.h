@@ -315,6 +315,7 @@ private:
     Quat bodyRotationSync;
     float colRad = 0;
     bool alreadySetSkin = false, healthSynced = false;
+    bool deathUndecided = false; // parked by a bite before this machine knew its team, until its owner's word
     RoutineHandle disableSoon, ledgeGrab, flip, pitchChange;
 };
 

@@ -64,7 +64,7 @@ void Bixel::Die(int attackerId) {
 }
 
 void Bixel::DieByEaten(int attacker) {
-    if (disableDead) return;
+    if (disableDead && !deathUndecided) return;
     // The eater's machine decides, and a joiner who had not been told of this body yet hears nothing of it. Its owner
     // may have replayed it alive meanwhile, so says it again.
     if (const auto eater = NetworkView::Find(attacker); IsMine() && !(eater && eater->IsMine()))
@@ -74,8 +74,11 @@ void Bixel::DieByEaten(int attacker) {
     AddToPool();
     if (partOfChallenge && !isTutorial) return SwallowedInChallenge();
     const auto mode = Match::Get().GetCurrentMode();
+    // Bitten before its owner's "Initialize" has come, it has no team here yet, and that is no team out of lives: the
+    // owner says it again, after that.
+    deathUndecided = !isTutorial && mode && !mode->FindTeam(team);
     const bool outOfLives = !isTutorial && mode && mode->GetTeamLives(team) <= 0;
-    if (!dead && !outOfLives) ConfirmDeath(attacker);
+    if (!dead && !outOfLives && !deathUndecided) ConfirmDeath(attacker);
 }
 
 /// Nothing is booked or told: an enemy is one more objective done, and the player's own Bixel has lost.
@@ -170,7 +173,7 @@ void Bixel::EnableMe(bool asBot, int teamId, Vec3 position) {
     if (!dead && !disableDead) DisableMe(); // this machine is still playing out the last moments
     isBot = asBot;
     team = teamId;
-    dead = disableDead = beingEaten = onFire = casting = healthSynced = false;
+    dead = disableDead = deathUndecided = beingEaten = onFire = casting = healthSynced = false;
     canBeEaten = true;
     health = maxHealth;
     SetExtraHealth(noBonus, 0);
