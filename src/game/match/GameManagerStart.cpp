@@ -14,6 +14,12 @@
 #include "net/client/Network.h"
 
 namespace tolvenar {
+namespace {
+
+constexpr float spawnSpread = 0.5f;   // units from the spawn point
+constexpr float goldenAngle = 137.5f; // degrees; the sides of any two players lie apart
+
+} // namespace
 
 void GameManager::StartGameMode(GameMode& mode, Map& map, GameLobby& lobby) {
     MenuManager& menu = *MenuManager::instance;
@@ -124,8 +130,14 @@ void GameManager::DressLoadingScreen(const std::string& sceneName) {
 }
 
 Vec3 GameManager::GetSpawnPos(int team) const {
-    if (team == 0) return _currentMap->GetRandomBlueSpawn();
-    return team == 1 ? _currentMap->GetRandomRedSpawn() : _currentMap->GetRandomSpawn();
+    const Vec3 point = team == 0   ? _currentMap->GetRandomBlueSpawn()
+                       : team == 1 ? _currentMap->GetRandomRedSpawn()
+                                   : _currentMap->GetRandomSpawn();
+    // Two who come back at one point at once would stand exactly in each other, and each machine would shove its own
+    // body the same way out of the other's copy, and again, and again, for as long as both stand. A little apart,
+    // each is shoved away from the other, and that is the end of it; each machine keeps to a side of its own.
+    return point +
+           Quat::Yaw(goldenAngle * static_cast<float>(Network::LocalPlayer().Id())) * Vec3::forward * spawnSpread;
 }
 
 void GameManager::SpawnBots() {

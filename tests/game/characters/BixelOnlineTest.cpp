@@ -3,6 +3,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/characters/StaticStrings.h"
 #include "game/characters/movement/RigidbodyMovement.h"
+#include "game/match/modes/Map.h"
 #include "support/OnlineTest.h"
 
 namespace tolvenar {
@@ -74,6 +75,24 @@ TEST_F(BixelOnlineTest, AWinnerInSantasFistIsNotEaten) {
     RunFor(2);
     ASSERT_TRUE(Manager().inEndGameScreen);
     EXPECT_FALSE(me->IsOutOfAction() || me->object.Parent());
+}
+
+TEST_F(BixelOnlineTest, TwoPlayersWhoStartOnOneSpotStandStillSideBySideOnEveryMachine) {
+    constexpr Vec3 spot{0, 3, 0};
+    GatherInLobby({.seats = {{0}, {0}}});
+    OnAll([spot] {
+        for (Map::Spawns& spawns : Lobby().rules.maps.back()->spawns) spawns.blueSpawns = {spot};
+    });
+    StartTogether();
+    RunFor(8);
+    // Each owner shoves its own body out of the other's copy; were both shoved the same way, they would go on
+    // shoving each other off across the map for as long as they stand.
+    for (const int machine : Machines()) {
+        const int id = IdOf(machine);
+        const auto place = [id] { return NetworkView::Find<Character>(id)->object.Position(); };
+        EXPECT_LT(Distance(place().Flat(), spot.Flat()), 4) << "machine " << machine;
+        EXPECT_LT(Distance(On(1, place), place()), 1) << "machine " << machine;
+    }
 }
 
 } // namespace
