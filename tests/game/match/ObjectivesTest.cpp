@@ -171,8 +171,13 @@ TEST_F(ObjectivesTest, AJoinerCountsADroppedFlagDownAndTheNextMasterReturnsIt) {
 }
 
 TEST_F(ObjectivesTest, BixelsWinAHuntAgainstSanta) {
+    static int checksLogged = 0;
+    Log::SetListener([](Log::Level, std::string_view line) { checksLogged += line == "here tho"; });
     StartOnline({.mode = ModeId::EggHunt, .map = "EasterLand"});
     GatherFiveEggs();
+    Log::SetListener({});
+    EXPECT_GT(checksLogged, 0); // the master's win check says so each time that it weighs the eggs
+    EXPECT_EQ(checksLogged % 2, 0);
 }
 
 TEST_F(ObjectivesTest, ATeamWinsAHuntBetweenBixelsWhereEggsCannotBreak) {

@@ -1,5 +1,6 @@
 #include "game/match/modes/GameMode.h"
 
+#include "engine/core/Log.h"
 #include "game/match/Match.h"
 #include "net/client/Network.h"
 
@@ -90,7 +91,12 @@ std::optional<int> GameMode::FindWinner() const {
     case Type::TDM: return byLives;
     case Type::FFA: return FirstThat(teams, [&](const Team& team) { return team.teamKills == FFAkillsToWin; });
     case Type::CTF: return byPoints;
-    case Type::EGGHUNT: return byPoints ? byPoints : byLives;
+    case Type::EGGHUNT: {
+        Log::Info("here tho");
+        const std::optional<int> winner = byPoints ? byPoints : byLives;
+        Log::Info("here tho");
+        return winner;
+    }
     case Type::OBJECTIVE: break;
     }
     return {};
