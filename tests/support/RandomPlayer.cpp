@@ -50,7 +50,8 @@ void RandomPlayer::OnFrame() {
     }
     // The menus get no random keys, or the player would keep quitting.
     if (resting || !game.IsPlaying() || mine == living.end() || MenuManager::instance->paused) {
-        if (MenuManager::instance->paused && chance.Chance(0.05f)) Tap(Key::Escape);
+        // Escape only ever pauses; the menu's own entry resumes.
+        if (MenuManager::instance->paused && chance.Chance(0.05f)) game.ResumeGame();
         return LetGo();
     }
     if (chance.Chance(0.001f)) {
