@@ -206,17 +206,19 @@ void MachinesTest::StepOnce() {
     }
     SteppedNetwork& network = parts->network;
     network.Advance(frameTime);
+    const int roundTrip = static_cast<int>(std::lround(network.weather.delay * 2000));
+    const auto arrivals = [&](int machine) { return Pack(std::pair{roundTrip, network.Fetch(machine)}); };
     for (const int machine : running)
         if (machine != 0)
-            parts->wires[machine].Write(
-                {Word::Run, Pack(network.Fetch(machine)), reinterpret_cast<std::uintptr_t>(&StepHere)});
+            parts->wires[machine].Write({Word::Run, arrivals(machine), reinterpret_cast<std::uintptr_t>(&StepHere)});
     for (const int machine : running)
-        network.Post(machine,
-                     Unpack<Parcels>(machine == 0 ? StepHere(*this, Pack(network.Fetch(0))) : AwaitResult(machine)));
+        network.Post(machine, Unpack<Parcels>(machine == 0 ? StepHere(*this, arrivals(0)) : AwaitResult(machine)));
 }
 
-std::string MachinesTest::StepHere(MachinesTest& test, const std::string& arrivals) {
-    test.parts->port.Deliver(Unpack<Parcels>(arrivals));
+std::string MachinesTest::StepHere(MachinesTest& test, const std::string& packed) {
+    auto [roundTrip, arrivals] = Unpack<std::pair<int, Parcels>>(packed);
+    test.parts->port.roundTrip = roundTrip;
+    test.parts->port.Deliver(std::move(arrivals));
     test.MatchTest::StepOnce();
     return Pack(test.parts->port.Collect());
 }

@@ -82,7 +82,7 @@ private:
     /// On the other machines: does jobs until told to go on with the one that is waiting for a frame.
     void Serve();
     static std::string LaunchHere(MachinesTest& test, const std::string& port);
-    static std::string StepHere(MachinesTest& test, const std::string& arrivals);
+    static std::string StepHere(MachinesTest& test, const std::string& packed);
     void Inspect(int machine);
 
     std::unique_ptr<Parts> parts;

@@ -23,6 +23,7 @@ public:
     std::size_t CountWaiting() const override { return port.inbox.size(); }
     std::optional<DisconnectReason> Closed() const override { return port.closed; }
     double Now() const override { return Time::UnscaledNow(); }
+    Measurements Measure() const override { return {.ping = port.roundTrip}; }
 
     std::optional<Bytes> Take() override {
         if (port.inbox.empty()) return std::nullopt;

@@ -22,6 +22,8 @@ public:
     std::unique_ptr<ServiceLink> Dial();
     void Deliver(Parcels parcels);
     Parcels Collect() { return std::exchange(outgoing, {}); }
+    /// What the machine's link says that a message takes there and back, as a real link measures it.
+    int roundTrip = 0; // milliseconds
 
 private:
     class Line;
