@@ -93,6 +93,7 @@ void Item::OnMasterChanged() {
 
 void Item::GiveTo(Bixel& bixel) {
     if (myBixel == &bixel) return;
+    if (myBixel) HandOver();
     Release();
     if (bixel.heldItem) bixel.heldItem->Release();
     Equip(bixel.ViewId());

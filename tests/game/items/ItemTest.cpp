@@ -24,6 +24,7 @@
 #include "game/items/triggers/TriggerBixel.h"
 #include "game/items/weapons/Bows.h"
 #include "game/items/weapons/JackInTheBox.h"
+#include "game/items/weapons/Spinner.h"
 #include "game/items/weapons/Staffs.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
@@ -502,6 +503,38 @@ TEST_F(ItemTest, WhatAnEarlierHolderDoesWithAnItemLeavesItWithOneWhoTookItOverMe
     EXPECT_NE(holder(), 0);
     EXPECT_EQ(On(1, holder), holder());
 }
+
+/// Whether the first taker throws a blade before the service hears that the other took the spinner too, or after.
+struct SpinnerRace : ItemTest, testing::WithParamInterface<bool> {};
+
+TEST_P(SpinnerRace, BladesThatTheFirstTakerThrewComeBackForWhoeverTookTheSpinnerOverMeanwhile) {
+    const bool throwsFirst = GetParam();
+    Ref<SceneObject> placed;
+    furnishArena = [&placed](Scene& scene) { placed = PlaceItem(scene, items::spinner, {0, 0, 2}); };
+    expectedRefusals.reset(); // of what the first taker sends after the other's takeover
+    StartOnline();
+    const int spinner = placed->Get<NetworkView>()->Id();
+    SetWeather(0.3, 0);
+    const auto throwOne = [spinner] { NetworkView::Find<Item>(spinner)->netView->Call("UseItem", To::All, ahead); };
+    Me().InteractSpecific(spinner);
+    RunFor(0.1f);
+    if (throwsFirst) throwOne();
+    RunFor(0.05f);
+    On(1, [spinner] { Me().InteractSpecific(spinner); });
+    RunFor(0.05f);
+    if (!throwsFirst) throwOne();
+    RunFor(1);
+    const auto blades = [spinner] {
+        const Ref<Spinner> held = NetworkView::Find<Spinner>(spinner);
+        return std::pair(static_cast<bool>(held->rightS), static_cast<bool>(held->leftS));
+    };
+    EXPECT_EQ(On(1, blades), std::pair(true, true));
+    EXPECT_EQ(blades(), On(1, blades));
+    const Ref<Bixel> holder = NetworkView::Find<Item>(spinner)->myBixel;
+    EXPECT_EQ(holder ? holder->ViewId() : 0, IdOf(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemTest, SpinnerRace, testing::Bool());
 
 TEST_F(ItemTest, LateJoinerSeesWhatIsWornOpenAndHalfSpent) {
     furnishArena = [](Scene& scene) {

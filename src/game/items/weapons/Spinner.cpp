@@ -133,6 +133,16 @@ void Spinner::Caught(bool right) {
     PutInHand(right);
 }
 
+void Spinner::HandOver() {
+    // A blade in flight may have been thrown here alone, so it would be lost here alone: the new holder gets it back.
+    for (const bool right : {true, false}) {
+        Blade& blade = Side(right);
+        if (!blade.trigger || !std::exchange(blade.flying, false)) continue;
+        EndFlight(blade);
+        blade.trigger->mine = false;
+    }
+}
+
 void Spinner::DestroySpinner(bool right) {
     Blade& blade = Side(right);
     if (!blade.trigger) return;

@@ -56,6 +56,7 @@ private:
     void Caught(bool right);
     void DestroySpinner(bool right);
     void SendState(Player joiner) const override;
+    void HandOver() override;
     void PutInHand(bool right);
     static void EndFlight(Blade& blade);
 
