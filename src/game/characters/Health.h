@@ -31,6 +31,8 @@ public:
     virtual void SyncMe(int value) { health = value; }
     /// On the owner: sends the joiner whatever recreates this object's state.
     virtual void ConnectedPlayerLoaded(Player joiner);
+    /// On a machine that took the thing over after another had replayed it to a joiner who may not have it yet.
+    virtual void TakenOverWhileJoining(Player /*joiner*/) {}
 
     /// Has every machine run `LoseHealth`.
     void SendHit(int amount, Vec3 position, Vec3 dir, int attacker) const;

@@ -269,6 +269,12 @@ void Item::ConnectedPlayerLoaded(Player joiner) {
     });
 }
 
+void Item::TakenOverWhileJoining(Player joiner) {
+    if (!myBixel) return ConnectedPlayerLoaded(joiner);
+    if (wasSpawned) SendSpawnCall(joiner);
+    netView->Call("Equip", joiner, myBixel->ViewId());
+}
+
 void Item::SendState(Player joiner) const {
     if (!destroyed && Usage() != 0) netView->Call("SyncUsage", joiner, Usage());
 }

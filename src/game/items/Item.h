@@ -80,6 +80,8 @@ public:
     void LoseHealth(int amount, Vec3 position, Vec3 dir, int attacker) override;
     void SyncMe(int value) override;
     void ConnectedPlayerLoaded(Player joiner) override;
+    /// Tells the joiner who holds it now, as the pick-up may have come before the joiner had the item.
+    void TakenOverWhileJoining(Player joiner) override;
     /// Has the joiner create the item, if it was spawned during the match.
     virtual void SendSpawnCall(Player joiner) const;
 

@@ -82,10 +82,16 @@ Routine GameManager::ReplayOnceLoaded(Player joiner, Ref<Component> sender, floa
     // it takes.
     if (inCharge.IsLocal()) co_return;
     const auto takenByJoiner = [&] { return view && controller != joiner && view->Controller() == joiner; };
-    for (float waited = 0; waited < timeToMissAPlayer && inCharge.IsInRoom() && !takenByJoiner(); waited += lookEvery)
+    const auto takenHere = [&] { return view && view->IsMine(); };
+    for (float waited = 0; waited < timeToMissAPlayer && inCharge.IsInRoom() && !takenByJoiner() && !takenHere();
+         waited += lookEvery)
         co_await Seconds(lookEvery);
     if ((!inCharge.IsInRoom() || takenByJoiner()) && Network::IsMaster() && stillWanted())
         sender->Guarded("a replay in the stead of another", replay);
+    // Or this machine took it over after that replay went out, and its word since may reach the joiner before the
+    // replay does, and be lost there.
+    else if (const Ref<Health> thing = sender.As<Health>(); thing && takenHere() && stillWanted())
+        sender->Guarded("a replay of what was taken over meanwhile", [&] { thing->TakenOverWhileJoining(joiner); });
 }
 
 void GameManager::SpawnBixelBotTimed(int team, int botId) {

@@ -661,6 +661,28 @@ TEST_F(ItemTest, ItemsSpentWhileAJoinerCatchesUpAreSpentThereToo) {
     }
 }
 
+TEST_F(ItemTest, AnItemTakenAfterItsOwnerBroughtAJoinerUpToDateIsHeldThereToo) {
+    StartOnline();
+    Item& gun = NetworkSpawner::instance->NetworkSpawnItem(SpawnIdOf(items::shotgun.Name()), ahead);
+    const int id = gun.ViewId();
+    RunFor(1);
+    gun.syncPriority = 30; // this machine replays it late, and has not heard of the take by then
+    const int late = JoinUntilItsMapIsUp();
+    RunFor(1); // machine 1 has replayed its Bixel, and left the gun to this machine
+    Network::PauseDispatch(true);
+    On(1, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+    RunFor(2.5f); // the take reaches the joiner before the gun does
+    Network::PauseDispatch(false);
+    const auto holder = [id] {
+        const Ref<Item> item = NetworkView::Find<Item>(id);
+        return item && item->myBixel ? item->myBixel->ViewId() : 0;
+    };
+    RunFor(1);
+    EXPECT_EQ(holder(), IdOf(1));
+    EXPECT_EQ(On(late, holder), IdOf(1)) << "the joiner sees it held";
+    ExpectAgreement();
+}
+
 TEST_F(ItemTest, AnItemTakenByOneWhoHadFallenHereIsSpentHereWhenItsTakerSpendsIt) {
     furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
     StartOnline();
