@@ -344,6 +344,36 @@ TEST_F(ItemTest, BulbRootsItsHolderAndTakesThreeSantaWeapons) {
     EXPECT_TRUE(WalkTo({}));
 }
 
+TEST_F(ItemTest, ABlowThatReachesABubbleHereAfterItsHolderLoweredItCostsTheBulbNothing) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::lightBulb, ahead); };
+    StartOnline();
+    const int bulb = On(1, [this] {
+        Stand(Me(), {});
+        Take();
+        Press(MouseButton::Left);
+        RunFor(1);
+        return Me().heldItem->ViewId();
+    });
+    const auto points = [bulb] { return NetworkView::Find<LightBulbShield>(bulb)->health; };
+    ASSERT_TRUE(NetworkView::Find<LightBulbShield>(bulb)->usingShield);
+
+    // The holder lowers the bubble, and a Santa's blow reaches it here before the word does.
+    Network::PauseDispatch(true);
+    On(1, [this] { Press(MouseButton::Left); });
+    SceneObject& blow = SceneObject::Create("Blow", CharacterOf(1)->object.Position() + Vec3::right * 4);
+    blow.tag = StaticStrings::SantaWeapon;
+    blow.SetLayer(layers::Projectile);
+    AddTrigger<SphereCollider>(blow, 1);
+    RunFor(0.2f);
+    ASSERT_EQ(points(), 2);
+    Network::PauseDispatch(false);
+    RunFor(1);
+    EXPECT_FALSE(NetworkView::Find<LightBulbShield>(bulb)->usingShield);
+    EXPECT_EQ(points(), 3) << "the holder's count decides";
+    EXPECT_EQ(On(1, points), 3);
+    ExpectAgreement();
+}
+
 TEST_F(ItemTest, SpinnersThatAreNotCaughtAreLost) {
     PlayWith(items::spinner);
     Take();

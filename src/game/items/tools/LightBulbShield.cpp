@@ -36,6 +36,10 @@ void LightBulbShield::SetShielding(bool up) {
         fuel->Stop();
         stopSound->Play();
         if (wasUp && myBixel->IsMine()) myBixel->ResumeWalking();
+        // Each machine counts the blows that reach its own bubble, and one that came after the holder had lowered it,
+        // before the word did, would cost the bulb a point there for good. The holder's count is the one that
+        // decides, so it says what it is; the word comes after the lowering.
+        if (wasUp && IsMine() && health > 0) Restate();
     }
 }
 
