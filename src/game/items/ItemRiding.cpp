@@ -10,6 +10,9 @@
 namespace tolvenar {
 
 void Item::EquipVehicle() {
+    // A Tank's hook may have caught the rider on this machine before word came that he had boarded, which his own
+    // machine never saw: the seat holds him, and the hook's letting go later must not pull him out of it.
+    myBixel->Unhooked();
     occupied = true;
     object.SetParent(nullptr);
     SetRidden(true);

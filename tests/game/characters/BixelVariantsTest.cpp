@@ -196,6 +196,28 @@ TEST_F(BixelDuelTest, TanksHookReelsTheEnemyInAndLetsGoEvenWhenHeDies) {
     EXPECT_TRUE(On(1, [] { return !Human()->object.Parent() && Human()->rbMove->IsEnabled(); }));
 }
 
+TEST_F(BixelDuelTest, AnEnemyWhoBoardedBeforeTheTankHeardOfItStaysInTheSeatThoughTheHookCaughtHimThere) {
+    Ref<Ride> ride;
+    furnishArena = [&](Scene& scene) { ride = PlaceRide(scene, rides::tank, {5.5f, 0, 40}).Get<Ride>(); };
+    StartOnline({.seats = {{.team = 0, .variant = tank}, {.team = 1}}});
+    const int enemy = IdOf(1);
+    Stand(*Human(), {});
+    On(1, [] { Stand(*Human(), {0, 0, 40}); });
+    RunFor(2.1f);
+    Network::PauseDispatch(true); // the boarding reaches the Tank's machine after his hook has caught the enemy
+    On(1, [this] {
+        Press(Key::E);
+        EXPECT_TRUE(Human().As<Bixel>()->IsRiding());
+    });
+    AimAt({0, 3.2f, 40});
+    Press(MouseButton::Right);
+    ASSERT_TRUE(RunUntil([enemy] { return NetworkView::Find<Bixel>(enemy)->hooked; }, 1.5f));
+    Network::PauseDispatch(false);
+    RunFor(2); // the hook lets go
+    EXPECT_TRUE(NetworkView::Find<Bixel>(enemy)->object.IsWithin(*ride->bixelPos)) << "the seat holds him";
+    ExpectAgreement();
+}
+
 TEST_F(BixelDuelTest, TankBlocksFromTheFrontAndGrapplesToScenery) {
     StartOnline({.seats = {{.team = 0, .variant = tank}, {.team = 1}}});
     const Bixel& me = *Human().As<Bixel>();
