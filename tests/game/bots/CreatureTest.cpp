@@ -27,6 +27,17 @@ struct CreatureTest : OnlineTest {
         crab.SendHit(crab.health - 10, {}, {}, Health::environment);
         return crab;
     }
+
+    /// Sends the fallen ghost out again, which the late player must see come back.
+    void ExpectSentOutAgainThereToo(int late, int id) {
+        ASSERT_EQ(Spawn("Ghost", {0, 2.5f, 30}, 0).ViewId(), id) << "the fallen ghost was not used again";
+        RunFor(1);
+        EXPECT_TRUE(On(late, [id] {
+            const auto copy = NetworkView::Find<AIBot>(id);
+            return copy && !copy->dead && copy->object.IsActive();
+        }));
+        ExpectAgreement();
+    }
 };
 
 TEST_F(CreatureTest, EachElfHurtsItsEnemyOnceAnAttackAndSparesItsOwnSide) {
@@ -121,13 +132,20 @@ TEST_F(CreatureTest, OneThatFellWhileAJoinerLoadedReachesItWhenItIsSentOutAgain)
     ghost.SendHit(ghost.health, {}, {}, Health::environment);
     On(late, [this] { AwaitMatch(); });
     RunFor(3);
-    ASSERT_EQ(Spawn("Ghost", {0, 2.5f, 30}, 0).ViewId(), id) << "the fallen ghost was not used again";
-    RunFor(1);
-    EXPECT_TRUE(On(late, [id] {
-        const auto copy = NetworkView::Find<AIBot>(id);
-        return copy && !copy->dead && copy->object.IsActive();
-    }));
-    ExpectAgreement();
+    ExpectSentOutAgainThereToo(late, id);
+}
+
+TEST_F(CreatureTest, OneThatFellAfterItsParkedKinReachedAJoinerReachesItWhenItIsSentOutAgain) {
+    StartOnline();
+    AIBot& ghost = Spawn("Ghost", {0, 2.5f, 30}, 0);
+    ghost.basicAttack.name = AIBot::NONE;
+    ghost.syncPriority = 30; // its own word goes out well after the parked ones have gone
+    const int id = ghost.ViewId();
+    const int late = JoinUntilItsMapIsUp();
+    RunFor(0.5f);
+    ghost.SendHit(ghost.health, {}, {}, Health::environment);
+    RunFor(4);
+    ExpectSentOutAgainThereToo(late, id);
 }
 
 TEST_F(CreatureTest, ItReachesALatePlayerAndFightsOnWhenTheMasterLeaves) {

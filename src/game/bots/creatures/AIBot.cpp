@@ -136,11 +136,15 @@ void AIBot::Vanish() {
 
 void AIBot::ConnectedPlayerLoaded(Player joiner) {
     if (dead) return;
-    if (wasSpawned)
-        NetworkSpawner::instance->netView->Call("NetworkSpawnAIBotRPC", joiner, aiSpawnId, ViewId(), object.Position());
+    SendSpawnCall(joiner);
     if (woken) netView->Call("SetTeam", joiner, team);
     Health::ConnectedPlayerLoaded(joiner);
     TellOfEnemy(joiner);
+}
+
+void AIBot::SendSpawnCall(Player joiner) const {
+    if (wasSpawned)
+        NetworkSpawner::instance->netView->Call("NetworkSpawnAIBotRPC", joiner, aiSpawnId, ViewId(), object.Position());
 }
 
 void AIBot::TellOfEnemy(Player joiner) {

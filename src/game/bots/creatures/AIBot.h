@@ -70,6 +70,8 @@ public:
     bool IsDead() const { return dead; }
     void SetSpawned() { wasSpawned = true; }
     bool WasSpawned() const { return wasSpawned; }
+    /// Has the joiner create the creature, if it was spawned during the match.
+    void SendSpawnCall(Player joiner) const;
     /// On the owner or the master: destroys the creature on every machine, also for those who join later.
     void RemoveEverywhere() const;
 

@@ -79,7 +79,7 @@ void NetworkSpawner::OnPlayerJoinedRoom(Player joiner) {
         for (const auto& view : parked) {
             const Ref<AIBot> bot = view ? view->object.Get<AIBot>() : nullptr;
             if (!bot) continue;
-            netView->Call("NetworkSpawnAIBotRPC", joiner, bot->aiSpawnId, view->Id(), bot->object.Position());
+            bot->SendSpawnCall(joiner);
             if (bot->dead)
                 view->Call("SetDead", joiner);
             else // it was used again while the joiner loaded

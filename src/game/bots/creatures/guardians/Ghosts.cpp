@@ -79,9 +79,14 @@ bool GhostBixel::CouldBeStruckBy(const Player& sender, int strikersTeam) const {
 }
 
 void GhostBixel::ConnectedPlayerLoaded(Player joiner) {
+    // The wreck answers for a captain that is gone, but it may have answered before this one fell. And one of the crew
+    // that fell after the spawner had brought the joiner the parked ones is parked too: the joiner must have it before
+    // it is sent out again.
+    if (dead) {
+        SendSpawnCall(joiner);
+        return netView->Call("SetDead", joiner);
+    }
     if (!isTheMainGhost) return AIBot::ConnectedPlayerLoaded(joiner);
-    // The wreck answers for a captain that is gone, but it may have answered before this one fell.
-    if (dead) return netView->Call("SetDead", joiner);
     Health::ConnectedPlayerLoaded(joiner);
     TellOfEnemy(joiner);
 }
