@@ -164,6 +164,15 @@ TEST_F(MoverTest, WaterWithNoBedBesideTheMapDrownsWhoFallsIn) {
     EXPECT_TRUE(RunUntil([&] { return me->IsOutOfAction(); }, 15)) << testing::PrintToString(Position());
 }
 
+TEST_F(MoverTest, OneWhoDriftsOutOverTheEdgeOfWaterWithNoBedComesBackAboveItAndDrowns) {
+    DrowningWaterOf({40, 40, 40}).Create({300, -5, 0});
+    RunFor(1); // it stands on the floor first
+    Stand(*me, {315, 0, 0});
+    RunFor(0.2f);
+    me->rb->SetVelocity({40, me->rb->Velocity().y, 0}); // it sinks out of the map beside the water
+    EXPECT_TRUE(RunUntil([&] { return me->IsOutOfAction(); }, 15)) << testing::PrintToString(Position());
+}
+
 TEST_F(MoverTest, OnlyBotsAreFetchedOutOfARescueVolume) {
     BotRescueOf({30, 6, 30}, {{50, 0, 0}}).Create();
     Stand(*Bot(0), {8, 0, 0});

@@ -12,6 +12,13 @@ constexpr float lowestHeight = -25, returnHeight = 25;
 /// A footing lies no further above its floor than this; a Santa's middle is 7.5 up when it stands.
 constexpr float footingHeight = 10;
 
+/// The nearest point to `at` over `area`, a little inside it, so that what falls from there passes through it.
+Vec3 Within(const Bounds& area, Vec3 at) {
+    constexpr float inside = 1;
+    const Vec3 margin = Min(Vec3::one * inside, area.Size() * 0.5f);
+    return Bounds{area.min + margin, area.max - margin}.Nearest(at);
+}
+
 } // namespace
 
 bool DenyFloorFall::HasFloorBelow(Vec3 from, float depth) const {
@@ -42,11 +49,11 @@ void DenyFloorFall::OnFrame() {
     if (at.y >= lowestHeight) {
         const bool stands = walker && walker->grounded && HasFloorBelow(at, footingHeight);
         if (stands || !footing) footing = at;
-        if (stands) returnAbove = false;
+        if (stands) returnAbove.reset();
     }
     // Asked each frame for the same reason.
     if (!netView->IsMine() || at.y >= lowestHeight) return;
-    const Vec3 above = at.WithY(returnHeight);
+    const Vec3 above = (returnAbove ? Within(*returnAbove, at) : at).WithY(returnHeight);
     const bool overTheMap = returnAbove || HasFloorBelow(above, returnHeight - lowestHeight);
     // Beside the map it would only fall again, for good: it goes back to where it last stood.
     object.SetPosition(overTheMap || !footing ? above : *footing + Vec3::up);

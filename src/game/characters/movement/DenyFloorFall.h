@@ -15,9 +15,9 @@ class RigidbodyMovement;
 /// stood.
 class DenyFloorFall : public Component {
 public:
-    /// Until it stands again, a fall out of the map brings it back above where it fell, as for one in water whose every
-    /// entry hurts: beside the map or not, it falls in again.
-    void ReturnAboveUntilItStands() { returnAbove = true; }
+    /// Until it stands again, a fall out of the map brings it back above where it fell, within `water`, as for one in
+    /// water whose every entry hurts: it falls in again, though it drifted out beside the water as it sank.
+    void ReturnAboveUntilItStands(const Bounds& water) { returnAbove = water; }
 
     void OnCreate() override;
     void OnFrame() override;
@@ -30,7 +30,7 @@ private:
     Ref<RigidBody> rb;
     Ref<RigidbodyMovement> walker;
     std::optional<Vec3> footing;
-    bool returnAbove = false;
+    std::optional<Bounds> returnAbove;
 };
 
 } // namespace tolvenar

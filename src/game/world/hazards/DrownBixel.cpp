@@ -1,5 +1,6 @@
 #include "game/world/hazards/DrownBixel.h"
 
+#include "engine/physics/Collider.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/characters/movement/DenyFloorFall.h"
 #include "game/match/objectives/EasterEgg.h"
@@ -10,7 +11,9 @@ void DrownBixel::OnTriggerEnter(Collider& other) {
     if (const auto bixel = other.object.Get<Bixel>(); bixel && other.object.tag == StaticStrings::Bixel) {
         GetEffect(bixel->object.Position());
         // Water with no bed: the Bixel comes back above it and falls in again until it drowns.
-        if (const auto guard = bixel->object.Get<DenyFloorFall>()) guard->ReturnAboveUntilItStands();
+        const auto guard = bixel->object.Get<DenyFloorFall>();
+        if (const auto water = object.Get<Collider>(); guard && water)
+            guard->ReturnAboveUntilItStands(water->WorldBounds());
         if (bixel->IsMine()) bixel->SendHit(damage, object.Position(), object.Position(), bixel->ViewId());
     } else if (const auto egg = other.object.GetInParents<EasterEgg>()) {
         egg->ResetPosition();
