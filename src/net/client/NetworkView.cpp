@@ -9,6 +9,11 @@ Ref<NetworkView> NetworkView::Find(int id) { return Client::Get().views.Find(id)
 
 bool NetworkView::IsFreeId(int id) { return viewIds::IsAllocated(id) && !Find(id); }
 
+Player NetworkView::ControllerOf(int id) {
+    const Client& client = Client::Get();
+    return client.roster.Find(client.views.ControllerOf(id));
+}
+
 void NetworkView::SetId(int newId) { Client::Get().views.Assign(*this, newId); }
 
 Player NetworkView::Controller() const { return owner ? owner : Network::Master(); }

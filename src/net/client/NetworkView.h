@@ -20,6 +20,8 @@ public:
     }
     /// Whether an id from a spawn call is one that players allocate, and not in use here yet.
     static bool IsFreeId(int id);
+    /// Who decides for a view of that id, also before it exists here: its owner, or else the master.
+    static Player ControllerOf(int id);
 
     /// 0 while it has none.
     int Id() const { return id; }

@@ -1,9 +1,12 @@
 // A player who sends every call that anything declares, so that new classes are covered as soon as they are in the
 // game.
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/characters/Character.h"
 #include "game/items/Item.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/NetworkSpawner.h"
+#include "net/protocol/ViewIds.h"
 #include "support/OnEachMap.h"
 #include "support/OnlineTest.h"
 
@@ -125,6 +128,45 @@ TEST_F(HostileClientTest, CannotStartAMatchOrChangeTheLobby) {
     EXPECT_TRUE(Menu().IsShown(MenuManager::CUSTOM) && !Lobby().IsLocked() && !Manager().inGame);
     EXPECT_EQ(Lobby().rules.GetSelectedGameMode().GetTeams(), teams);
     EXPECT_EQ(Lobby().bots.Count(), 2);
+}
+
+TEST_F(HostileClientTest, CannotSpawnAThingInAnotherPlayersName) {
+    Start({});
+    const int master = Network::LocalPlayer().Id(), guest = On(1, [] { return Network::LocalPlayer().Id(); });
+    // Ids at the end of a block, which nobody has come to yet.
+    const auto spare = [](int player, bool forRoom) {
+        return viewIds::BlockStart(player, forRoom) + viewIds::perBlock - 2;
+    };
+    struct Case {
+        const char* what;
+        const char* call;
+        int id;
+        bool made;
+    };
+    const Case cases[] = {
+        {"a Bixel in the master's own name", "NetworkSpawnBixelRPC", spare(master, false), false},
+        {"a Santa in the room's name", "NetworkSpawnSantaRPC", spare(master, true), false},
+        {"a creature in the room's name", "NetworkSpawnAIBotRPC", spare(guest, true), false},
+        {"a Bixel in the sender's own name", "NetworkSpawnBixelRPC", spare(guest, false), true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const int refused = Network::Stats().refusedCalls;
+        On(1, [test] {
+            const std::string_view call = test.call;
+            const Ref<NetworkView> spawner = NetworkSpawner::instance->netView;
+            if (call == "NetworkSpawnAIBotRPC")
+                spawner->Call(call, To::Others, 0, test.id, Vec3{0, 5, 0});
+            else
+                spawner->Call(call, To::Others, 0, test.id, test.id + 1, Vec3{0, 5, 0});
+        });
+        RunFor(0.5f);
+        EXPECT_EQ(static_cast<bool>(NetworkView::Find(test.id)), test.made);
+        EXPECT_EQ(Network::Stats().refusedCalls - refused, test.made ? 0 : 1);
+        // This machine still plays one character, and no stranger's.
+        const auto isPlayedHere = [](const Ref<Character>& it) { return it->IsLocalHuman(); };
+        EXPECT_EQ(std::ranges::count_if(World::FindAll<Character>(), isPlayedHere), 1);
+    }
 }
 
 TEST_F(HostileClientTest, AsTheMasterStillCrashesNobody) {

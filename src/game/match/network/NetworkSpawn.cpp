@@ -22,6 +22,7 @@ SceneObject& NetworkSpawn::Spawn(Vec3 pos, Quat rot, ViewHolder holder) {
 void NetworkSpawn::SpawnObject(List<int> ids, int rand, Vec3 pos, Quat rot) {
     if (!toSpawn.HasIndex(rand)) return Network::RefuseCall();
     if (!AreFreeViewIds(ids)) return;
+    if (!DecidesFor(Network::Sender(), ids)) return Network::RefuseCall();
     SceneObject& spawned = toSpawn[rand].Create(pos, rot);
     // Marked on every machine, as whoever picks the item up must be able to recreate it for a late joiner.
     if (const Ref<Item> item = spawned.Get<Item>()) item->SetSpawned();

@@ -25,8 +25,9 @@ SceneObject& MarkSpawned(SceneObject& spawned) {
 /// Another machine's object. One that is here already is normal: a late joiner can hear of it twice.
 void CreateCopy(const List<Template>& templates, int index, const List<int>& viewIds, Vec3 position) {
     if (!templates.HasIndex(index)) return Network::RefuseCall();
-    if (GameManager::instance->inGame && AreFreeViewIds(viewIds))
-        AssignViewIds(MarkSpawned(templates[index].Create(position)), viewIds);
+    if (!GameManager::instance->inGame || !AreFreeViewIds(viewIds)) return;
+    if (!DecidesFor(Network::Sender(), viewIds)) return Network::RefuseCall();
+    AssignViewIds(MarkSpawned(templates[index].Create(position)), viewIds);
 }
 
 } // namespace

@@ -38,4 +38,8 @@ bool AreFreeViewIds(const List<int>& ids) {
     return !ids.empty() && std::ranges::all_of(ids, isFree);
 }
 
+bool DecidesFor(const Player& player, const List<int>& ids) {
+    return player && std::ranges::all_of(ids, [&](int id) { return NetworkView::ControllerOf(id) == player; });
+}
+
 } // namespace tolvenar

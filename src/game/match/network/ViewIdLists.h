@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "net/client/Player.h"
 
 namespace tolvenar {
 
@@ -16,5 +17,8 @@ List<int> AllocateViewIds(SceneObject& spawned, ViewHolder holder, int most = -1
 void AssignViewIds(SceneObject& spawned, const List<int>& ids);
 /// Whether a received list can name a new object: it has ids, and none is in use or listed twice.
 bool AreFreeViewIds(const List<int>& ids);
+/// Whether the player decides for every id of a received list, as the sender of a spawn call must. Views made with
+/// someone else's ids would be that player's, or the master's, everywhere.
+bool DecidesFor(const Player& player, const List<int>& ids);
 
 } // namespace tolvenar
