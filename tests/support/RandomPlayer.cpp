@@ -1,6 +1,8 @@
 #include "support/RandomPlayer.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "game/Layers.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/Item.h"
 #include "game/match/GameManager.h"
@@ -95,8 +97,12 @@ List<Vec3> RandomPlayer::Sights(const Character& character) {
     List<Vec3> places;
     const int kind = chance.Range(0, 3);
     if (kind == 0)
-        for (const Ref<Character>& other : GameManager::instance->LivingCharacters())
-            places.Add(other->object.Position() - character.object.Forward() * 6);
+        for (const Ref<Character>& other : GameManager::instance->LivingCharacters()) {
+            // Behind the other, on this side of a wall, as nobody gets through one by walking.
+            const Vec3 from = other->object.Position(), behind = from - character.object.Forward() * 6;
+            const RaycastHit wall = Physics::Linecast(from, behind, layers::ground, Triggers::Ignore);
+            places.Add(wall ? Lerp(from, wall.point, 0.5f) : behind);
+        }
     if (kind == 1)
         for (const Ref<Item>& item : World::FindAll<Item>()) places.Add(item->object.Position());
     if (kind == 2)
