@@ -78,7 +78,13 @@ void Item::ReceiveEquip(int id) {
         if (Network::IsMaster()) TellStrayTaker();
         return;
     }
-    if (netView->Controller() == Network::Sender() && !bixel->IsOutOfAction()) GiveTo(*bixel);
+    if (netView->Controller() != Network::Sender()) {
+        // The loser may have used it before hearing that it lost: its own machine counted those shots or that fuel,
+        // and others did where they came before the winner's takeover. What this owner has done with it counts.
+        if (WasOvertaken()) netView->Call("SyncUsage", To::Others, Usage());
+        return;
+    }
+    if (!bixel->IsOutOfAction()) GiveTo(*bixel);
 }
 
 void Item::TellStrayTaker() const {

@@ -98,6 +98,9 @@ public:
     void SetSpawned() { wasSpawned = true; }
     bool WasSpawned() const { return wasSpawned; }
     bool WasDestroyed() const { return destroyed; }
+    /// What has been done with it, for the items to which one number does justice: shots fired, fuel burnt, 1 for
+    /// open. 0 when fresh.
+    virtual float Usage() const { return 0; }
 
     void OnCreate() override;
     void OnAfterFrame() override;
@@ -129,8 +132,6 @@ protected:
     void FreeHoldersSlot() const;
     /// Tells a joiner, who knows the item and its holder by now, what has been done with it.
     virtual void SendState(Player joiner) const;
-    /// That, for the items to which one number does justice: shots fired, fuel burnt, 1 for open. 0 when fresh.
-    virtual float Usage() const { return 0; }
     virtual void SyncUsage(float /*usage*/) {}
 
     void ShowBar(Color color) const;

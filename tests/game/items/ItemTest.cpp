@@ -566,6 +566,57 @@ TEST_P(SpinnerRace, BladesThatTheFirstTakerThrewComeBackForWhoeverTookTheSpinner
 
 INSTANTIATE_TEST_SUITE_P(ItemTest, SpinnerRace, testing::Bool());
 
+/// An item whose uses are counted, and how long the first taker holds the button on it.
+struct CountedUse {
+    const Template* item;
+    float held; // seconds
+};
+
+void PrintTo(const CountedUse& use, std::ostream* out) { *out << use.item->Name(); }
+
+/// And whether the first taker uses it before the service hears that the other took it too, or after. A third
+/// machine counts the use in the first case only.
+struct CountedUseRace : ItemTest, testing::WithParamInterface<std::tuple<CountedUse, bool>> {};
+
+TEST_P(CountedUseRace, WhatTheFirstTakerSpentMeanwhileCountsNowhereForWhoeverTookTheItemOver) {
+    const auto [use, usesFirst] = GetParam();
+    furnishArena = [this, item = use.item](Scene& scene) { placed = PlaceItem(scene, *item, {0, 0, 2}); };
+    expectedRefusals.reset(); // of what the first taker sends after the other's takeover
+    StartOnline({.seats = {{0}, {1}, {1}}});
+    const int id = placed->Get<NetworkView>()->Id();
+    SetWeather(0.6, 0); // slow enough for a whole turn of a crank
+    const auto useIt = [this, held = use.held] {
+        Hold(MouseButton::Left);
+        RunFor(held);
+        Release(MouseButton::Left);
+    };
+    Me().InteractSpecific(id);
+    RunFor(usesFirst ? 0.1f : 0.15f);
+    if (usesFirst) useIt();
+    On(1, [id] { Me().InteractSpecific(id); });
+    RunFor(0.05f);
+    if (!usesFirst) useIt();
+    RunFor(3);
+    const auto seen = [id] {
+        const Item& item = *NetworkView::Find<Item>(id);
+        return std::pair(item.Usage(), item.myBixel ? item.myBixel->ViewId() : 0);
+    };
+    EXPECT_EQ(On(1, seen), std::pair(0.f, IdOf(1)));
+    ExpectSame(seen);
+    On(1, useIt); // which would spend the shotgun where the first taker's shot was counted
+    RunFor(3);
+    ExpectSame(seen);
+}
+
+const CountedUse countedUses[] = {
+    {&items::shotgun, 0.02f},
+    {&items::jetpack, 0.3f},
+    {&items::flameThrower, 0.3f},
+    {&items::jackInTheBox, 0.02f},
+};
+
+INSTANTIATE_TEST_SUITE_P(ItemTest, CountedUseRace, testing::Combine(testing::ValuesIn(countedUses), testing::Bool()));
+
 TEST_F(ItemTest, LateJoinerSeesWhatIsWornOpenAndHalfSpent) {
     furnishArena = [](Scene& scene) {
         int x = 0;

@@ -18,7 +18,8 @@ void LightBulbShield::SetPosition() { HoldAt(myBixel->object, Vec3::up * 2); }
 void LightBulbShield::UseItem(Vec3) { SetShielding(!usingShield); }
 
 void LightBulbShield::SyncUsage(float usage) {
-    if (myBixel) SetShielding(usage > 0);
+    // The owner may say it again after a race for the bulb, which must not ring the bubble's sounds once more.
+    if (myBixel && (usage > 0) != usingShield) SetShielding(usage > 0);
 }
 
 void LightBulbShield::SetShielding(bool up) {
