@@ -782,6 +782,25 @@ TEST_F(ItemTest, AnItemTakenByOneWhoHadFallenHereIsSpentHereWhenItsTakerSpendsIt
     EXPECT_TRUE(NetworkView::Find<Item>(gun)->destroyed);
 }
 
+TEST_F(ItemTest, ASmokeGrenadeTakenByOneWhoHadFallenHereBurnsOutHereWhenItsTakersDoes) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::smokeGrenade, ahead); };
+    StartOnline();
+    // Here a Santa has the taker already, and machine 1 has not heard of it yet: the grenade is never lit here.
+    NetworkView::Find<Bixel>(IdOf(1))->beingEaten = true;
+    const int grenade = On(1, [this] {
+        Stand(Me(), {});
+        Take();
+        const int id = Me().heldItem->ViewId();
+        Press(MouseButton::Left);
+        RunFor(0.5f);
+        Press(MouseButton::Left);
+        return id;
+    });
+    const auto burntOut = [grenade] { return NetworkView::Find<Item>(grenade)->destroyed; };
+    ASSERT_FALSE(burntOut()) << "it lies here untouched";
+    AwaitAll(burntOut, "the end", 17);
+}
+
 TEST_F(ItemTest, ASpentItemThatAJoinerTookBeforeHearingOfItStaysSpent) {
     furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
     StartOnline();

@@ -32,8 +32,14 @@ void CappedGrenade::PullCap() {
     Opened();
 }
 
+bool CappedGrenade::IsThrown() const { return rb->Constraints() == Freeze::None; }
+
 void CappedGrenade::SendState(Player joiner) const {
-    if (opened && !destroyed) netView->Call("SyncFuse", joiner, timer, rb->Constraints() == Freeze::None);
+    if (opened && !destroyed) netView->Call("SyncFuse", joiner, timer, IsThrown());
+}
+
+void CappedGrenade::TellBurntOut() const {
+    if (IsMine()) netView->Call("SyncFuse", To::Others, timer, IsThrown());
 }
 
 void CappedGrenade::SyncFuse(float burnt, bool thrown) {
@@ -75,6 +81,7 @@ void SmokeGrenade::OnFrame() {
 }
 
 void SmokeGrenade::BurnOut() {
+    TellBurntOut();
     Release();
     leakSound->Stop();
     SetLuring(false);

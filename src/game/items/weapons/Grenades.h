@@ -28,7 +28,12 @@ protected:
 
     bool opened = false;
 
+    /// On the owner, once the time is up: has every other machine end it too, as one that heard of the pick-up only
+    /// after the holder had fallen there never lit the fuse.
+    void TellBurntOut() const;
+
 private:
+    bool IsThrown() const;
     void PullCap();
     void SendState(Player joiner) const override;
     void SyncFuse(float burnt, bool thrown);
