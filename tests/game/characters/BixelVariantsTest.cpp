@@ -316,6 +316,23 @@ TEST_F(BixelVariantTest, NinjabreadsSpeedNeverStacksAndHisSmokeReturnsFiveSecond
     EXPECT_TRUE(me.IsFree(Bixel::SHIFT));
 }
 
+TEST_F(BixelVariantTest, NinjabreadsDoubleJumpTurnsHimOverOnceInAQuarterOfASecond) {
+    Bixel& me = PlayBixel(ninjabread);
+    Press(Key::Space);
+    RunFor(0.35f);
+    Press(Key::Space);
+    const SceneObject& body = me.GetInnerBody();
+    float lowest = 1; // of his up against the world's
+    const auto upsideDown = [&] {
+        lowest = std::min(lowest, Dot(body.Up(), Vec3::up));
+        return false;
+    };
+    EXPECT_FALSE(RunUntil(upsideDown, 0.25f));
+    EXPECT_LT(lowest, -0.9f) << "he flipped";
+    RunFor(0.05f);
+    EXPECT_GT(Dot(body.Up(), Vec3::up), 0.99f) << "and is upright again";
+}
+
 TEST_F(BixelVariantTest, SugarHoversOnWhatTheLeapLeavesOfHerFuel) {
     auto& me = dynamic_cast<Sugar&>(PlayBixel(sugar));
     Press(Key::LeftShift);

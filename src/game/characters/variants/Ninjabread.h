@@ -39,7 +39,7 @@ private:
     bool TryRight() override { return !casting && DoubleJumper::TryRight(); }
     void UseShift() override;
     void EndAbilities() override { SetUninvisible(); }
-    void ShowDoubleJump() override { FlipStyle(frontFlip, 1); }
+    void ShowDoubleJump() override { FlipStyle(frontFlip, 0.5f); }
 
     Routine ThrowStarLeft();
     void Star(Vec3 dir);
