@@ -1,5 +1,7 @@
 // Every ability of every Bixel, played with the mouse and the keyboard while the victim's machine looks on.
 #include "content/characters/Roster.h"
+#include "content/items/Items.h"
+#include "content/items/places/ItemPlaces.h"
 #include "content/vehicles/Rides.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -194,6 +196,44 @@ TEST_F(BixelDuelTest, TanksHookReelsTheEnemyInAndLetsGoEvenWhenHeDies) {
     Kill(*Human());
     AwaitAll(isFree, "the release", 0.2f);
     EXPECT_TRUE(On(1, [] { return !Human()->object.Parent() && Human()->rbMove->IsEnabled(); }));
+}
+
+TEST_F(BixelDuelTest, OnlyTheTankThatCaughtAnEnemyMakesHimDropWhatHeHoldsOrLetsHimGo) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::bow, {0, 0, 40}); };
+    StartOnline({.seats = {{.team = 0, .variant = tank}, {.team = 1}, {.team = 1}}});
+    GiveEndlessLives();
+    expectedRefusals = 2; // each of the stranger's calls, on both the Tank's and the enemy's machine
+    On(1, [this] { expectedRefusals = 2; });
+    const int enemy = IdOf(1);
+    const auto victim = [enemy] { return NetworkView::Find<Bixel>(enemy); };
+    const auto holds = [victim] { return static_cast<bool>(victim()->heldItem); };
+    const auto isHooked = [victim] { return victim()->hooked; };
+    // A third player sends what only the Tank's machine should.
+    const auto meddle = [this, victim](std::string_view call) {
+        On(2, [victim, call] { victim()->netView->Send(call, To::Others, {}); });
+        RunFor(0.2f);
+    };
+    Stand(*Human(), {});
+    On(1, [] { Stand(*Human(), {0, 0, 40}); });
+    On(2, [] { Stand(*Human(), {30, 0, -20}); });
+    RunFor(1);
+    On(1, [this] { Press(Key::E); });
+    AwaitAll(holds, "the pick-up", 1);
+
+    meddle("ForceInteract");
+    EXPECT_TRUE(On(1, holds)) << "a stranger made him drop it";
+    EXPECT_EQ(On(1, [] { return Network::Stats().refusedCalls; }), 1);
+    RunFor(1);
+    AimAt({0, 3.2f, 40});
+    Press(MouseButton::Right);
+    AwaitAll(isHooked, "the catch", 1.5f);
+    meddle("Unhooked");
+    for (const int machine : {0, 1, 2}) EXPECT_TRUE(On(machine, isHooked)) << "a stranger let him go on " << machine;
+    EXPECT_EQ(Network::Stats().refusedCalls, 2);
+
+    AwaitAll([isHooked] { return !isHooked(); }, "the release", 1);
+    EXPECT_FALSE(On(1, holds)) << "the Tank's own catch makes him drop it";
+    ExpectAgreement();
 }
 
 TEST_F(BixelDuelTest, AnEnemyWhoBoardedBeforeTheTankHeardOfItStaysInTheSeatThoughTheHookCaughtHimThere) {

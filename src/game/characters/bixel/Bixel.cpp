@@ -52,9 +52,10 @@ void Bixel::DeclareCalls(Calls<Bixel>& calls) {
     calls.Add("SyncBixel", &Bixel::SyncBixel, From::Owner);
     calls.Add("SyncBuff", &Bixel::SyncBuff, From::Owner);
     calls.Add("DieByEaten", &Bixel::DieByEaten, From::Anyone);
-    calls.Add("ForceInteract", &Bixel::ForceInteract, From::Anyone);
+    // From the Tank's machine, which each checks.
+    calls.Add("ForceInteract", &Bixel::ReceiveForceInteract, From::Anyone);
     calls.Add("Hooked", &Bixel::Hooked, From::Anyone);
-    calls.Add("Unhooked", &Bixel::Unhooked, From::Anyone);
+    calls.Add("Unhooked", &Bixel::ReceiveUnhooked, From::Anyone);
 }
 
 void Bixel::OnCreate() {

@@ -17,6 +17,7 @@ class Item;
 class MeshRenderer;
 class Outline;
 class Santa;
+class Tank;
 class Vehicle;
 
 /// The anchors of a Bixel's model that items, vehicles and attacks use.
@@ -183,6 +184,8 @@ public:
     /// Hangs the Bixel on the thrown shield of that Tank until `Unhooked`.
     void Hooked(int viewId);
     void Unhooked();
+    /// The Tank whose thrown shield has caught the Bixel, as this machine has heard.
+    Ref<Tank> HookingTank() const;
     /// Slides the Bixel to `position`.
     void KnockBack(Vec3 position, float knockTime);
     Routine Stun(float time);
@@ -263,6 +266,9 @@ private:
     bool DropHeldItem();
     void Take(Item& item);
     void ForceInteract();
+    /// Only the machine of the Tank that has caught the Bixel makes it drop what it holds, or lets it go.
+    void ReceiveForceInteract();
+    void ReceiveUnhooked();
     void SetModelShown(bool shown) const;
 
     void ReachForLedge(Collider& volume);

@@ -7,6 +7,7 @@
 #include "game/characters/bixel/Bixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/characters/variants/Tank.h"
+#include "game/match/Match.h"
 #include "game/match/input/MouseLook.h"
 #include "game/match/sync/RigidbodyMovementSync.h"
 #include "game/santa/Santa.h"
@@ -119,6 +120,26 @@ void Bixel::Unhooked() {
     object.LookAlong(object.Forward().Flat());
     rbSync->SetEnabled(true);
     SetSelfMoving(true);
+}
+
+Ref<Tank> Bixel::HookingTank() const {
+    for (const Ref<Character>& character : Match::Get().LivingCharacters())
+        if (const auto tank = character.As<Tank>(); tank && tank->HasHooked(*this)) return tank;
+    return nullptr;
+}
+
+void Bixel::ReceiveForceInteract() {
+    // The Tank's thrown shield has said whom it caught before it asks for the drop.
+    const auto tank = HookingTank();
+    if (!tank || tank->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    ForceInteract();
+}
+
+void Bixel::ReceiveUnhooked() {
+    // A Tank that has gone, or has already let go here, leaves nothing to check.
+    const auto tank = HookingTank();
+    if (tank && tank->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    Unhooked();
 }
 
 void Bixel::SetSelfMoving(bool moving) const {
