@@ -23,6 +23,7 @@
 #include "game/items/triggers/TimedTriggers.h"
 #include "game/items/triggers/TriggerBixel.h"
 #include "game/items/weapons/Bows.h"
+#include "game/items/weapons/Grenades.h"
 #include "game/items/weapons/JackInTheBox.h"
 #include "game/items/weapons/Spinner.h"
 #include "game/items/weapons/Staffs.h"
@@ -66,6 +67,31 @@ protected:
             Press(MouseButton::Left);
         }
         ASSERT_FALSE(Me().heldItem);
+    }
+
+    void UseFor(float held) {
+        Hold(MouseButton::Left);
+        RunFor(held);
+        Release(MouseButton::Left);
+    }
+
+    /// On a slow line among three machines: this one takes the item, and machine 1 takes it too before it hears of
+    /// that, and after the service has, so it wins. This one uses the item before the service hears of the other's
+    /// take, or after; a third machine sees the use in the first case only. Returns the item's view id.
+    int RaceFor(const Template& item, bool usesFirst, const std::function<void()>& useIt) {
+        furnishArena = [this, &item](Scene& scene) { placed = PlaceItem(scene, item, {0, 0, 2}); };
+        expectedRefusals.reset(); // of what the first taker sends after the other's takeover
+        StartOnline({.seats = {{0}, {1}, {1}}});
+        const int id = placed->Get<NetworkView>()->Id();
+        SetWeather(0.6, 0); // slow enough for a whole turn of a crank
+        Me().InteractSpecific(id);
+        RunFor(usesFirst ? 0.1f : 0.15f);
+        if (usesFirst) useIt();
+        On(1, [id] { Me().InteractSpecific(id); });
+        RunFor(0.05f);
+        if (!usesFirst) useIt();
+        RunFor(3);
+        return id;
     }
 
     Ref<SceneObject> placed;
@@ -580,23 +606,8 @@ struct CountedUseRace : ItemTest, testing::WithParamInterface<std::tuple<Counted
 
 TEST_P(CountedUseRace, WhatTheFirstTakerSpentMeanwhileCountsNowhereForWhoeverTookTheItemOver) {
     const auto [use, usesFirst] = GetParam();
-    furnishArena = [this, item = use.item](Scene& scene) { placed = PlaceItem(scene, *item, {0, 0, 2}); };
-    expectedRefusals.reset(); // of what the first taker sends after the other's takeover
-    StartOnline({.seats = {{0}, {1}, {1}}});
-    const int id = placed->Get<NetworkView>()->Id();
-    SetWeather(0.6, 0); // slow enough for a whole turn of a crank
-    const auto useIt = [this, held = use.held] {
-        Hold(MouseButton::Left);
-        RunFor(held);
-        Release(MouseButton::Left);
-    };
-    Me().InteractSpecific(id);
-    RunFor(usesFirst ? 0.1f : 0.15f);
-    if (usesFirst) useIt();
-    On(1, [id] { Me().InteractSpecific(id); });
-    RunFor(0.05f);
-    if (!usesFirst) useIt();
-    RunFor(3);
+    const auto useIt = [this, held = use.held] { UseFor(held); };
+    const int id = RaceFor(*use.item, usesFirst, useIt);
     const auto seen = [id] {
         const Item& item = *NetworkView::Find<Item>(id);
         return std::pair(item.Usage(), item.myBixel ? item.myBixel->ViewId() : 0);
@@ -616,6 +627,44 @@ const CountedUse countedUses[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ItemTest, CountedUseRace, testing::Combine(testing::ValuesIn(countedUses), testing::Bool()));
+
+/// An item whose first use leaves a mark on it or by it, and how to see that mark.
+struct MarkingUse {
+    const Template* item;
+    bool (*marked)(const Item&);
+};
+
+void PrintTo(const MarkingUse& use, std::ostream* out) { *out << use.item->Name(); }
+
+bool CapIsOff(const Item& item) {
+    const Ref<RigidBody>& cap = item.object.Get<CappedGrenade>()->cap;
+    return !cap || !cap->object.IsWithin(item.object);
+}
+
+/// Where the first taker's use left its mark, on its own machine alone, the winner's first use there did another thing.
+struct MarkingUseRace : ItemTest, testing::WithParamInterface<std::tuple<MarkingUse, bool>> {};
+
+TEST_P(MarkingUseRace, WhatTheFirstTakerDidMeanwhileShowsAlikeEverywhereAndSoDoesWhatTheWinnerDoesNext) {
+    const auto [use, usesFirst] = GetParam();
+    const int id = RaceFor(*use.item, usesFirst, [this] { UseFor(0.02f); });
+    const auto seen = [id, marked = use.marked] {
+        const Item& item = *NetworkView::Find<Item>(id);
+        return std::pair(marked(item), item.myBixel ? item.myBixel->ViewId() : 0);
+    };
+    EXPECT_EQ(On(1, seen).second, IdOf(1));
+    ExpectSame(seen);
+    On(1, [this] { UseFor(0.02f); });
+    RunFor(2); // and not yet to the grenade's end, after which everyone agrees again
+    EXPECT_TRUE(On(1, seen).first);
+    for (const int machine : Machines()) EXPECT_EQ(On(machine, seen), On(1, seen)) << "machine " << machine;
+}
+
+const MarkingUse markingUses[] = {
+    {&items::grenade, CapIsOff},
+    {&items::smokeGrenade, CapIsOff},
+};
+
+INSTANTIATE_TEST_SUITE_P(ItemTest, MarkingUseRace, testing::Combine(testing::ValuesIn(markingUses), testing::Bool()));
 
 TEST_F(ItemTest, LateJoinerSeesWhatIsWornOpenAndHalfSpent) {
     furnishArena = [](Scene& scene) {

@@ -17,6 +17,11 @@ void CappedGrenade::DeclareCalls(Calls<CappedGrenade>& calls) {
     calls.Add("SyncFuse", &CappedGrenade::SyncFuse, From::Owner);
 }
 
+void CappedGrenade::Equip(int id) {
+    openWhenTaken = opened;
+    Item::Equip(id);
+}
+
 void CappedGrenade::UseItem(Vec3 dir) {
     if (!opened) return PullCap();
     Toss(dir, throwLift, throwAmount);
@@ -25,11 +30,29 @@ void CappedGrenade::UseItem(Vec3 dir) {
 
 void CappedGrenade::PullCap() {
     opened = true;
+    capSeat = cap->object.Parent();
+    capPose = cap->object.LocalPose();
     cap->object.SetParent(nullptr);
-    cap->object.DestroyAfter(capLife);
+    capFall = After(capLife, [this] { cap->object.Destroy(); });
     cap->SetKinematic(false);
     cap->AddImpulse(object.Right() * capImpulse);
     Opened();
+}
+
+void CappedGrenade::CloseCap() {
+    opened = false;
+    timer = 0;
+    capFall.Stop();
+    cap->SetKinematic(true);
+    cap->object.SetParentKeepingLocal(capSeat);
+    cap->object.SetLocalPose(capPose);
+    Closed();
+}
+
+void CappedGrenade::HandOver() {
+    // A cap that the last holder pulled may have come off here alone, and the new holder's first use pulls it. One
+    // that has lain about so long that it has gone stays off.
+    if (opened && !openWhenTaken && cap) CloseCap();
 }
 
 bool CappedGrenade::IsThrown() const { return rb->Constraints() == Freeze::None; }
@@ -58,6 +81,8 @@ void Grenade::SetPosition() { HoldAt(myBixel->GetInnerBody(), Vec3::forward * 1.
 
 void Grenade::Opened() { useEffect->SetActive(true); }
 
+void Grenade::Closed() { useEffect->SetActive(false); }
+
 void Grenade::Thrown() { sound->Play(); }
 
 void Grenade::BurnOut() {
@@ -69,6 +94,13 @@ void SmokeGrenade::SetPosition() { HoldAt(*myBixel->bodyParts.rightHand); }
 void SmokeGrenade::Opened() {
     sound->Play();
     smoke->Play();
+}
+
+void SmokeGrenade::Closed() {
+    sound->Stop();
+    smoke->Stop();
+    smoke->Clear();
+    leakSound->Stop();
 }
 
 void SmokeGrenade::Thrown() { throwSound->Play(); }

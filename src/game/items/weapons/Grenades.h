@@ -14,6 +14,7 @@ public:
 
     static void DeclareCalls(Calls<CappedGrenade>& calls);
 
+    void Equip(int id) override;
     void UseItem(Vec3 dir) final;
 
     void OnFrame() override;
@@ -22,6 +23,8 @@ protected:
     CappedGrenade(float throwAmount, float fuseTime) : throwAmount(throwAmount), fuseTime(fuseTime) {}
 
     virtual void Opened() = 0;
+    /// Undoes `Opened`.
+    virtual void Closed() = 0;
     virtual void Thrown() = 0;
     /// Each frame once the time is up.
     virtual void BurnOut() = 0;
@@ -35,10 +38,17 @@ protected:
 private:
     bool IsThrown() const;
     void PullCap();
+    /// Puts the cap back on, and stops the clock.
+    void CloseCap();
+    void HandOver() override;
     void SendState(Player joiner) const override;
     void SyncFuse(float burnt, bool thrown);
 
     float fuseTime, timer = 0;
+    bool openWhenTaken = false;
+    Ref<SceneObject> capSeat; // what the cap sits on while it is on
+    Pose capPose;
+    RoutineHandle capFall; // until the cap that flew off is gone
 };
 
 class Grenade : public CappedGrenade {
@@ -49,6 +59,7 @@ public:
 
 private:
     void Opened() override;
+    void Closed() override;
     void Thrown() override;
     void BurnOut() override;
 };
@@ -67,6 +78,7 @@ public:
 
 private:
     void Opened() override;
+    void Closed() override;
     void Thrown() override;
     void BurnOut() override;
 };
