@@ -14,6 +14,11 @@ Player NetworkView::ControllerOf(int id) {
     return client.roster.Find(client.views.ControllerOf(id));
 }
 
+Player NetworkView::MakerOf(int id) {
+    const Client& client = Client::Get();
+    return client.roster.Find(client.views.MakerOf(id));
+}
+
 void NetworkView::SetId(int newId) { Client::Get().views.Assign(*this, newId); }
 
 Player NetworkView::Controller() const { return owner ? owner : Network::Master(); }

@@ -22,6 +22,9 @@ public:
     static bool IsFreeId(int id);
     /// Who decides for a view of that id, also before it exists here: its owner, or else the master.
     static Player ControllerOf(int id);
+    /// Who makes a view of that id: the player whose own block holds it, or else the master, also for a leaver's.
+    /// Anyone can take an id over before its view is made, and that makes nobody its maker.
+    static Player MakerOf(int id);
 
     /// 0 while it has none.
     int Id() const { return id; }

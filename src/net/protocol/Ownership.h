@@ -18,13 +18,13 @@ public:
 
     /// A player of the room, or viewIds::room.
     int OwnerOf(int view) const;
+    /// The same, as the id's range has it, whoever has taken the view over.
+    int ImpliedOwnerOf(int view) const;
     std::size_t CountTakenBy(int player) const;
     /// The views whose owner is not the one that their id implies.
     const std::map<int, int>& Transfers() const { return transfers; }
 
 private:
-    int ImpliedOwnerOf(int view) const;
-
     std::vector<int> players;
     std::map<int, int> transfers;
 };

@@ -2,10 +2,12 @@
 // game.
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/bots/creatures/ChickenAI.h"
 #include "game/characters/Character.h"
 #include "game/items/Item.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/NetworkSpawner.h"
+#include "game/santa/variants/Bunny.h"
 #include "net/protocol/ViewIds.h"
 #include "support/OnEachMap.h"
 #include "support/OnlineTest.h"
@@ -42,6 +44,19 @@ CallValue WrongValue(Type type, int attempt, Rng& dice, const List<Ref<NetworkVi
     }
     return 0;
 }
+
+/// On the hostile machine: takes over ids that nobody has used yet, as anyone can who works them out.
+void TakeOverUnmade(int first, int count) {
+    for (int id = first; id < first + count; ++id) {
+        SceneObject& stand = SceneObject::Create("Stand-in");
+        stand.Add<NetworkView>().SetId(id);
+        stand.Get<NetworkView>()->TakeOver();
+        stand.DestroyNow();
+    }
+}
+
+/// Ids at the end of a block, which nobody has come to yet.
+int Spare(int player, bool forRoom) { return viewIds::BlockStart(player, forRoom) + viewIds::perBlock - 2; }
 
 /// Things of the same classes and the same owner take calls alike.
 std::string KindOf(const NetworkView& view) {
@@ -133,24 +148,24 @@ TEST_F(HostileClientTest, CannotStartAMatchOrChangeTheLobby) {
 TEST_F(HostileClientTest, CannotSpawnAThingInAnotherPlayersName) {
     Start({});
     const int master = Network::LocalPlayer().Id(), guest = On(1, [] { return Network::LocalPlayer().Id(); });
-    // Ids at the end of a block, which nobody has come to yet.
-    const auto spare = [](int player, bool forRoom) {
-        return viewIds::BlockStart(player, forRoom) + viewIds::perBlock - 2;
-    };
     struct Case {
         const char* what;
         const char* call;
         int id;
-        bool made;
+        bool takenFirst, made;
     };
     const Case cases[] = {
-        {"a Bixel in the master's own name", "NetworkSpawnBixelRPC", spare(master, false), false},
-        {"a Santa in the room's name", "NetworkSpawnSantaRPC", spare(master, true), false},
-        {"a creature in the room's name", "NetworkSpawnAIBotRPC", spare(guest, true), false},
-        {"a Bixel in the sender's own name", "NetworkSpawnBixelRPC", spare(guest, false), true},
+        {"a Bixel in the master's own name", "NetworkSpawnBixelRPC", Spare(master, false), false, false},
+        {"a Bixel in the master's own name, with ids taken over first", "NetworkSpawnBixelRPC",
+         Spare(master, false) - 2, true, false},
+        {"a Santa in the room's name", "NetworkSpawnSantaRPC", Spare(master, true), false, false},
+        {"a creature in the room's name", "NetworkSpawnAIBotRPC", Spare(guest, true), false, false},
+        {"a Bixel in the sender's own name", "NetworkSpawnBixelRPC", Spare(guest, false), false, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
+        if (test.takenFirst) On(1, [test] { TakeOverUnmade(test.id, 2); });
+        RunFor(0.5f);
         const int refused = Network::Stats().refusedCalls;
         On(1, [test] {
             const std::string_view call = test.call;
@@ -166,6 +181,49 @@ TEST_F(HostileClientTest, CannotSpawnAThingInAnotherPlayersName) {
         // This machine still plays one character, and no stranger's.
         const auto isPlayedHere = [](const Ref<Character>& it) { return it->IsLocalHuman(); };
         EXPECT_EQ(std::ranges::count_if(World::FindAll<Character>(), isPlayedHere), 1);
+    }
+
+    // What its maker names with them still reaches the one that took its next ids.
+    const int next = Network::AllocateViewId() + 1;
+    On(1, [next] { TakeOverUnmade(next, 4); });
+    RunFor(0.5f);
+    const int item = NetworkSpawner::instance->NetworkSpawnItem(0, {0, 5, 0}).ViewId();
+    ASSERT_EQ(item, next);
+    RunFor(0.5f);
+    EXPECT_TRUE(On(1, [item] { return static_cast<bool>(NetworkView::Find(item)); }));
+}
+
+TEST_F(HostileClientTest, CannotHatchAChickenWithAnotherPlayersIds) {
+    constexpr int bunny = 4; // in the Santa roster
+    Start({.mode = ModeId::Classic, .seats = {{.team = 0}, {.team = 1, .variant = bunny}}});
+    const int master = Network::LocalPlayer().Id(), guest = On(1, [] { return Network::LocalPlayer().Id(); });
+    struct Case {
+        const char* what;
+        int id;
+        bool takenFirst, made;
+    };
+    const Case cases[] = {
+        {"the master's own", Spare(master, false), false, false},
+        {"the master's own, taken over first", Spare(master, false) - 1, true, false},
+        {"the room's", Spare(master, true), false, false},
+        // Its own Bixel would come to nobody else, and its calls to that Bixel would reach the chicken.
+        {"the next player's first", viewIds::BlockStart(guest + 1, false), false, false},
+        {"the Bunny's owner's own", Spare(guest, false), false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        if (test.takenFirst) On(1, [test] { TakeOverUnmade(test.id, 1); });
+        RunFor(0.5f);
+        const int refused = Network::Stats().refusedCalls;
+        On(1, [test] {
+            World::Find<Bunny>()->netView->Call("ActivateChicken", To::Others, 0, Vec3{0, 1, 20}, Quat(), 10, test.id);
+        });
+        RunFor(0.5f);
+        EXPECT_EQ(static_cast<bool>(NetworkView::Find<ChickenAI>(test.id)), test.made);
+        EXPECT_EQ(Network::Stats().refusedCalls - refused, test.made ? 0 : 1);
+        // This machine runs no chicken of the Bunny's.
+        for (const Ref<ChickenAI>& chicken : World::Find<Bunny>()->myChickens)
+            EXPECT_FALSE(chicken->IdWasSet() && chicken->netView->IsMine());
     }
 }
 

@@ -22,11 +22,16 @@ SceneObject& MarkSpawned(SceneObject& spawned) {
     return spawned;
 }
 
-/// Another machine's object. One that is here already is normal: a late joiner can hear of it twice.
-void CreateCopy(const List<Template>& templates, int index, const List<int>& viewIds, Vec3 position) {
+/// Whether the sender may name those ids for a new object.
+using NamingRule = bool (*)(const Player& sender, const List<int>& ids);
+
+/// Another machine's object. One that is here already is normal: a late joiner can hear of it twice. Nobody takes a
+/// character or a creature over, so only their makers name their ids.
+void CreateCopy(const List<Template>& templates, int index, const List<int>& viewIds, Vec3 position,
+                NamingRule mayName) {
     if (!templates.HasIndex(index)) return Network::RefuseCall();
     if (!GameManager::instance->inGame || !AreFreeViewIds(viewIds)) return;
-    if (!DecidesFor(Network::Sender(), viewIds)) return Network::RefuseCall();
+    if (!mayName(Network::Sender(), viewIds)) return Network::RefuseCall();
     AssignViewIds(MarkSpawned(templates[index].Create(position)), viewIds);
 }
 
@@ -159,23 +164,23 @@ Item& NetworkSpawner::NetworkSpawnItem(int selectedItem, Vec3 position) {
 }
 
 void NetworkSpawner::NetworkSpawnBixelRPC(int selectedBixel, int viewId, int animatorId, Vec3 position) {
-    CreateCopy(bixels, selectedBixel, {viewId, animatorId}, position);
+    CreateCopy(bixels, selectedBixel, {viewId, animatorId}, position, MakesAll);
 }
 
 void NetworkSpawner::NetworkSpawnSantaRPC(int selectedSanta, int viewId, int animatorId, Vec3 position) {
-    CreateCopy(santas, selectedSanta, {viewId, animatorId}, position);
+    CreateCopy(santas, selectedSanta, {viewId, animatorId}, position, MakesAll);
 }
 
 void NetworkSpawner::NetworkSpawnAIBotRPC(int selectedBot, int viewId, Vec3 position) {
-    CreateCopy(aiCharacters, selectedBot, {viewId}, position);
+    CreateCopy(aiCharacters, selectedBot, {viewId}, position, MakesAll);
 }
 
 void NetworkSpawner::NetworkSpawnPowerUpRPC(int selectedPowerUp, int viewId, Vec3 position) {
-    CreateCopy(powerUps, selectedPowerUp, {viewId}, position);
+    CreateCopy(powerUps, selectedPowerUp, {viewId}, position, DecidesFor);
 }
 
 void NetworkSpawner::NetworkSpawnItemRPC(int selectedItem, List<int> viewIds, Vec3 position) {
-    CreateCopy(items, selectedItem, viewIds, position);
+    CreateCopy(items, selectedItem, viewIds, position, DecidesFor);
 }
 
 } // namespace tolvenar

@@ -38,8 +38,15 @@ bool AreFreeViewIds(const List<int>& ids) {
     return !ids.empty() && std::ranges::all_of(ids, isFree);
 }
 
+bool MakesAll(const Player& player, const List<int>& ids) {
+    return player && std::ranges::all_of(ids, [&](int id) { return NetworkView::MakerOf(id) == player; });
+}
+
 bool DecidesFor(const Player& player, const List<int>& ids) {
-    return player && std::ranges::all_of(ids, [&](int id) { return NetworkView::ControllerOf(id) == player; });
+    const auto decides = [&](int id) {
+        return NetworkView::MakerOf(id) == player || NetworkView::ControllerOf(id) == player;
+    };
+    return player && std::ranges::all_of(ids, decides);
 }
 
 } // namespace tolvenar

@@ -17,8 +17,12 @@ List<int> AllocateViewIds(SceneObject& spawned, ViewHolder holder, int most = -1
 void AssignViewIds(SceneObject& spawned, const List<int>& ids);
 /// Whether a received list can name a new object: it has ids, and none is in use or listed twice.
 bool AreFreeViewIds(const List<int>& ids);
-/// Whether the player decides for every id of a received list, as the sender of a spawn call must. Views made with
-/// someone else's ids would be that player's, or the master's, everywhere.
+/// Whether the player makes views of every id of a received list: its own, or as the master the room's and a leaver's,
+/// as the sender of a call that names new ids for a character or a creature must be. Views made with someone else's
+/// ids would be that player's, or the master's, everywhere, and its own next ones would clash with them.
+bool MakesAll(const Player& player, const List<int>& ids);
+/// The same, or the player has taken those views over, as whoever picks an item up has before it brings the item to a
+/// joiner.
 bool DecidesFor(const Player& player, const List<int>& ids);
 
 } // namespace tolvenar

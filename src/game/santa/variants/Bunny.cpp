@@ -7,6 +7,7 @@
 #include "game/bots/creatures/ChickenAI.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/input/Controls.h"
+#include "game/match/network/ViewIdLists.h"
 
 namespace tolvenar {
 namespace {
@@ -132,7 +133,11 @@ void Bunny::Hatch(int chickenId) {
 
 void Bunny::ActivateChicken(int id, Vec3 position, Quat rotation, int chickenHealth, int viewId) {
     const auto chicken = myChickens.HasIndex(id) ? myChickens[id] : nullptr;
-    const bool fits = chicken && (chicken->IdWasSet() ? chicken->ViewId() == viewId : NetworkView::IsFreeId(viewId));
+    // Nobody takes a chicken over, so a new id for one counts only from the id's maker: the owner that hatched it, or
+    // the master for a leaver's.
+    const bool fits =
+        chicken && (chicken->IdWasSet() ? chicken->ViewId() == viewId
+                                        : NetworkView::IsFreeId(viewId) && MakesAll(Network::Sender(), {viewId}));
     if (!fits) return Network::RefuseCall();
     if (!chicken->IdWasSet()) chicken->SetViewId(viewId);
     chicken->object.SetParent(nullptr);

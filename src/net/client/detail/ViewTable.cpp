@@ -26,10 +26,11 @@ List<Ref<NetworkView>> ViewTable::All() const {
     return all;
 }
 
-int ViewTable::ControllerOf(int id) const {
-    const int owner = ownership.OwnerOf(id);
-    return owner == viewIds::room ? roster.Master().Id() : owner;
-}
+int ViewTable::ControllerOf(int id) const { return ActingFor(ownership.OwnerOf(id)); }
+
+int ViewTable::MakerOf(int id) const { return ActingFor(ownership.ImpliedOwnerOf(id)); }
+
+int ViewTable::ActingFor(int owner) const { return owner == viewIds::room ? roster.Master().Id() : owner; }
 
 void ViewTable::Assign(NetworkView& view, int id) {
     const Ref<NetworkView> holder = Find(id);

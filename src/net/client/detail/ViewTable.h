@@ -20,6 +20,8 @@ public:
     List<Ref<NetworkView>> All() const;
     /// The player who decides for that id, whether the view exists here or not.
     int ControllerOf(int id) const;
+    /// The player who makes views of that id: the one whose own block holds it, or else the master.
+    int MakerOf(int id) const;
     /// Changes whenever a view or a scene has appeared.
     int Revision() const { return revision; }
 
@@ -47,6 +49,8 @@ public:
     void DestroyAllocated();
 
 private:
+    /// The player who acts for that owner: itself, or the master for the room.
+    int ActingFor(int owner) const;
     /// Whether the owner, or this machine's standing, has changed.
     bool Refresh(NetworkView& view) const;
     void Transfer(int id, int owner);
