@@ -84,7 +84,9 @@ void Item::ReceiveEquip(int id) {
         if (WasOvertaken()) netView->Call("SyncUsage", To::Others, Usage());
         return;
     }
-    if (!bixel->IsOutOfAction()) GiveTo(*bixel);
+    // The taker may not have heard yet that something else has it, a joiner most often. It hears so soon, and lets go
+    // there too.
+    if (!bixel->IsOutOfAction() && !IsBeyondBixels()) GiveTo(*bixel);
 }
 
 void Item::TellStrayTaker() const {

@@ -110,6 +110,8 @@ protected:
     /// Another Bixel takes it from its holder, which only a race for it allows. What that holder did with it in the
     /// meantime was seen on some machines and not on others.
     virtual void HandOver() {}
+    /// Whether something other than a Bixel has it, which a Bixel's take cannot undo.
+    virtual bool IsBeyondBixels() const { return false; }
     /// A power-up was taken by a Bixel that this machine does not know yet.
     virtual void TakenUnseen() { SyncDestroyed(); }
     /// The two halves of riding: call the first after `Item::Equip`, and the second before `Item::Drop`.

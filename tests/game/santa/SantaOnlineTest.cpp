@@ -108,6 +108,25 @@ TEST_F(SantaOnlineTest, HeSnatchesTheGiftFromABixelAndDeliversIt) {
               The<Gift>()->paper->GetMaterial()->color);
 }
 
+TEST_F(SantaOnlineTest, AGiftThatABixelTookBeforeHearingThatTheSantaHadItStaysInHisHand) {
+    furnishArena = [](Scene& scene) { scene.Place(GiftTemplate(), {0, 1, 12}); };
+    Begin(0);
+    const int gift = The<Gift>()->ViewId();
+    // This machine has not heard of the Santa's pick-up when its Bixel takes the gift, as a joiner may not have either.
+    Network::PauseDispatch(true);
+    SantaPresses<Key::E>();
+    RunFor(0.5f);
+    bixel->InteractSpecific(gift);
+    RunFor(0.5f);
+    Network::PauseDispatch(false);
+    RunFor(1);
+    OnAll([] {
+        EXPECT_EQ(The<Gift>()->object.Parent(), The<Santa>()->rightHand);
+        EXPECT_FALSE(The<Gift>()->myBixel);
+    });
+    ExpectAgreement();
+}
+
 TEST_F(SantaOnlineTest, TheDollDevoursABixelAndComesAliveUntilItIsKilled) {
     furnishArena = [](Scene& scene) { scene.Place(ElfOnShelfTemplate(), {0, elfOnShelfSeat, 12}); };
     Begin(0);

@@ -17,7 +17,7 @@ public:
 
     static void DeclareCalls(Calls<Gift>& calls);
 
-    bool IsUpForGrabs() const { return !santa && !placed && !destroyed; }
+    bool IsUpForGrabs() const { return !IsBeyondBixels() && !destroyed; }
     void TakenBy(Santa& carrier);
     /// The Santa has put it down.
     void LetGo();
@@ -34,6 +34,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    /// In a Santa's hand, or under the tree.
+    bool IsBeyondBixels() const override { return santa || placed; }
     bool MayDrop(const CallSender& sender) const;
     void ChangeColor(Vec3 r, Vec3 b);
 
