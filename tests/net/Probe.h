@@ -14,6 +14,7 @@ using testing::IsEmpty;
 class Probe : public Component, public NetworkListener {
 public:
     List<std::string> notes;
+    List<std::string> refusals; // of owner's notes, with their senders
     List<std::string> events;
     Vec3 streamed;
     int statesRead = 0;
@@ -21,7 +22,7 @@ public:
 
     static void DeclareCalls(Calls<Probe>& calls) {
         calls.Add("Note", &Probe::Note, From::Anyone);
-        calls.Add("OwnerNote", &Probe::Note, From::Owner);
+        calls.Add("OwnerNote", &Probe::Note, From::Owner, &Probe::NoteRefusal);
         calls.Add("MasterNote", &Probe::Note, From::Master);
         calls.Add("Nest", &Probe::Nest, From::Anyone);
         calls.Add("Pause", &Probe::Pause, From::Anyone);
@@ -70,6 +71,7 @@ private:
         Note("paused");
     }
     void NoteVote() { Note(fmt::format("vote {}", Network::Sender().GetInt("v"))); }
+    void NoteRefusal(const std::string& text) { refusals.Add(fmt::format("{} from {}", text, Network::Sender().Id())); }
 };
 
 } // namespace tolvenar

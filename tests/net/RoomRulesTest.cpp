@@ -120,6 +120,7 @@ TEST_P(RoomRules, TheServicesOrderSettlesARaceForOwnership) {
     CatchUpWith(*other);
     EXPECT_THAT(item.events, ElementsAre("owner 2"));
     EXPECT_THAT(item.notes, ElementsAre("while theirs"));
+    EXPECT_THAT(item.refusals, ElementsAre("no longer theirs from 1")) << "to be answered";
     EXPECT_EQ(Network::Stats().refusedCalls, 1);
 
     other->Send(TakeOver{prop});

@@ -31,7 +31,8 @@ void Item::DeclareCalls(Calls<Item>& calls) {
     calls.Add("SetPosition", &Item::PlaceAt, From::OwnerOrMaster);
     calls.Add("Destroy", &Item::Destroy, From::OwnerOrMaster);
     calls.Add("FoShoDestroy", &Item::FoShoDestroy, From::OwnerOrMaster);
-    calls.Add("DisableMe", &Item::SyncDestroyed, From::OwnerOrMaster);
+    calls.Add("DisableMe", &Item::SyncDestroyed, From::OwnerOrMaster, &Item::SayStillHeld);
+    calls.Add("StillHeld", &Item::TakeBack, From::Owner);
 }
 
 void Item::OnCreate() {
@@ -87,6 +88,20 @@ void Item::ReceiveEquip(int id) {
     // The taker may not have heard yet that something else has it, a joiner most often. It hears so soon, and lets go
     // there too.
     if (!bixel->IsOutOfAction() && !IsBeyondBixels()) GiveTo(*bixel);
+}
+
+void Item::SayStillHeld() {
+    // The sender lost a race for the item and used it up before hearing so, after the service had given it to this
+    // owner: it put the item away on its own machine alone, and would go on seeing this holder empty-handed.
+    if (IsMine() && myBixel && !destroyed) netView->Call("StillHeld", Network::Sender(), myBixel->ViewId(), Usage());
+}
+
+void Item::TakeBack(int id, float usage) {
+    const auto bixel = NetworkView::Find<Bixel>(id);
+    if (!bixel) return;
+    if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    if (!bixel->IsOutOfAction()) GiveTo(*bixel);
+    SyncUsage(usage);
 }
 
 void Item::TellStrayTaker() const {

@@ -142,6 +142,10 @@ protected:
 
 private:
     void ReceiveEquip(int id);
+    /// To a machine whose word that it put the item away came after this one had taken it over.
+    void SayStillHeld();
+    /// The owner's answer to that: it gives the item back into its holder's hands, as used as it is there.
+    void TakeBack(int id, float usage);
     /// On the master: tells whoever took the item up after it was spent that it is spent.
     void TellStrayTaker() const;
     /// Whether a call of the holder's comes from the machine that has the item now.

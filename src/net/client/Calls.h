@@ -29,6 +29,7 @@ struct CallDeclaration {
     Invoker invoke = nullptr; ///< null for an ignored call
     From from = From::Anyone;
     Rule rule = nullptr;
+    Method whenRefused = nullptr; ///< takes the arguments of a call that `from` turns down; the call counts as refused
 };
 
 /// The calls of one class, with those that it inherits.
@@ -54,9 +55,10 @@ protected:
         using Method = Result (Component::*)(Parameters...);
         static constexpr CallValue::Type types[] = {CallValue::TypeOf<std::remove_cvref_t<Parameters>>()..., {}};
 
-        static CallDeclaration Of(std::string_view name, Method method, From from, CallDeclaration::Rule rule) {
-            const auto erased = __builtin_bit_cast(CallDeclaration::Method, method);
-            return {name, {types, sizeof...(Parameters)}, erased, &Invoke, from, rule};
+        static CallDeclaration Of(std::string_view name, Method method, From from, CallDeclaration::Rule rule,
+                                  Method whenRefused = nullptr) {
+            const auto erase = [](Method typed) { return __builtin_bit_cast(CallDeclaration::Method, typed); };
+            return {name, {types, sizeof...(Parameters)}, erase(method), &Invoke, from, rule, erase(whenRefused)};
         }
         static void Invoke(Component& target, CallDeclaration::Method erased, const CallValue* arguments) {
             Unpack(target, __builtin_bit_cast(Method, erased), arguments, std::index_sequence_for<Parameters...>());
@@ -90,6 +92,16 @@ public:
         using Typed = Signature<Result, Parameters...>;
         static_assert(std::is_base_of_v<Class, T>);
         Declare(Typed::Of(name, static_cast<typename Typed::Method>(handler), from, nullptr));
+    }
+    /// With a second handler for the calls that `from` turns down, which are refused all the same: for a sender who
+    /// lost a race that the service's order has settled, and may have to hear what became of it.
+    template <class Result, class Class, class... Parameters>
+    void Add(std::string_view name, Result (Class::*handler)(Parameters...), From from,
+             Result (Class::*whenRefused)(Parameters...)) {
+        using Typed = Signature<Result, Parameters...>;
+        static_assert(std::is_base_of_v<Class, T>);
+        Declare(Typed::Of(name, static_cast<typename Typed::Method>(handler), from, nullptr,
+                          static_cast<typename Typed::Method>(whenRefused)));
     }
     /// With a rule of the class's own. One that depends on the arguments belongs in the handler: see Network::Sender.
     template <class Result, class Class, class... Parameters>

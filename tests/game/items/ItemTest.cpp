@@ -666,6 +666,49 @@ const MarkingUse markingUses[] = {
 
 INSTANTIATE_TEST_SUITE_P(ItemTest, MarkingUseRace, testing::Combine(testing::ValuesIn(markingUses), testing::Bool()));
 
+/// Whether the first taker's first shot reaches the service before the other's takeover, or after. Its second, which
+/// empties the shotgun on its own machine, always comes after.
+struct EmptiedInARace : ItemTest, testing::WithParamInterface<bool> {};
+
+TEST_P(EmptiedInARace, AShotgunThatTheFirstTakerEmptiedMeanwhileIsWholeEverywhereInTheHandsOfWhoeverTookItOver) {
+    const bool firesFirst = GetParam();
+    furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::shotgun, {0, 0, 2}); };
+    expectedRefusals.reset(); // of what the first taker sends after the other's takeover
+    StartOnline({.seats = {{0}, {1}, {1}}});
+    const int id = placed->Get<NetworkView>()->Id();
+    constexpr int first = 1, other = 2; // the master only looks on
+    SetWeather(0.6, 0);                 // long enough for both barrels before the first taker hears of the other
+    const auto takes = [this, id](int machine) { On(machine, [id] { Me().InteractSpecific(id); }); };
+    takes(first);
+    RunFor(0.1f);
+    if (!firesFirst) takes(other);
+    RunFor(0.05f);
+    On(first, [this] { Hold(MouseButton::Left); }); // one barrel now, and the other as soon as the gun is ready again
+    RunFor(0.05f);
+    if (firesFirst) takes(other);
+    RunFor(0.8f);
+    On(first, [this] { Release(MouseButton::Left); });
+    ASSERT_FALSE(On(first, [] { return static_cast<bool>(Me().heldItem); })) << "empty there";
+    // The other fires once after hearing of the first taker, and before hearing that the gun was emptied: a shot that
+    // the first taker's machine does not see.
+    RunFor(0.45f);
+    const auto fires = [this] { On(other, [this] { Press(MouseButton::Left); }); };
+    fires();
+    RunFor(3);
+    const auto seen = [id] {
+        const Item& item = *NetworkView::Find<Item>(id);
+        return std::pair(item.Usage(), item.myBixel ? item.myBixel->ViewId() : 0);
+    };
+    EXPECT_EQ(On(other, seen), std::pair(1.f, IdOf(other)));
+    ExpectSame(seen);
+    fires();
+    RunFor(3);
+    EXPECT_EQ(On(other, seen), std::pair(2.f, 0)) << "the second barrel empties it";
+    ExpectSame(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemTest, EmptiedInARace, testing::Bool());
+
 TEST_F(ItemTest, LateJoinerSeesWhatIsWornOpenAndHalfSpent) {
     furnishArena = [](Scene& scene) {
         int x = 0;

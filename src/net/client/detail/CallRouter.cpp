@@ -133,10 +133,12 @@ void CallRouter::Run(NetworkView& view, std::uint32_t key, std::string_view name
         taken = taken || call;
         if (!call || !call->invoke) continue;
         component->Guarded(call->name, [&] {
-            if (MaySend(*call, *component, from))
+            if (MaySend(*call, *component, from)) {
                 call->invoke(*component, call->method, arguments.data());
-            else
+            } else {
                 Refuse(view, call->name, from);
+                if (call->whenRefused) call->invoke(*component, call->whenRefused, arguments.data());
+            }
         });
     }
     sender = outerSender;
