@@ -34,6 +34,7 @@ struct Engine::Layers {
 
     EngineOptions options;
 
+    DrawingHeap heap{options.window.has_value()};
     // The machine and its devices. The sound device opens on another core while the window opens, which takes longer.
     std::future<std::unique_ptr<Mixer>> openingMixer =
         std::async(std::launch::async, [sound = options.sound] { return std::make_unique<Mixer>(sound); });

@@ -23,13 +23,15 @@ void KeepFreedMemory() {
 
 } // namespace
 
+DrawingHeap::DrawingHeap(bool drawing) {
+    if (drawing) KeepFreedMemory();
+}
+
 Machine::Machine(const std::optional<WindowOptions>& windowOptions) {
     Input::Reset();
     Screen::Reset();
     Cursor::Unlock();
-    if (!windowOptions) return;
-    KeepFreedMemory();
-    window.emplace(*windowOptions);
+    if (windowOptions) window.emplace(*windowOptions);
 }
 
 } // namespace tolvenar
