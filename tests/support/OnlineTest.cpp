@@ -1,5 +1,6 @@
 #include "support/OnlineTest.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -8,6 +9,7 @@
 #include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/vehicles/ground/Train.h"
+#include "game/world/movers/Platforms.h"
 
 #include <fmt/ranges.h>
 
@@ -30,12 +32,25 @@ std::string Describe(const Health& thing) {
     return line;
 }
 
+/// Whether it is aboard a moving deck, or by one. A deck never rests, and each machine's copy of it trails its
+/// owner's, while a rider's copy trails too or runs ahead: only on their owner's machine do the two keep together.
+bool IsByADeck(const SceneObject& body) {
+    constexpr float astray = 6; // as far as a rider's copy gets from the deck's on a bad line
+    return std::ranges::any_of(World::FindAll<ChildBixel>(), [&](const Ref<ChildBixel>& deck) {
+        const Ref<Collider> volume = deck->object.Get<Collider>();
+        if (!volume) return false;
+        const Bounds reach = volume->WorldBounds();
+        return Bounds{reach.min - Vec3::one * astray, reach.max + Vec3::one * astray}.Contains(body.Position());
+    });
+}
+
 /// Whether its place must agree too. A wagon's gunner goes round with the track, which never rests, and each machine
-/// turns the track from when it last heard of it.
+/// turns the track from when it last heard of it; a deck's riders go with the deck.
 bool IsPlaceShared(const Health& thing) {
     const auto* character = dynamic_cast<const Character*>(&thing);
     const auto* bixel = dynamic_cast<const Bixel*>(&thing);
-    return character && !(bixel && bixel->heldItem && bixel->heldItem.As<BixelTrainFollower>());
+    return character && !(bixel && bixel->heldItem && bixel->heldItem.As<BixelTrainFollower>()) &&
+           !IsByADeck(thing.object);
 }
 
 Beliefs Survey() {
