@@ -391,6 +391,23 @@ TEST_F(OnlineMatchTest, AHealThatAWardTurnedAwayOnTheOwnersMachineAloneIsUndoneE
     EXPECT_EQ(On(1, [id] { return NetworkView::Find<Bixel>(id)->health; }), me.health);
 }
 
+TEST_F(OnlineMatchTest, AHealFromAStationThatAnotherMachineThinksReadyIsUndoneThere) {
+    Ref<SceneObject> placed;
+    furnishArena = [&placed](Scene& scene) { placed = scene.Place(items::healStation, {40, 0, 40}); };
+    StartOnline();
+    const int station = placed->Get<NetworkView>()->Id();
+    auto& me = *Human().As<Bixel>();
+    me.SendHit(5, {}, {}, Health::noAttacker);
+    RunFor(2);
+    // Still spent here from an earlier use that the other machine, a joiner, never heard of.
+    NetworkView::Find<HealthPickUp>(station)->SetEnabled(false);
+    NetworkView::Find<HealthPickUp>(station)->netView->Call("BixelHitMe", To::AllThroughServer, me.ViewId());
+    RunFor(3);
+    const int id = me.ViewId();
+    EXPECT_EQ(me.health, me.maxHealth - 5);
+    EXPECT_EQ(On(1, [id] { return NetworkView::Find<Bixel>(id)->health; }), me.health);
+}
+
 TEST_F(OnlineMatchTest, AHitDealtBeforeABixelIsSetUpHereIsKept) {
     StartOnline({.bots = 1});
     HaltBots();

@@ -18,10 +18,11 @@ void HealthPickUp::BixelHitMe(int viewId) {
     const auto bixel = NetworkView::Find<Bixel>(viewId);
     if (!bixel) return;
     if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    // Each machine heals by its own count, and a ward that is up on one and down on another takes it on one alone; so
+    // does a station that a joiner, who never heard of its last use, thinks is ready.
+    bixel->RestateSoon();
     if (!IsEnabled()) return;
     if (!bixel->dead) bixel->LoseHealth(-healing, object.Position(), object.Position(), viewId);
-    // Each machine heals by its own count, and a ward that is up on one and down on another takes it on one alone.
-    bixel->RestateSoon();
     effect.Play();
     sound->Play();
     SetReady(false);
