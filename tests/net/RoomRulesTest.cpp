@@ -145,7 +145,10 @@ TEST_P(RoomRules, AKeptViewStaysWithItsMakerEvenIfAnotherNamedItsIdFirst) {
         view.SetId(id);
         made.Add(view);
     }
-    Await([&] { return std::ranges::all_of(made, [](const Ref<NetworkView>& view) { return view->IsMine(); }); });
+    // At once, ahead of the service's answer, so that what the maker says of them next goes out as the owner's.
+    for (const Ref<NetworkView>& view : made) EXPECT_TRUE(view->IsMine());
+    probe.view->Call("Note", To::AllThroughServer, "made");
+    Await([&] { return probe.notes.Remove("made"); });
 
     std::map<int, int> ownerHeard;
     for (const int id : kept) {

@@ -19,7 +19,13 @@ Player NetworkView::MakerOf(int id) {
     return client.roster.Find(client.views.MakerOf(id));
 }
 
-void NetworkView::SetId(int newId) { Client::Get().views.Assign(*this, newId); }
+void NetworkView::SetId(int newId) {
+    Client& client = Client::Get();
+    client.views.Assign(*this, newId);
+    // Ahead of any call on it, the spawn call included: until the service hears the keep, it stamps those as from
+    // whoever named the id first.
+    client.TellDueKeeps();
+}
 
 Player NetworkView::Controller() const { return owner ? owner : Network::Master(); }
 

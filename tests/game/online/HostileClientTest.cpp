@@ -6,6 +6,7 @@
 #include "game/characters/Character.h"
 #include "game/items/Item.h"
 #include "game/match/modes/Map.h"
+#include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "game/santa/variants/Bunny.h"
 #include "net/protocol/ViewIds.h"
@@ -224,6 +225,52 @@ TEST_F(HostileClientTest, CannotHatchAChickenWithAnotherPlayersIds) {
         // This machine runs no chicken of the Bunny's.
         for (const Ref<ChickenAI>& chicken : World::Find<Bunny>()->myChickens)
             EXPECT_FALSE(chicken->IdWasSet() && chicken->netView->IsMine());
+    }
+}
+
+TEST_F(HostileClientTest, CannotTakeTheCharacterOfTheNextPlayerToJoinByItsIds) {
+    Start({});
+    struct Case {
+        const char* what;
+        double delay; // seconds, each way
+    };
+    const Case cases[] = {
+        {"the taker hears of the new character before it hears whose it is", 0},
+        {"the joiner sets its character up before the service has answered", 0.05},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        SetWeather(test.delay, 0);
+        const int joiner = Network::Players().back().Id() + 1;
+        constexpr int taken = 6; // the joiner's character takes the first
+        On(1, [joiner] { TakeOverUnmade(viewIds::BlockStart(joiner, false), taken); });
+        RunFor(0.5f);
+        const int machine = JoinLate();
+
+        const int id = On(machine, [] {
+            const Ref<Character> human = Human();
+            return human ? human->ViewId() : 0;
+        });
+        ASSERT_NE(id, 0) << "the joiner plays no character";
+        EXPECT_LT(id, viewIds::BlockStart(joiner, false) + taken);
+        const auto [team, name] = On(machine, [] {
+            return std::pair(BixelNetworkManager::GetNetworkTeam(), Network::LocalPlayer().NickName());
+        });
+        for (const int each : Machines()) {
+            SCOPED_TRACE(each);
+            const auto [standing, nameHere] = On(each, [id] {
+                const Ref<Character> character = NetworkView::Find<Character>(id);
+                if (!character || !character->initialized) return std::pair(std::pair(-1, -1), std::string());
+                return std::pair(std::pair(character->netView->Owner().Id(), character->team),
+                                 character->playerName->text);
+            });
+            const auto [owner, teamHere] = standing;
+            EXPECT_EQ(owner, joiner);
+            EXPECT_EQ(teamHere, team);
+            if (each != machine) EXPECT_EQ(nameHere, name);
+        }
+        // Skins and places too.
+        ExpectAgreement();
     }
 }
 

@@ -15,7 +15,10 @@ const Subscription engineHooks[] = {
     Engine::receiving.Connect([] { Client::Get().BeginFrame(); }),
     Engine::sending.Connect([] { Client::Get().EndFrame(); }),
     Engine::stopped.Connect([] { instance.reset(); }),
-    Scenes::built.Connect([](Scene& scene) { Client::Get().views.AssignSceneIds(scene, Scenes::Current()); }),
+    Scenes::built.Connect([](Scene& scene) {
+        Client::Get().views.AssignSceneIds(scene, Scenes::Current());
+        Client::Get().TellDueKeeps();
+    }),
 };
 
 } // namespace

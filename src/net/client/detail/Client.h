@@ -56,6 +56,8 @@ public:
     void TakeOver(NetworkView& view);
     /// Tells the service whether the view is kept, if this machine decides for it.
     void TellKept(const NetworkView& view);
+    /// For the kept views that have become this machine's, or got an id.
+    void TellDueKeeps();
     void DestroyAll();
 
     /// When set, makes the line to the service in place of UDP.
@@ -83,8 +85,6 @@ private:
     void Close();
     void Fail(DisconnectReason reason);
     void DispatchNext();
-    /// For the kept views that have become this machine's.
-    void TellDueKeeps();
     void Handle(messages::Welcome& message);
     void Handle(messages::Status& message);
 

@@ -41,9 +41,12 @@ void ViewTable::Assign(NetworkView& view, int id) {
     view.id = id;
     if (id != 0) views[id] = view;
     const bool wasMine = view.mine;
+    // Whoever took its id over before it was made loses it to the maker's Keep, so it is the maker's here at once.
+    if (view.kept && id != 0 && MakesFirst(id) && ControllerOf(id) != roster.Local().Id())
+        ownership.Transfer(id, roster.Local().Id());
     Refresh(view);
     // Refresh has noted one that has just become this machine's.
-    if (view.kept && id != 0 && (view.mine ? wasMine : MakesFirst(id))) dueKeeps.push_back(id);
+    if (view.kept && id != 0 && view.mine && wasMine) dueKeeps.push_back(id);
     ++revision;
 }
 
