@@ -98,8 +98,10 @@ List<Vec3> RandomPlayer::Sights(const Character& character) {
     const int kind = chance.Range(0, 3);
     if (kind == 0)
         for (const Ref<Character>& other : GameManager::instance->LivingCharacters()) {
-            // Behind the other, on this side of a wall, as nobody gets through one by walking.
+            // Behind the other, on this side of a wall, as nobody gets through one by walking. A copy that runs ahead
+            // of its owner may stand in a wall for a moment, where the line would start past the wall's face.
             const Vec3 from = other->object.Position(), behind = from - character.object.Forward() * 6;
+            if (!Physics::OverlapSphere(from, 0.1f, layers::ground, Triggers::Ignore).empty()) continue;
             const RaycastHit wall = Physics::Linecast(from, behind, layers::ground, Triggers::Ignore);
             places.Add(wall ? Lerp(from, wall.point, 0.5f) : behind);
         }
