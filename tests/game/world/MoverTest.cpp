@@ -1,6 +1,7 @@
 #include "content/world/Movers.h"
 #include "content/world/Waters.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/shapes/Shapes.h"
 #include "game/characters/movement/RigidbodyMovement.h"
@@ -171,6 +172,18 @@ TEST_F(MoverTest, OneWhoDriftsOutOverTheEdgeOfWaterWithNoBedComesBackAboveItAndD
     RunFor(0.2f);
     me->rb->SetVelocity({40, me->rb->Velocity().y, 0}); // it sinks out of the map beside the water
     EXPECT_TRUE(RunUntil([&] { return me->IsOutOfAction(); }, 15)) << testing::PrintToString(Position());
+}
+
+TEST_F(MoverTest, OneWhoFallsBesideTheMapAfterAShoveIntoAWallComesBackWhereHeLastStoodOutsideIt) {
+    RunFor(1); // it stands on the floor first
+    const Vec3 stood = Position();
+    SceneObject::Create("Wall", {0, 5, 20}).Add<BoxCollider>(Vec3{20, 10, 10});
+    // Inside the wall for a frame, where the walker still tells of the floor that he stood on.
+    me->object.SetPosition({0, 2, 20});
+    RunFrames(1);
+    me->object.SetPosition({300, -30, 0});
+    RunFor(0.5f);
+    EXPECT_LT(Distance(Position().Flat(), stood.Flat()), 1.5f) << testing::PrintToString(Position());
 }
 
 TEST_F(MoverTest, OnlyBotsAreFetchedOutOfARescueVolume) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/Layers.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "net/client/NetworkView.h"
 
@@ -11,6 +12,13 @@ namespace {
 constexpr float lowestHeight = -25, returnHeight = 25;
 /// A footing lies no further above its floor than this; a Santa's middle is 7.5 up when it stands.
 constexpr float footingHeight = 10;
+
+/// Whether the body's middle is inside a wall or a floor, where something pushed it. It would be pushed out again,
+/// perhaps beyond the wall, so it is no place to come back to.
+bool IsInScenery(Vec3 at) {
+    constexpr float reach = 0.1f;
+    return !Physics::OverlapSphere(at, reach, layers::ground, Triggers::Ignore).empty();
+}
 
 /// The nearest point to `at` over `area`, a little inside it, so that what falls from there passes through it.
 Vec3 Within(const Bounds& area, Vec3 at) {
@@ -47,7 +55,7 @@ void DenyFloorFall::OnFrame() {
     // came into play will do, as a spawn point is a place to stand.
     const Vec3 at = object.Position();
     if (at.y >= lowestHeight) {
-        const bool stands = walker && walker->grounded && HasFloorBelow(at, footingHeight);
+        const bool stands = walker && walker->grounded && HasFloorBelow(at, footingHeight) && !IsInScenery(at);
         if (stands || !footing) footing = at;
         if (stands) returnAbove.reset();
     }
