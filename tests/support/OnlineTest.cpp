@@ -8,6 +8,7 @@
 #include "game/items/Item.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
+#include "game/vehicles/air/Planes.h"
 #include "game/vehicles/ground/Train.h"
 #include "game/world/movers/Platforms.h"
 
@@ -45,12 +46,13 @@ bool IsByADeck(const SceneObject& body) {
 }
 
 /// Whether its place must agree too. A wagon's gunner goes round with the track, which never rests, and each machine
-/// turns the track from when it last heard of it; a deck's riders go with the deck.
+/// turns the track from when it last heard of it; a deck's riders go with the deck, and a plane flies on through a
+/// rest, its copies a line behind it.
 bool IsPlaceShared(const Health& thing) {
     const auto* character = dynamic_cast<const Character*>(&thing);
     const auto* bixel = dynamic_cast<const Bixel*>(&thing);
-    return character && !(bixel && bixel->heldItem && bixel->heldItem.As<BixelTrainFollower>()) &&
-           !IsByADeck(thing.object);
+    const Ref<Item> ride = bixel ? bixel->heldItem : nullptr;
+    return character && !(ride && (ride.As<BixelTrainFollower>() || ride.As<Airplane>())) && !IsByADeck(thing.object);
 }
 
 Beliefs Survey() {
