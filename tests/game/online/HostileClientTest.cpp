@@ -122,6 +122,23 @@ protected:
         EXPECT_GT(Network::Stats().refusedCalls, 100);
     }
 
+    /// New ids that the guest names for a thing, after taking `takenFirst` of them over if that is more than 0.
+    struct Naming {
+        int id, takenFirst;
+        bool made;
+    };
+
+    /// The guest sends the call that names them; here the thing is made, or else the call is refused once.
+    void ExpectNaming(Naming naming, const auto& send, const auto& isMade) {
+        if (naming.takenFirst > 0) On(1, [naming] { TakeOverUnmade(naming.id, naming.takenFirst); });
+        RunFor(0.5f);
+        const int refused = Network::Stats().refusedCalls;
+        On(1, send);
+        RunFor(0.5f);
+        EXPECT_EQ(isMade(), naming.made);
+        EXPECT_EQ(Network::Stats().refusedCalls - refused, naming.made ? 0 : 1);
+    }
+
     std::set<std::string_view> spared;
     Rng dice;
     int sent = 0;
@@ -165,20 +182,16 @@ TEST_F(HostileClientTest, CannotSpawnAThingInAnotherPlayersName) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        if (test.takenFirst) On(1, [test] { TakeOverUnmade(test.id, 2); });
-        RunFor(0.5f);
-        const int refused = Network::Stats().refusedCalls;
-        On(1, [test] {
+        const auto send = [test] {
             const std::string_view call = test.call;
             const Ref<NetworkView> spawner = NetworkSpawner::instance->netView;
             if (call == "NetworkSpawnAIBotRPC")
                 spawner->Call(call, To::Others, 0, test.id, Vec3{0, 5, 0});
             else
                 spawner->Call(call, To::Others, 0, test.id, test.id + 1, Vec3{0, 5, 0});
-        });
-        RunFor(0.5f);
-        EXPECT_EQ(static_cast<bool>(NetworkView::Find(test.id)), test.made);
-        EXPECT_EQ(Network::Stats().refusedCalls - refused, test.made ? 0 : 1);
+        };
+        ExpectNaming({test.id, test.takenFirst ? 2 : 0, test.made}, send,
+                     [id = test.id] { return static_cast<bool>(NetworkView::Find(id)); });
         // This machine still plays one character, and no stranger's.
         const auto isPlayedHere = [](const Ref<Character>& it) { return it->IsLocalHuman(); };
         EXPECT_EQ(std::ranges::count_if(World::FindAll<Character>(), isPlayedHere), 1);
@@ -213,15 +226,11 @@ TEST_F(HostileClientTest, CannotHatchAChickenWithAnotherPlayersIds) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        if (test.takenFirst) On(1, [test] { TakeOverUnmade(test.id, 1); });
-        RunFor(0.5f);
-        const int refused = Network::Stats().refusedCalls;
-        On(1, [test] {
-            World::Find<Bunny>()->netView->Call("ActivateChicken", To::Others, 0, Vec3{0, 1, 20}, Quat(), 10, test.id);
-        });
-        RunFor(0.5f);
-        EXPECT_EQ(static_cast<bool>(NetworkView::Find<ChickenAI>(test.id)), test.made);
-        EXPECT_EQ(Network::Stats().refusedCalls - refused, test.made ? 0 : 1);
+        const auto send = [id = test.id] {
+            World::Find<Bunny>()->netView->Call("ActivateChicken", To::Others, 0, Vec3{0, 1, 20}, Quat(), 10, id);
+        };
+        ExpectNaming({test.id, test.takenFirst ? 1 : 0, test.made}, send,
+                     [id = test.id] { return static_cast<bool>(NetworkView::Find<ChickenAI>(id)); });
         // This machine runs no chicken of the Bunny's.
         for (const Ref<ChickenAI>& chicken : World::Find<Bunny>()->myChickens)
             EXPECT_FALSE(chicken->IdWasSet() && chicken->netView->IsMine());
