@@ -48,7 +48,11 @@ void NarwhalPoints::Enter(const std::string& code) {
 }
 
 void NarwhalPoints::Judge() {
-    if (!used && codeEntered.size() == codeLength) Decide(codeEntered == correctCode ? "ActivateNarwhal" : "Reset");
+    if (used || codeEntered.size() != codeLength) return;
+    // Through the server, so that the master's panel too is cleared where the others' are in the order of the steps:
+    // a step that comes in between is one too many everywhere, and counts nowhere.
+    const char* verdict = codeEntered == correctCode ? "ActivateNarwhal" : "Reset";
+    AsMaster([this, verdict] { netView->Call(verdict, To::AllThroughServer); });
 }
 
 void NarwhalPoints::Reset() {

@@ -254,6 +254,20 @@ TEST_F(SecretsPlay, AKnockOffTheSealsNoseIsAsHardAsTheHitIsFarAndTheSealLetsTheB
     EXPECT_FALSE(ball.object.Parent());
 }
 
+TEST_F(SecretsPlay, AStepRightAfterAWrongCodeCountsOnNoMachine) {
+    StartOnline({.map = "NorthPole"});
+    On(solver, [] {
+        The<NarwhalShrine>().Deliver();
+        const NarwhalPoints& panel = The<NarwhalPoints>();
+        const std::string wrong = std::to_string((panel.correctCode[0] - '0' + 1) % NarwhalPoints::digits);
+        // The last comes before the master has judged the first four anywhere.
+        for (int step = 0; step <= NarwhalPoints::codeLength; ++step) panel.netView->Call("AddToText", To::All, wrong);
+    });
+    RunFor(1); // the master's verdict has come back to everyone
+    ExpectSame([] { return The<NarwhalPoints>().codeEntered; });
+    EXPECT_EQ(The<NarwhalPoints>().codeEntered, "");
+}
+
 /// A map's secret that wants several pieces, and how many.
 struct PieceCount {
     const char* map;
