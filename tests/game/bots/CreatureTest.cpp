@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/FloatingText.h"
 #include "game/bots/creatures/RangedElves.h"
 #include "game/bots/creatures/Unicrab.h"
 #include "game/match/network/BixelNetworkManager.h"
@@ -59,6 +60,28 @@ TEST_F(CreatureTest, EachElfHurtsItsEnemyOnceAnAttackAndSparesItsOwnSide) {
         RunFrames(2);
         EXPECT_FALSE(elf) << name;
     }
+}
+
+TEST_F(CreatureTest, AHitsNumberShowsWhereItsAttackerIsPlayedABotsOnItsMaster) {
+    StartOnline({.bots = 1});
+    AIBot& elf = Spawn("KillerElf", {0, 2.5f, 40}, 0);
+    elf.basicAttack.name = AIBot::NONE;
+    const int id = elf.ViewId();
+    RunFor(1);
+    const auto numbers = [] {
+        return std::ranges::count_if(FloatingText::Showing(), [](const auto& shown) { return shown.text == "2"; });
+    };
+    OnAll([] { FloatingText::Clear(); });
+    elf.SendHit(2, {}, {}, Bot(0)->ViewId());
+    RunFor(0.3f);
+    EXPECT_EQ(numbers(), 1) << "the master plays the bot";
+    EXPECT_EQ(On(1, numbers), 0);
+
+    OnAll([] { FloatingText::Clear(); });
+    On(1, [id] { NetworkView::Find<AIBot>(id)->SendHit(2, {}, {}, Human()->ViewId()); });
+    RunFor(0.3f);
+    EXPECT_EQ(numbers(), 0);
+    EXPECT_EQ(On(1, numbers), 1);
 }
 
 TEST_F(CreatureTest, TheRangersSightAndShotEndAtCover) {

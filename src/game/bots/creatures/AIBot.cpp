@@ -92,7 +92,7 @@ void AIBot::LoseHealth(int amount, Vec3 position, Vec3, int attacker) {
     const auto source = NetworkView::Find<Character>(attacker);
     if (!source) return;
     if (IsMine()) PossiblySwitchTarget(source);
-    if (source->IsLocalHuman()) ShowDamageNumber(amount, position);
+    if (source->IsMine()) ShowDamageNumber(amount, position); // a bot's hits too, on the master that plays it
 }
 
 void AIBot::SyncMe(int value) {
