@@ -7,6 +7,7 @@
 #include "game/bots/playable/AISanta.h"
 #include "game/items/triggers/TriggerBixel.h"
 #include "game/match/network/NetworkSpawner.h"
+#include "game/santa/kit/Grabs.h"
 #include "game/santa/kit/Gun.h"
 #include "game/santa/variants/Bunny.h"
 #include "game/santa/variants/Cupid.h"
@@ -134,6 +135,20 @@ TEST_F(StelfTest, TheGrappleEatsOnlyAnEdibleBixelAndLeavesHimHidden) {
     EXPECT_TRUE(prey->dead);
     EXPECT_EQ(santa->hungerLevel, 10);
     EXPECT_TRUE(santa->invisible);
+}
+
+TEST_F(StelfTest, AHookStillOutWhenHeIsGoneCatchesNobody) {
+    Face(12);
+    Stand(*prey, {20, 0, 0}); // out of the hook's way
+    Press(MouseButton::Right);
+    Await([&] { return !santa->grapple.hook->object.Parent(); }, "the hook's flight");
+    const Ref<Hook> hook = santa->grapple.hook;
+    santa->object.DestroyNow(); // as when his player leaves: the hook goes at the end of the frame, after physics
+    ASSERT_TRUE(hook);
+    hook->OnTriggerEnter(*prey->object.Get<Collider>());
+    EXPECT_FALSE(hook->bixelHit);
+    RunFor(0.2f);
+    EXPECT_FALSE(hook);
 }
 
 TEST_F(StelfTest, KnivesGiveHimAwayAndTheUltimateSwapsThemForASword) {

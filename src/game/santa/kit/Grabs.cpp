@@ -54,7 +54,8 @@ void GrabMiss::OnCreate() {
 
 void Hook::OnTriggerEnter(Collider& other) {
     const auto bixel = other.object.Get<Bixel>();
-    if (!stelf->IsMine() || bixelHit || !bixel || !bixel->IsEdible()) return;
+    // A Stelf whose player has left takes his hook along only at the end of the frame, after the physics.
+    if (!stelf || !stelf->IsMine() || bixelHit || !bixel || !bixel->IsEdible()) return;
     bixelHit = bixel;
     trigger->SetEnabled(false);
     stelf->netView->Call("HookedRPC", To::All, bixel->ViewId());
