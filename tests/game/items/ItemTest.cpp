@@ -709,6 +709,50 @@ TEST_P(EmptiedInARace, AShotgunThatTheFirstTakerEmptiedMeanwhileIsWholeEverywher
 
 INSTANTIATE_TEST_SUITE_P(ItemTest, EmptiedInARace, testing::Bool());
 
+/// How many shots the first taker of a portal gun fires after the other's takeover has reached the service, and whether
+/// the other fires one of its own before hearing of them.
+struct PortalRace : ItemTest, testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(PortalRace, APortalThatTheFirstTakerFiredAfterLosingTheGunStandsNowhereAndTheWinnersShotsCountEverywhere) {
+    const auto [lostShots, winnerFires] = GetParam();
+    furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::portalGun, {0, 0, 2}); };
+    expectedRefusals.reset(); // of what the first taker sends after the other's takeover
+    StartOnline({.seats = {{0}, {1}, {1}}});
+    const int id = placed->Get<NetworkView>()->Id();
+    constexpr int first = 1, other = 2; // the master only looks on
+    SetWeather(0.6, 0);
+    const auto takes = [this, id](int machine) { On(machine, [id] { Me().InteractSpecific(id); }); };
+    const auto fires = [this, id](int machine, float x) {
+        On(machine, [id, x] {
+            Stand(Me(), {x, 0, 0});
+            NetworkView::Find<Item>(id)->netView->Call("UseItem", To::All, ahead);
+        });
+    };
+    takes(first);
+    RunFor(0.1f);
+    takes(other);
+    RunFor(0.05f);
+    for (int shot = 0; shot < lostShots; ++shot) fires(first, -20.f - 20 * shot);
+    if (winnerFires) fires(other, 30);
+    RunFor(3);
+    const auto seen = [id] { // where the portals stand, and whether the gun is spent or who holds it
+        const PortalGun& gun = *NetworkView::Find<PortalGun>(id);
+        List<Vec3> standing;
+        for (const Portal* portal : {&*gun.redPortal, &*gun.greenPortal})
+            if (portal->object.IsActive()) standing.Add(portal->object.Position());
+        return std::pair(standing, std::pair(gun.destroyed, gun.myBixel ? gun.myBixel->ViewId() : 0));
+    };
+    EXPECT_EQ(On(other, seen).first.Count(), winnerFires ? 1 : 0);
+    EXPECT_EQ(On(other, seen).second, std::pair(false, IdOf(other)));
+    ExpectSame(seen);
+    fires(other, 60); // which links the pair where the first taker's portal stood on its machine alone
+    RunFor(3);
+    EXPECT_EQ(On(other, seen).second.first, winnerFires) << "spent by its second portal";
+    ExpectSame(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemTest, PortalRace, testing::Combine(testing::Values(1, 2), testing::Bool()));
+
 TEST_F(ItemTest, LateJoinerSeesWhatIsWornOpenAndHalfSpent) {
     furnishArena = [](Scene& scene) {
         int x = 0;

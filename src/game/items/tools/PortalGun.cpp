@@ -22,8 +22,15 @@ Ref<Bixel> TravellerOf(const Collider& body) {
 } // namespace
 
 void Portal::ActivateEffect(Portal& other) {
-    otherScript = other;
+    Link(other);
     if (portalSound) portalSound->Play();
+}
+
+void Portal::PutBack(SceneObject& gun) {
+    otherScript = {};
+    toIgnore.clear();
+    object.SetActive(false);
+    object.SetParent(gun);
 }
 
 void Portal::OnTriggerEnter(Collider& other) {
@@ -38,7 +45,8 @@ void Portal::OnTriggerExit(Collider& other) { toIgnore.Remove(other.object); }
 
 void PortalGun::DeclareCalls(Calls<PortalGun>& calls) {
     calls.Inherit<Item>();
-    calls.Add("InstantiatePortal", &PortalGun::InstantiatePortal, From::Owner);
+    calls.Add("InstantiatePortal", &PortalGun::InstantiatePortal, From::Owner, &PortalGun::SayPortalFalls);
+    calls.Add("PortalFalls", &PortalGun::TakeBackPortal, From::Owner);
 }
 
 void PortalGun::SetPosition() { HoldAt(*myBixel->rightHandItemPos); }
@@ -56,17 +64,55 @@ void PortalGun::UseItem(Vec3) {
 }
 
 void PortalGun::InstantiatePortal(Vec3 pos, Quat rot) {
-    if (greenPortal->object.IsActive()) return;
-    const bool second = redPortal->object.IsActive();
-    SceneObject& portal = (second ? greenPortal : redPortal)->object;
+    shots.Add({pos, rot, Network::Sender().IsLocal()});
+    if (shots.Count() > 2) return;
+    const bool second = shots.Count() == 2;
     sound->Play();
-    portal.SetParentKeepingLocal(nullptr);
-    portal.MoveTo(pos, rot);
-    portal.SetActive(true);
+    Stand(second ? *greenPortal : *redPortal, shots.back());
     if (!second) return useEffect->Get<ParticleSystem>()->Play();
     redPortal->ActivateEffect(*greenPortal);
     greenPortal->ActivateEffect(*redPortal);
     FoShoDestroy();
+}
+
+void PortalGun::Stand(Portal& portal, const Shot& shot) {
+    portal.object.SetParentKeepingLocal(nullptr);
+    portal.object.MoveTo(shot.position, shot.rotation);
+    portal.object.SetActive(true);
+}
+
+void PortalGun::StandPortals() {
+    redPortal->PutBack(object);
+    greenPortal->PutBack(object);
+    if (shots.Count() > 0) Stand(*redPortal, shots[0]);
+    if (shots.Count() < 2) return;
+    Stand(*greenPortal, shots[1]);
+    redPortal->Link(*greenPortal);
+    greenPortal->Link(*redPortal);
+}
+
+void PortalGun::SayPortalFalls(Vec3 pos, Quat) {
+    // The sender lost a race for the gun and fired before hearing so. Everyone else refused that shot, while its own
+    // machine placed the portal at once, and would have it alone for good.
+    if (IsMine())
+        netView->Call("PortalFalls", Network::Sender(), pos, myBixel ? myBixel->ViewId() : 0, object.Position());
+}
+
+void PortalGun::TakeBackPortal(Vec3 pos, int holder, Vec3 at) {
+    const auto shot =
+        std::ranges::find_if(shots, [pos](const Shot& taken) { return taken.firedHere && taken.position == pos; });
+    if (shot == shots.end()) return;
+    shots.erase(shot);
+    StandPortals();
+    if (!destroyed || shots.Count() == 2) return;
+    // It was spent here by a pair that does not stand.
+    const auto bixel = NetworkView::Find<Bixel>(holder);
+    if (bixel && bixel->netView->Controller() == Network::Sender() && !bixel->IsOutOfAction()) return GiveTo(*bixel);
+    destroyed = false;
+    SetEnabled(true);
+    rb->SetKinematic(false);
+    object.SetPosition(at);
+    SetLuring(true);
 }
 
 } // namespace tolvenar

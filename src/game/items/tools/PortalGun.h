@@ -13,6 +13,9 @@ public:
 
     /// Switches it on.
     void ActivateEffect(Portal& other);
+    void Link(Portal& other) { otherScript = other; }
+    /// Hides it inside `gun` again, unlinked.
+    void PutBack(SceneObject& gun);
     void AddIgnore(SceneObject& arrival) { toIgnore.AddOnce(arrival); }
 
     void OnTriggerEnter(Collider& other) override;
@@ -35,7 +38,22 @@ public:
     void SetPosition() override;
 
 private:
+    struct Shot {
+        Vec3 position;
+        Quat rotation;
+        bool firedHere;
+    };
+
     void InstantiatePortal(Vec3 pos, Quat rot);
+    /// To a machine whose shot came after this one had taken the gun over: it placed that portal on its own alone.
+    void SayPortalFalls(Vec3 pos, Quat rot);
+    /// The owner's answer to that, with who holds the gun there and where it is.
+    void TakeBackPortal(Vec3 pos, int holder, Vec3 at);
+    static void Stand(Portal& portal, const Shot& shot);
+    /// Stands the first two shots taken here afresh, quietly, and links them.
+    void StandPortals();
+
+    List<Shot> shots; // every one taken here, in order; only the first two stand
 };
 
 } // namespace tolvenar
