@@ -14,7 +14,8 @@ constexpr float swimSpeed = 2, turnRate = 6, nearEnough = 0.25f, biteTime = 0.5f
 
 void FishingRod::DeclareCalls(Calls<FishingRod>& calls) {
     calls.Inherit<Item>();
-    calls.Add("Hooked", &FishingRod::Catch, From::Owner);
+    calls.Add("Hooked", &FishingRod::Catch, From::Owner, &FishingRod::SayNotCaught);
+    calls.Add("NotCaught", &FishingRod::ThrowBack, From::Owner);
     calls.Add("SkrtedOnEm", &FishingRod::Catch, From::OwnerOrMaster); // the master, to a joiner who took it over
     calls.Add("Missed", &FishingRod::Miss, From::Owner);
 }
@@ -57,13 +58,17 @@ void FishingRod::UseItem(Vec3) {
         netView->Call("Missed", To::All);
 }
 
-Routine FishingRod::Catch() {
-    if (std::exchange(skrtedOnEm, true)) co_return;
+void FishingRod::Catch() {
+    if (std::exchange(skrtedOnEm, true)) return;
     reeling = true;
     SetLuring(false);
     f->Hook();
     fishKey->object.SetActive(true);
-    const Vec3 from = hook->Position();
+    hookAtRest = hook->Position();
+    reel = Start(ReelUp(hookAtRest));
+}
+
+Routine FishingRod::ReelUp(Vec3 from) {
     co_await Over(reelTime, [&](float t) {
         hook->SetPosition(from + Vec3::up * (catchHeight * t));
         if (fishKey->used || fishKey->destroyed) return; // as a joiner may hear meanwhile
@@ -72,6 +77,22 @@ Routine FishingRod::Catch() {
     });
     if (!fishKey->myBixel && !fishKey->destroyed) fishKey->rb->SetKinematic(false);
     reeling = false;
+}
+
+void FishingRod::SayNotCaught() {
+    // The sender lost a race for the rod and struck before hearing so. Everyone else refused that catch, while its own
+    // machine reeled the fish up at once, and would have it and the key alone for good.
+    if (IsMine() && !skrtedOnEm) netView->Call("NotCaught", Network::Sender());
+}
+
+void FishingRod::ThrowBack() {
+    if (!skrtedOnEm || fishKey->used) return; // a key that was taken here meanwhile stays where it went
+    skrtedOnEm = reeling = false;
+    reel.Stop();
+    hook->SetPosition(hookAtRest);
+    fishKey->object.SetActive(false);
+    f->Unhook();
+    SetLuring(!myBixel);
 }
 
 Routine FishingRod::Miss() {
@@ -137,6 +158,12 @@ void Fish::Hook() {
     object.SetParent(f->hook);
     SetEnabled(false);
     object.SetActive(false);
+}
+
+void Fish::Unhook() {
+    object.SetParent(nullptr);
+    object.SetActive(true);
+    SetEnabled(true);
 }
 
 } // namespace tolvenar

@@ -28,10 +28,16 @@ public:
 
 private:
     Routine WatchTheWater();
-    Routine Catch();
+    void Catch();
+    Routine ReelUp(Vec3 from);
     Routine Miss();
+    /// To a machine whose strike came after this one had taken the rod over: it caught the fish on its own alone.
+    void SayNotCaught();
+    /// The owner's answer to that: the fish is back in the water, and the key hidden.
+    void ThrowBack();
 
-    RoutineHandle glide;
+    RoutineHandle glide, reel;
+    Vec3 hookAtRest;
     std::optional<Vec3> origCamSpot; // while the local player's camera is away
 };
 
@@ -46,6 +52,8 @@ public:
 
     /// It has been caught.
     void Hook();
+    /// Where it was caught, it was not: it swims on from the hook.
+    void Unhook();
 
     void OnStart() override;
     void OnFrame() override;

@@ -268,6 +268,46 @@ TEST_F(SecretsPlay, AStepRightAfterAWrongCodeCountsOnNoMachine) {
     EXPECT_EQ(The<NarwhalPoints>().codeEntered, "");
 }
 
+/// Whether the one who took the fishing rod over strikes during a bite of its own afterwards.
+class FishingRace : public SecretsPlay, public testing::WithParamInterface<bool> {};
+
+TEST_P(FishingRace, AFishThatTheFirstTakerStruckAfterLosingTheRodIsCaughtOnlyWhenTheWinnerStrikes) {
+    const bool winnerStrikes = GetParam();
+    expectedRefusals.reset(); // of what the first taker sends after the other's takeover
+    StartOnline({.seats = {{0}, {1}, {1}}, .map = "NorthPole"});
+    constexpr int first = 1, other = 2; // the master only looks on
+    SetWeather(0.6, 0);
+    const auto takes = [this](int machine) {
+        On(machine, [] { Human().As<Bixel>()->InteractSpecific(The<FishingRod>().ViewId()); });
+    };
+    const auto strikes = [this](int machine) {
+        On(machine, [] {
+            FishingRod& rod = The<FishingRod>();
+            rod.f->onHook = true; // as it bites there
+            rod.netView->Call("UseItem", To::All, Vec3());
+        });
+    };
+    takes(first);
+    RunFor(0.1f);
+    takes(other);
+    RunFor(0.05f);
+    strikes(first);
+    RunFor(3);
+    const auto seen = [] { // caught, the key shown, the fish in the water
+        const FishingRod& rod = The<FishingRod>();
+        return std::pair(rod.skrtedOnEm, std::pair(rod.fishKey->object.IsActive(), rod.f->object.IsActive()));
+    };
+    EXPECT_EQ(On(other, seen), std::pair(false, std::pair(false, true)));
+    ExpectSame(seen);
+    if (!winnerStrikes) return;
+    strikes(other);
+    RunFor(3);
+    EXPECT_EQ(On(other, seen), std::pair(true, std::pair(true, false)));
+    ExpectSame(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecretsPlay, FishingRace, testing::Bool());
+
 /// A map's secret that wants several pieces, and how many.
 struct PieceCount {
     const char* map;
