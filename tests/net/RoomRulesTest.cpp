@@ -172,6 +172,22 @@ TEST_P(RoomRules, AKeptViewStaysWithItsMakerEvenIfAnotherNamedItsIdFirst) {
     }
 }
 
+TEST_P(RoomRules, NobodyTakesOverTheIdsOfAPlayerStillToCome) {
+    CreateRoom();
+    const auto other = Roommate();
+    // The next to join makes its character with the first, and as the master its bots with the second.
+    const int unmade[] = {viewIds::BlockStart(3, false), viewIds::BlockStart(3, true)};
+    for (const int id : unmade) other->Send(TakeOver{id});
+    for (const int id : unmade) {
+        SCOPED_TRACE(id);
+        const TakeOverRefused refusal = other->Await<TakeOverRefused>();
+        EXPECT_EQ(refusal.view, id);
+        EXPECT_EQ(refusal.owner, viewIds::room);
+    }
+    CatchUpWith(*other);
+    for (const int id : unmade) EXPECT_EQ(NetworkView::ControllerOf(id), Network::LocalPlayer()) << id;
+}
+
 TEST_P(RoomRules, BufferedCallsWaitForTheirViewAndKeepTheirSendersStanding) {
     auto founder = Roommate();
     const auto second = Roommate();

@@ -67,8 +67,11 @@ void HostedRoom::Handle(Guest& sender, UpdateRoom& message) {
 
 void HostedRoom::Handle(Guest& sender, TakeOver& message) {
     if (viewIds::IsFixed(message.view)) throw ProtocolError("it tried to take over a fixed view");
-    if (kept.contains(message.view) && ControllerOf(message.view) != sender.player) {
-        // Someone else's character. A picker who raced its keeper for an item is told, and nobody else hears of it.
+    // Nobody can have made a view with an id of a player who is still to come, and things named with one would stand in
+    // the way of that player's own character.
+    const bool notMadeYet = viewIds::Allocator(message.view) > lastPlayer;
+    if (notMadeYet || (kept.contains(message.view) && ControllerOf(message.view) != sender.player)) {
+        // Or someone else's character. A picker who raced its keeper for an item is told, and nobody else hears of it.
         const int owner = ownership.OwnerOf(message.view);
         outlet.Send(sender.connection, EncodeServerMessage(TakeOverRefused{message.view, owner}), Delivery::Reliable);
         return;

@@ -252,7 +252,11 @@ TEST_F(HostileClientTest, CannotTakeTheCharacterOfTheNextPlayerToJoinByItsIds) {
         SetWeather(test.delay, 0);
         const int joiner = Network::Players().back().Id() + 1;
         constexpr int taken = 6; // the joiner's character takes the first
-        On(1, [joiner] { TakeOverUnmade(viewIds::BlockStart(joiner, false), taken); });
+        On(1, [first = viewIds::BlockStart(joiner, false)] {
+            TakeOverUnmade(first, taken);
+            // And stands something of its own in the way, on the others' machines.
+            NetworkSpawner::instance->netView->Call("NetworkSpawnItemRPC", To::Others, 0, List<int>{first}, Vec3());
+        });
         RunFor(0.5f);
         const int machine = JoinLate();
 
