@@ -1,6 +1,7 @@
 #include "content/world/Zones.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Cursor.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -142,6 +143,19 @@ TEST_F(BixelTest, ADeadBixelsPlayerSeesNoHealthLeftUntilTheNextLife) {
     me.netView->Call("DieByEaten", To::All, me.ViewId()); // swallowed whole, hit points and all
     ASSERT_TRUE(RunUntil([&] { return me.dead; }));
     EXPECT_EQ(Menu().myHealthText->text, none);
+}
+
+TEST_F(BixelTest, APlayerEatenWhenItsTeamHasNoLivesLeftGetsThePointerBack) {
+    Bixel& me = PlayBixel(0, ModeId::BixelBattle);
+    RunFor(0.5f);
+    ASSERT_TRUE(Cursor::Locked());
+    Mode().teams[me.team].lives = 0;
+    me.netView->Call("DieByEaten", To::All, Bot(0)->ViewId());
+    RunFor(0.5f);
+    ASSERT_FALSE(Manager().inEndGameScreen);
+    EXPECT_TRUE(me.disableDead);
+    EXPECT_FALSE(me.dead) << "there was no life to lose";
+    EXPECT_FALSE(Cursor::Locked());
 }
 
 TEST_F(BixelTest, TheBurstHurtsOnceAndOnlyNearbyAndTheDashGoesWhereTheKeysPoint) {

@@ -69,7 +69,10 @@ void Bixel::DieByEaten(int attacker) {
     // may have replayed it alive meanwhile, so says it again.
     if (const auto eater = NetworkView::Find(attacker); IsMine() && !(eater && eater->IsMine()))
         netView->Call("DieByEaten", To::Others, attacker);
-    if (IsLocalHuman()) cam->object.SetParent(nullptr); // the view stays behind when the body is parked
+    if (IsLocalHuman()) {
+        cam->object.SetParent(nullptr); // the view stays behind when the body is parked
+        mouseL->SetCursorLock(false);   // also where no life is lost, which leaves the player only to watch
+    }
     DisableMe();
     AddToPool();
     if (partOfChallenge && !isTutorial) return SwallowedInChallenge();
@@ -87,7 +90,6 @@ void Bixel::SwallowedInChallenge() {
     Match& match = Match::Get();
     match.RemoveCharacter(this);
     if (isBot) return match.CompleteChallengeObjective();
-    if (IsLocalHuman()) mouseL->SetCursorLock(false);
     match.CompleteChallenge(false);
 }
 
