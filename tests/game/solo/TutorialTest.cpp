@@ -176,6 +176,7 @@ protected:
         const Ref<Bixel> prey = StepObject().Get<BixelSpawnObjective>()->myBixel;
         HaltBots();
         Pass("The hunt", [&] { ShootAt(prey->object.Position()); }, 30);
+        EXPECT_TRUE(Shows("You have ")) << "a beaten Bixel is told of in the feed";
         RunFor(7);
         EXPECT_EQ(Manager().LivingCharacters().Count(), 1) << "the beaten stay down";
         Pass("Back to work", [this] { WalkTo(Place(), 7), Press(MouseButton::Right); });

@@ -292,7 +292,8 @@ private:
     void EndBuffs();
 
     void LeavePlay();
-    void ConfirmDeath(int attacker);
+    /// `booked`: the kill is counted and told.
+    void ConfirmDeath(int attacker, bool booked);
     void AddToPool() const;
     void EnableRespawnMenu() const;
     Routine DeathAnim();

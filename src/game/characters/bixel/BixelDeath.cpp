@@ -60,7 +60,7 @@ void Bixel::Die(int attackerId) {
     FallDead();
     if (deathSound) deathSound->Play();
     ScoreForShipSanta();
-    ConfirmDeath(attackerId);
+    ConfirmDeath(attackerId, true);
 }
 
 void Bixel::DieByEaten(int attacker) {
@@ -81,7 +81,8 @@ void Bixel::DieByEaten(int attacker) {
     // owner says it again, after that.
     deathUndecided = !isTutorial && mode && !mode->FindTeam(team);
     const bool outOfLives = !isTutorial && mode && mode->GetTeamLives(team) <= 0;
-    if (!dead && !outOfLives && !deathUndecided) ConfirmDeath(attacker);
+    // A tutorial's Bixel that is beaten is told of like any other; one that is eaten goes without a word.
+    if (!dead && !outOfLives && !deathUndecided) ConfirmDeath(attacker, !isTutorial);
 }
 
 /// Nothing is booked or told: an enemy is one more objective done, and the player's own Bixel has lost.
@@ -119,13 +120,13 @@ void Bixel::LeavePlay() {
     SetEnabled(false);
 }
 
-void Bixel::ConfirmDeath(int attacker) {
+void Bixel::ConfirmDeath(int attacker, bool booked) {
     dead = true;
     canBeEaten = true;
     Match::Get().RemoveCharacter(this);
     if (IsLocalHuman()) mouseL->SetCursorLock(false);
     ShowHealthOnHud();
-    if (!isTutorial) RecordKill(*this, attacker, killRules);
+    if (booked) RecordKill(*this, attacker, killRules);
     if (IsMine() && !isTutorial && !partOfChallenge) EnableRespawnMenu();
     CountDeathInMatch(); // last, as it may end the match
 }
