@@ -628,13 +628,14 @@ const CountedUse countedUses[] = {
 
 INSTANTIATE_TEST_SUITE_P(ItemTest, CountedUseRace, testing::Combine(testing::ValuesIn(countedUses), testing::Bool()));
 
-/// An item whose first use leaves a mark on it or by it, and how to see that mark.
+/// An item whose first use leaves a mark on it or by it, how to see that mark, and how often the first taker uses it.
 struct MarkingUse {
     const Template* item;
     bool (*marked)(const Item&);
+    int uses = 1;
 };
 
-void PrintTo(const MarkingUse& use, std::ostream* out) { *out << use.item->Name(); }
+void PrintTo(const MarkingUse& use, std::ostream* out) { *out << use.item->Name() << " used " << use.uses; }
 
 bool CapIsOff(const Item& item) {
     const Ref<RigidBody>& cap = item.object.Get<CappedGrenade>()->cap;
@@ -646,7 +647,14 @@ struct MarkingUseRace : ItemTest, testing::WithParamInterface<std::tuple<Marking
 
 TEST_P(MarkingUseRace, WhatTheFirstTakerDidMeanwhileShowsAlikeEverywhereAndSoDoesWhatTheWinnerDoesNext) {
     const auto [use, usesFirst] = GetParam();
-    const int id = RaceFor(*use.item, usesFirst, [this] { UseFor(0.02f); });
+    const auto useIt = [this, uses = use.uses] {
+        for (int press = 0; press < uses; ++press) {
+            if (press > 0) RunFor(0.6f); // past the grenade's cooldown
+            UseFor(0.02f);
+        }
+        EXPECT_EQ(static_cast<bool>(Me().heldItem), uses == 1) << "before hearing of the other";
+    };
+    const int id = RaceFor(*use.item, usesFirst, useIt);
     const auto seen = [id, marked = use.marked] {
         const Item& item = *NetworkView::Find<Item>(id);
         return std::pair(marked(item), item.myBixel ? item.myBixel->ViewId() : 0);
@@ -662,6 +670,8 @@ TEST_P(MarkingUseRace, WhatTheFirstTakerDidMeanwhileShowsAlikeEverywhereAndSoDoe
 const MarkingUse markingUses[] = {
     {&items::grenade, CapIsOff},
     {&items::smokeGrenade, CapIsOff},
+    {&items::grenade, CapIsOff, 2}, // pulled and thrown, so out of the first taker's hands there
+    {&items::smokeGrenade, CapIsOff, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(ItemTest, MarkingUseRace, testing::Combine(testing::ValuesIn(markingUses), testing::Bool()));

@@ -50,9 +50,15 @@ void CappedGrenade::CloseCap() {
 }
 
 void CappedGrenade::HandOver() {
-    // A cap that the last holder pulled may have come off here alone, and the new holder's first use pulls it. One
-    // that has lain about so long that it has gone stays off.
-    if (opened && !openWhenTaken && cap) CloseCap();
+    // A cap that the last holder pulled may have come off here alone, and the new holder's first use pulls it.
+    if (!openWhenTaken) SyncUsage(0);
+}
+
+void CappedGrenade::SyncUsage(float usage) {
+    // From the owner after a race for the grenade, which the loser may have pulled and thrown meanwhile: it is in the
+    // winner's hands now, but still open where the loser's use was seen. A cap that has lain about so long that it has
+    // gone stays off.
+    if (usage == 0 && opened && cap) CloseCap();
 }
 
 bool CappedGrenade::IsThrown() const { return rb->Constraints() == Freeze::None; }

@@ -41,6 +41,9 @@ private:
     /// Puts the cap back on, and stops the clock.
     void CloseCap();
     void HandOver() override;
+    /// 1 once the cap is off.
+    float Usage() const override { return opened ? 1 : 0; }
+    void SyncUsage(float usage) override;
     void SendState(Player joiner) const override;
     void SyncFuse(float burnt, bool thrown);
 
