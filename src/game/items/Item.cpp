@@ -120,6 +120,13 @@ void Item::GiveTo(Bixel& bixel) {
     Release();
     if (bixel.heldItem) bixel.heldItem->Release();
     Equip(bixel.ViewId());
+    usageWhenTaken = Usage();
+}
+
+void Item::HandOver() {
+    // The winner's machine counts none of it, and its owner's word on it may come after the winner's next shot, which
+    // would spend a shotgun here.
+    if (Usage() != usageWhenTaken) SyncUsage(usageWhenTaken);
 }
 
 void Item::Equip(int id) {

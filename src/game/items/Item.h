@@ -108,8 +108,9 @@ public:
 
 protected:
     /// Another Bixel takes it from its holder, which only a race for it allows. What that holder did with it in the
-    /// meantime was seen on some machines and not on others.
-    virtual void HandOver() {}
+    /// meantime was seen on some machines and not on others, so it is undone here: the new holder took it as it was
+    /// before.
+    virtual void HandOver();
     /// Whether something other than a Bixel has it, which a Bixel's take cannot undo.
     virtual bool IsBeyondBixels() const { return false; }
     /// A power-up was taken by a Bixel that this machine does not know yet.
@@ -161,7 +162,8 @@ private:
     Ref<Outline> outlines;
     bool applyGravity = true;
     bool wasSpawned = false;
-    Player parkedBy; // who decided for it when it was last put away
+    float usageWhenTaken = 0; // what had been done with it when its holder took it
+    Player parkedBy;          // who decided for it when it was last put away
     /// Who took it up, spent, before hearing so. Every machine notes it, as a master may go before telling them.
     Player strayTaker;
 };

@@ -77,8 +77,10 @@ protected:
 
     /// On a slow line among three machines: this one takes the item, and machine 1 takes it too before it hears of
     /// that, and after the service has, so it wins. This one uses the item before the service hears of the other's
-    /// take, or after; a third machine sees the use in the first case only. Returns the item's view id.
-    int RaceFor(const Template& item, bool usesFirst, const std::function<void()>& useIt) {
+    /// take, or after; a third machine sees the use in the first case only. Then comes `thenTheWinner`, well before
+    /// the winner hears of this one's take. Returns the item's view id.
+    int RaceFor(const Template& item, bool usesFirst, const std::function<void()>& useIt,
+                const std::function<void()>& thenTheWinner = {}) {
         furnishArena = [this, &item](Scene& scene) { placed = PlaceItem(scene, item, {0, 0, 2}); };
         expectedRefusals.reset(); // of what the first taker sends after the other's takeover
         StartOnline({.seats = {{0}, {1}, {1}}});
@@ -90,8 +92,15 @@ protected:
         On(1, [id] { Me().InteractSpecific(id); });
         RunFor(0.05f);
         if (!usesFirst) useIt();
+        if (thenTheWinner) thenTheWinner();
         RunFor(3);
         return id;
+    }
+
+    /// What has been done with the item, and its holder's view id or 0.
+    static std::pair<float, int> UsageAndHolder(int item) {
+        const Item& seen = *NetworkView::Find<Item>(item);
+        return std::pair(seen.Usage(), seen.myBixel ? seen.myBixel->ViewId() : 0);
     }
 
     Ref<SceneObject> placed;
@@ -608,10 +617,7 @@ TEST_P(CountedUseRace, WhatTheFirstTakerSpentMeanwhileCountsNowhereForWhoeverToo
     const auto [use, usesFirst] = GetParam();
     const auto useIt = [this, held = use.held] { UseFor(held); };
     const int id = RaceFor(*use.item, usesFirst, useIt);
-    const auto seen = [id] {
-        const Item& item = *NetworkView::Find<Item>(id);
-        return std::pair(item.Usage(), item.myBixel ? item.myBixel->ViewId() : 0);
-    };
+    const auto seen = [id] { return UsageAndHolder(id); };
     EXPECT_EQ(On(1, seen), std::pair(0.f, IdOf(1)));
     ExpectSame(seen);
     On(1, useIt); // which would spend the shotgun where the first taker's shot was counted
@@ -619,11 +625,20 @@ TEST_P(CountedUseRace, WhatTheFirstTakerSpentMeanwhileCountsNowhereForWhoeverToo
     ExpectSame(seen);
 }
 
+TEST_P(CountedUseRace, WhatTheWinnerSpendsBeforeHearingOfTheFirstTakerCountsAloneEverywhere) {
+    const auto [use, usesFirst] = GetParam();
+    const auto useIt = [this, held = use.held] { UseFor(held); };
+    // The winner uses it at once, before it hears of the first taker and tells the others what it has used.
+    const int id = RaceFor(*use.item, usesFirst, useIt, [this, useIt] { On(1, useIt); });
+    const auto seen = [id] { return UsageAndHolder(id); };
+    EXPECT_GT(On(1, seen).first, 0);
+    EXPECT_EQ(On(1, seen).second, IdOf(1));
+    ExpectSame(seen);
+}
+
 const CountedUse countedUses[] = {
-    {&items::shotgun, 0.02f},
-    {&items::jetpack, 0.3f},
-    {&items::flameThrower, 0.3f},
-    {&items::jackInTheBox, 0.02f},
+    {&items::shotgun, 0.02f},      {&items::jetpack, 0.3f},       {&items::flameThrower, 0.3f},
+    {&items::jackInTheBox, 0.02f}, {&items::smokeGrenade, 0.02f}, // its cap
 };
 
 INSTANTIATE_TEST_SUITE_P(ItemTest, CountedUseRace, testing::Combine(testing::ValuesIn(countedUses), testing::Bool()));
@@ -705,10 +720,7 @@ TEST_P(EmptiedInARace, AShotgunThatTheFirstTakerEmptiedMeanwhileIsWholeEverywher
     const auto fires = [this] { On(other, [this] { Press(MouseButton::Left); }); };
     fires();
     RunFor(3);
-    const auto seen = [id] {
-        const Item& item = *NetworkView::Find<Item>(id);
-        return std::pair(item.Usage(), item.myBixel ? item.myBixel->ViewId() : 0);
-    };
+    const auto seen = [id] { return UsageAndHolder(id); };
     EXPECT_EQ(On(other, seen), std::pair(1.f, IdOf(other)));
     ExpectSame(seen);
     fires();

@@ -17,11 +17,6 @@ void CappedGrenade::DeclareCalls(Calls<CappedGrenade>& calls) {
     calls.Add("SyncFuse", &CappedGrenade::SyncFuse, From::Owner);
 }
 
-void CappedGrenade::Equip(int id) {
-    openWhenTaken = opened;
-    Item::Equip(id);
-}
-
 void CappedGrenade::UseItem(Vec3 dir) {
     if (!opened) return PullCap();
     Toss(dir, throwLift, throwAmount);
@@ -49,15 +44,9 @@ void CappedGrenade::CloseCap() {
     Closed();
 }
 
-void CappedGrenade::HandOver() {
-    // A cap that the last holder pulled may have come off here alone, and the new holder's first use pulls it.
-    if (!openWhenTaken) SyncUsage(0);
-}
-
 void CappedGrenade::SyncUsage(float usage) {
-    // From the owner after a race for the grenade, which the loser may have pulled and thrown meanwhile: it is in the
-    // winner's hands now, but still open where the loser's use was seen. A cap that has lain about so long that it has
-    // gone stays off.
+    // After a race for the grenade: the loser may have pulled its cap before hearing that it lost, or pulled it and
+    // thrown it, and the winner's first use pulls it. A cap that has lain about so long that it has gone stays off.
     if (usage == 0 && opened && cap) CloseCap();
 }
 

@@ -14,7 +14,6 @@ public:
 
     static void DeclareCalls(Calls<CappedGrenade>& calls);
 
-    void Equip(int id) override;
     void UseItem(Vec3 dir) final;
 
     void OnFrame() override;
@@ -40,7 +39,6 @@ private:
     void PullCap();
     /// Puts the cap back on, and stops the clock.
     void CloseCap();
-    void HandOver() override;
     /// 1 once the cap is off.
     float Usage() const override { return opened ? 1 : 0; }
     void SyncUsage(float usage) override;
@@ -48,7 +46,6 @@ private:
     void SyncFuse(float burnt, bool thrown);
 
     float fuseTime, timer = 0;
-    bool openWhenTaken = false;
     Ref<SceneObject> capSeat; // what the cap sits on while it is on
     Pose capPose;
     RoutineHandle capFall; // until the cap that flew off is gone

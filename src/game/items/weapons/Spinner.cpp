@@ -141,6 +141,7 @@ void Spinner::HandOver() {
         EndFlight(blade);
         blade.trigger->mine = false;
     }
+    Item::HandOver();
 }
 
 void Spinner::DestroySpinner(bool right) {
