@@ -108,24 +108,35 @@ TEST_F(SantaOnlineTest, HeSnatchesTheGiftFromABixelAndDeliversIt) {
               The<Gift>()->paper->GetMaterial()->color);
 }
 
-TEST_F(SantaOnlineTest, AGiftThatABixelTookBeforeHearingThatTheSantaHadItStaysInHisHand) {
+/// Whether the Santa falls, and so puts the gift down, before the service hears that a Bixel took it too.
+struct GiftTakenBehindTheSanta : SantaOnlineTest, testing::WithParamInterface<bool> {};
+
+TEST_P(GiftTakenBehindTheSanta, AGiftThatABixelTookBeforeHearingThatTheSantaHadItIsWhereTheSantaLeftIt) {
+    const bool santaFalls = GetParam();
     furnishArena = [](Scene& scene) { scene.Place(GiftTemplate(), {0, 1, 12}); };
     Begin(0);
+    GiveEndlessLives();
     const int gift = The<Gift>()->ViewId();
     // This machine has not heard of the Santa's pick-up when its Bixel takes the gift, as a joiner may not have either.
     Network::PauseDispatch(true);
     SantaPresses<Key::E>();
     RunFor(0.5f);
+    if (santaFalls) On(1, [] { The<Santa>()->netView->Call("Die", To::All, Health::environment); });
+    RunFor(0.2f);
     bixel->InteractSpecific(gift);
     RunFor(0.5f);
     Network::PauseDispatch(false);
     RunFor(1);
-    OnAll([] {
-        EXPECT_EQ(The<Gift>()->object.Parent(), The<Santa>()->rightHand);
+    OnAll([santaFalls] {
+        EXPECT_EQ(The<Gift>()->object.Parent(), santaFalls ? nullptr : The<Santa>()->rightHand);
         EXPECT_FALSE(The<Gift>()->myBixel);
     });
+    const auto where = [] { return The<Gift>()->object.Position(); };
+    if (santaFalls) EXPECT_LT(Distance(On(1, where), where()), 0.1f) << "where it lies";
     ExpectAgreement();
 }
+
+INSTANTIATE_TEST_SUITE_P(SantaOnlineTest, GiftTakenBehindTheSanta, testing::Bool());
 
 TEST_F(SantaOnlineTest, TheDollDevoursABixelAndComesAliveUntilItIsKilled) {
     furnishArena = [](Scene& scene) { scene.Place(ElfOnShelfTemplate(), {0, elfOnShelfSeat, 12}); };

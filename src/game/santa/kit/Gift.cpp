@@ -56,6 +56,7 @@ void Gift::Drop() {
 }
 
 void Gift::TakenBy(Santa& carrier) {
+    takenBehindTheSanta = myBixel && IsMine();
     Release();
     santa = carrier;
     carried = true;
@@ -70,6 +71,10 @@ void Gift::LetGo() {
     SetLuring(true);
     mainCol->SetEnabled(true);
     rb->SetKinematic(false);
+    // There the Bixel would take it now, and keep it, while here it lies where the Santa put it.
+    if (!std::exchange(takenBehindTheSanta, false) || !IsMine()) return;
+    netView->Call("Drop", To::Others);
+    netView->Call("SetPosition", To::Others, object.Position());
 }
 
 void Gift::OnTriggerEnter(Collider& other) {

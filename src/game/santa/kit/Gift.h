@@ -41,6 +41,9 @@ private:
 
     Vec3 paperColor = Vec3::one, ribbonColor = Vec3::one;
     bool carried = false;
+    /// A Bixel of this machine's took it before hearing that a Santa had, and the others may hear of that take after
+    /// the Santa has put it down.
+    bool takenBehindTheSanta = false;
 };
 
 } // namespace tolvenar
