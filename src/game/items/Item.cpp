@@ -25,7 +25,8 @@ void Item::DeclareCalls(Calls<Item>& calls) {
     calls.Add("UseItem", &Item::ReceiveUse, From::Owner);
     calls.Add("SetPosition", &Item::ReceivePlacement, From::Owner);
     calls.Add("Drop", &Item::ReceiveDrop, From::Owner);
-    // A joiner's replay; from the master when the joiner took the item over before it came.
+    // A joiner's replay; from the master when the joiner took the item over before it came. From the owner also to one
+    // who lost the race for it and put it away meanwhile.
     calls.Add("SyncItem", &Item::SyncItem, From::OwnerOrMaster);
     calls.Add("SyncUsage", &Item::SyncUsage, From::OwnerOrMaster);
     calls.Add("SetPosition", &Item::PlaceAt, From::OwnerOrMaster);
@@ -92,8 +93,13 @@ void Item::ReceiveEquip(int id) {
 
 void Item::SayStillHeld() {
     // The sender lost a race for the item and used it up before hearing so, after the service had given it to this
-    // owner: it put the item away on its own machine alone, and would go on seeing this holder empty-handed.
-    if (IsMine() && myBixel && !destroyed) netView->Call("StillHeld", Network::Sender(), myBixel->ViewId(), Usage());
+    // owner: it put the item away on its own machine alone, and would go on seeing this holder empty-handed, or the
+    // item gone where he has let it go again since.
+    if (!IsMine() || destroyed) return;
+    const Player loser = Network::Sender();
+    if (myBixel) return netView->Call("StillHeld", loser, myBixel->ViewId(), Usage());
+    netView->Call("SyncItem", loser, object.Position(), health);
+    SendState(loser);
 }
 
 void Item::TakeBack(int id, float usage) {
@@ -316,8 +322,18 @@ void Item::SendSpawnCall(Player joiner) const {
 
 void Item::SyncItem(Vec3 position, int value) {
     if (!IsSane(value)) return Network::RefuseCall();
+    // This machine alone put it away, having lost the race for it, and its owner has it lying free.
+    if (destroyed && parkedBy.IsLocal() && Network::Sender() == netView->Controller()) LayOut();
     if (!myBixel && !IsMine()) PlaceAt(position); // where its owner has put it, that owner knows best
     SyncMe(value);
+}
+
+void Item::LayOut() {
+    destroyed = false;
+    strayTaker = {};
+    SetEnabled(true);
+    SetLuring(true);
+    if (!isVehicle) rb->SetKinematic(false);
 }
 
 void Item::SyncMe(int value) {

@@ -107,6 +107,8 @@ public:
     void OnMasterChanged() override;
 
 protected:
+    /// Brings a parked item back into play, lying free; the caller places it.
+    void LayOut();
     /// Another Bixel takes it from its holder, which only a race for it allows. What that holder did with it in the
     /// meantime was seen on some machines and not on others, so it is undone here: the new holder took it as it was
     /// before.

@@ -81,11 +81,7 @@ protected:
     /// the winner hears of this one's take. Returns the item's view id.
     int RaceFor(const Template& item, bool usesFirst, const std::function<void()>& useIt,
                 const std::function<void()>& thenTheWinner = {}) {
-        furnishArena = [this, &item](Scene& scene) { placed = PlaceItem(scene, item, {0, 0, 2}); };
-        expectedRefusals.reset(); // of what the first taker sends after the other's takeover
-        StartOnline({.seats = {{0}, {1}, {1}}});
-        const int id = placed->Get<NetworkView>()->Id();
-        SetWeather(0.6, 0); // slow enough for a whole turn of a crank
+        const int id = LayOutForARace(item); // slow enough for a whole turn of a crank
         Me().InteractSpecific(id);
         RunFor(usesFirst ? 0.1f : 0.15f);
         if (usesFirst) useIt();
@@ -101,6 +97,18 @@ protected:
     static std::pair<float, int> UsageAndHolder(int item) {
         const Item& seen = *NetworkView::Find<Item>(item);
         return std::pair(seen.Usage(), seen.myBixel ? seen.myBixel->ViewId() : 0);
+    }
+
+    /// Three machines on a slow line, and the item between their Bixels. Returns its view id.
+    int LayOutForARace(const Template& item) {
+        furnishArena = [this, &item](Scene& scene) { placed = PlaceItem(scene, item, {0, 0, 2}); };
+        expectedRefusals.reset(); // of what the first taker sends after the other's takeover
+        StartOnline({.seats = {{0}, {1}, {1}}});
+        SetWeather(0.6, 0);
+        return placed->Get<NetworkView>()->Id();
+    }
+    void Takes(int machine, int item) {
+        On(machine, [item] { Me().InteractSpecific(item); });
     }
 
     Ref<SceneObject> placed;
@@ -731,19 +739,33 @@ TEST_P(EmptiedInARace, AShotgunThatTheFirstTakerEmptiedMeanwhileIsWholeEverywher
 
 INSTANTIATE_TEST_SUITE_P(ItemTest, EmptiedInARace, testing::Bool());
 
+TEST_F(ItemTest, ASpearThatTheFirstTakerThrewAfterTheWinnerLetItGoLiesFreeEverywhere) {
+    const int id = LayOutForARace(items::candyCaneSpear);
+    constexpr int first = 1, other = 2; // the master only looks on
+    const auto spear = [id] { return NetworkView::Find<Item>(id); };
+    Takes(first, id);
+    RunFor(0.1f);
+    Takes(other, id);
+    RunFor(0.05f);
+    On(other, [spear] { spear()->netView->Call("Drop", To::All); }); // before it hears of the first taker
+    On(first, [spear] { spear()->netView->Call("UseItem", To::All, ahead); });
+    ASSERT_TRUE(On(first, [spear] { return spear()->destroyed; })) << "thrown there";
+    RunFor(4);
+    const auto seen = [spear] { return std::pair(spear()->destroyed, static_cast<bool>(spear()->myBixel)); };
+    EXPECT_EQ(On(first, seen), std::pair(false, false)) << "it lies where the winner let it go";
+    ExpectSame(seen);
+    ExpectAgreement();
+}
+
 /// How many shots the first taker of a portal gun fires after the other's takeover has reached the service, and whether
 /// the other fires one of its own before hearing of them.
 struct PortalRace : ItemTest, testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(PortalRace, APortalThatTheFirstTakerFiredAfterLosingTheGunStandsNowhereAndTheWinnersShotsCountEverywhere) {
     const auto [lostShots, winnerFires] = GetParam();
-    furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::portalGun, {0, 0, 2}); };
-    expectedRefusals.reset(); // of what the first taker sends after the other's takeover
-    StartOnline({.seats = {{0}, {1}, {1}}});
-    const int id = placed->Get<NetworkView>()->Id();
+    const int id = LayOutForARace(items::portalGun);
     constexpr int first = 1, other = 2; // the master only looks on
-    SetWeather(0.6, 0);
-    const auto takes = [this, id](int machine) { On(machine, [id] { Me().InteractSpecific(id); }); };
+    const auto takes = [this, id](int machine) { Takes(machine, id); };
     const auto fires = [this, id](int machine, float x) {
         On(machine, [id, x] {
             Stand(Me(), {x, 0, 0});

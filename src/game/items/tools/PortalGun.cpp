@@ -108,11 +108,8 @@ void PortalGun::TakeBackPortal(Vec3 pos, int holder, Vec3 at) {
     // It was spent here by a pair that does not stand.
     const auto bixel = NetworkView::Find<Bixel>(holder);
     if (bixel && bixel->netView->Controller() == Network::Sender() && !bixel->IsOutOfAction()) return GiveTo(*bixel);
-    destroyed = false;
-    SetEnabled(true);
-    rb->SetKinematic(false);
+    LayOut();
     object.SetPosition(at);
-    SetLuring(true);
 }
 
 } // namespace tolvenar
