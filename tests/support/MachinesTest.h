@@ -69,7 +69,8 @@ protected:
 
     /// Each machine has its own, as with `expectedErrors`. Without a value, any number will do.
     std::optional<int> expectedRefusals = 0;
-    /// Of kept views. Every honest taker takes only what nobody keeps, so only a hostile machine is refused.
+    /// Of kept views. An honest taker takes only what nobody keeps, as far as it knows, so only a hostile machine or
+    /// one that has yet to hear of a holder is refused.
     bool takeOversRefused = false;
 
 private:

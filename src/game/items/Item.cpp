@@ -21,7 +21,7 @@ constexpr float shotRange = 1000;
 
 void Item::DeclareCalls(Calls<Item>& calls) {
     calls.Inherit<Health>();
-    calls.Add("Equip", &Item::ReceiveEquip, From::Owner);
+    calls.Add("Equip", &Item::ReceiveEquip, From::Owner, &Item::SayHeldBy);
     calls.Add("UseItem", &Item::ReceiveUse, From::Owner);
     calls.Add("SetPosition", &Item::ReceivePlacement, From::Owner);
     calls.Add("Drop", &Item::ReceiveDrop, From::Owner);
@@ -91,6 +91,29 @@ void Item::ReceiveEquip(int id) {
     if (!bixel->IsOutOfAction() && !IsBeyondBixels()) GiveTo(*bixel);
 }
 
+void Item::SayHeldBy(int) {
+    // Its holder keeps it, and the taker was turned away, but has it in its own hands. Anyone else who heard of the
+    // take before the service gave the item back hears too.
+    if (IsMine() && myBixel && !destroyed && netView->IsKept())
+        netView->Call("StillHeld", To::Others, myBixel->ViewId(), Usage());
+}
+
+void Item::KeepOnceSettled() {
+    keeping.Stop();
+    if (myBixel && myBixel->IsMine()) keeping = Start(KeepAfterRaces(myBixel));
+}
+
+Routine Item::KeepAfterRaces(Ref<Bixel> holder) {
+    co_await Seconds(timeToSettle);
+    if (myBixel == holder && holder->IsMine() && IsMine() && !destroyed) netView->SetKept(true);
+}
+
+void Item::OnOwnerChanged() {
+    Health::OnOwnerChanged();
+    // As when a master who played a bot that holds it is gone.
+    if (IsMine() && !netView->IsKept()) KeepOnceSettled();
+}
+
 void Item::SayStillHeld() {
     // The sender lost a race for the item and used it up before hearing so, after the service had given it to this
     // owner: it put the item away on its own machine alone, and would go on seeing this holder empty-handed, or the
@@ -136,6 +159,7 @@ void Item::HandOver() {
 }
 
 void Item::Equip(int id) {
+    netView->SetKept(false); // for a holder that went without letting go, as everything does at the end of a match
     used = true;
     destroyed = false;
     strayTaker = {};
@@ -155,6 +179,7 @@ void Item::Equip(int id) {
         myBixel->ShowFirstSlot();
     }
     SetPosition();
+    KeepOnceSettled();
 }
 
 void Item::HoldAt(SceneObject& anchor, Vec3 localPosition, Vec3 localAngles) {
@@ -214,6 +239,8 @@ void Item::Release() {
 void Item::Drop() {
     const Ref<Bixel> holder = std::exchange(myBixel, nullptr);
     if (!holder) return;
+    keeping.Stop();
+    netView->SetKept(false);
     holder->heldItem = nullptr;
     holder->ChangeEnableItem(true);
     holder->ResetMe();

@@ -25,6 +25,10 @@ public:
     /// The constraints of a vehicle that nobody rides: it can only fall.
     static constexpr Freeze parked = Freeze::PositionX | Freeze::PositionZ | Freeze::Rotation;
 
+    /// How long a holder has had it before nobody else may take it over: longer than any race for it lasts, on the
+    /// slowest line. Until then the service's order settles who has it.
+    static constexpr float timeToSettle = 3; // seconds
+
     int itemSpawnId = 0;   // its place in the spawner's list
     float cooldown = 0.3f; // seconds between uses
     float gravity = -20;   // an upward force on top of the world's
@@ -105,6 +109,7 @@ public:
     void OnCreate() override;
     void OnAfterFrame() override;
     void OnMasterChanged() override;
+    void OnOwnerChanged() override;
 
 protected:
     /// Brings a parked item back into play, lying free; the caller places it.
@@ -145,6 +150,11 @@ protected:
 
 private:
     void ReceiveEquip(int id);
+    /// To everyone, when someone who was turned away by the service as it took the item over names a Bixel for it.
+    void SayHeldBy(int id);
+    /// On the holder's machine: once the holder has had it long enough, the service lets nobody else take it over.
+    void KeepOnceSettled();
+    Routine KeepAfterRaces(Ref<Bixel> holder);
     /// To a machine whose word that it put the item away came after this one had taken it over.
     void SayStillHeld();
     /// The owner's answer to that: it gives the item back into its holder's hands, as used as it is there.
@@ -164,6 +174,7 @@ private:
     Ref<Outline> outlines;
     bool applyGravity = true;
     bool wasSpawned = false;
+    RoutineHandle keeping;
     float usageWhenTaken = 0; // what had been done with it when its holder took it
     Player parkedBy;          // who decided for it when it was last put away
     /// Who took it up, spent, before hearing so. Every machine notes it, as a master may go before telling them.

@@ -19,7 +19,8 @@ struct NetworkStats {
     int refusedCalls = 0;     ///< from the wrong sender; in honest play only a race for ownership causes one
     int unknownViewCalls = 0; ///< normal while someone is joining
     int malformedPayloads = 0;
-    int refusedTakeOvers = 0;    ///< of a view that another machine keeps; never in honest play
+    int refusedTakeOvers = 0;    ///< of a view that another machine keeps; in honest play, only of a thing
+                                 ///< that the taker had not heard was held
     std::uint64_t bytesSent = 0; ///< on this connection, IP and UDP headers included
     std::uint64_t bytesReceived = 0;
 };

@@ -42,7 +42,8 @@ public:
     /// is kept: then it stays with its controller.
     void TakeOver();
     /// A kept view is taken over by nobody: whoever decides for it keeps it until it leaves, and then the master does.
-    /// Set it on every machine alike, from the start; the controller tells the service.
+    /// Set it on every machine alike, from the start; the controller tells the service. A thing that changes hands may
+    /// instead be kept by its controller alone, for a while: a takeover that reaches the service first still wins.
     void SetKept(bool kept);
     bool IsKept() const { return kept; }
 

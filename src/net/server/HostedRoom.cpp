@@ -140,7 +140,11 @@ void HostedRoom::Handle(Guest& sender, SendStates& message) {
 void HostedRoom::Handle(Guest& sender, DestroyAll&) {
     RequireMaster(sender);
     ownership.ForgetTransfers();
-    std::erase_if(kept, [](const auto& entry) { return viewIds::IsAllocated(entry.first); });
+    // A view of the scene stays kept only by whoever still decides for it.
+    std::erase_if(kept, [this](const auto& entry) {
+        const auto [view, keeper] = entry;
+        return viewIds::IsAllocated(view) || ControllerOf(view) != (keeper == viewIds::room ? Master().player : keeper);
+    });
     buffer.clear();
     bufferedBytes = 0;
     Broadcast(EncodeServerMessage(AllDestroyed{sender.player}));

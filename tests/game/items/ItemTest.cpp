@@ -3,6 +3,7 @@
 #include "content/items/Items.h"
 #include "content/items/places/ItemPlaces.h"
 #include "content/match/SpawnLists.h"
+#include "content/vehicles/Rides.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -575,6 +576,77 @@ TEST_F(ItemTest, WhatAnEarlierHolderDoesWithAnItemLeavesItWithOneWhoTookItOverMe
     };
     EXPECT_NE(holder(), 0);
     EXPECT_EQ(On(1, holder), holder());
+}
+
+TEST_F(ItemTest, WhatAHolderHadForLongIsAnyonesToTakeOnceItsHolderLetsGoOfItDiesOrLeaves) {
+    struct Case {
+        const char* what;
+        const Template* item;
+        void (*letGo)(ItemTest&); // on the holder's machine
+    };
+    const Case cases[] = {
+        {"a weapon, let go of", &items::candyCaneSpear, [](ItemTest&) { Me().Interact(); }},
+        {"a ride, left", &rides::car, [](ItemTest&) { Me().Interact(); }},
+        {"a weapon whose holder dies", &items::candyCaneSpear, [](ItemTest&) { Kill(Me()); }},
+        {"a ride whose rider leaves", &rides::car, [](ItemTest&) { Manager().QuitGame(); }},
+    };
+    List<Ref<SceneObject>> laid;
+    furnishArena = [&](Scene& scene) {
+        float x = -40;
+        for (const Case& test : cases) {
+            const Vec3 spot{x += 15, 0, 30};
+            laid.Add(test.item == &rides::car ? PlaceRide(scene, *test.item, spot)
+                                              : PlaceItem(scene, *test.item, spot));
+        }
+    };
+    constexpr int holder = 1, taker = 2;
+    StartOnline({.seats = {{0}, {1}, {1}}});
+    GiveEndlessLives();
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const Case& test = cases[i];
+        SCOPED_TRACE(test.what);
+        const int id = laid[i]->Get<NetworkView>()->Id();
+        On(holder, [this, id] {
+            Await([] { return Human() && !Me().IsOutOfAction(); }, "the holder's Bixel", 20);
+            Me().InteractSpecific(id);
+        });
+        RunFor(Item::timeToSettle + 1);
+        On(holder, [this, letGo = test.letGo] { letGo(*this); });
+        RunFor(1);
+        On(taker, [id] { Me().InteractSpecific(id); });
+        RunFor(1);
+        const auto heldBy = [id] {
+            const Ref<Bixel> bixel = NetworkView::Find<Item>(id)->myBixel;
+            return bixel ? bixel->ViewId() : 0;
+        };
+        for (const int machine : {0, taker}) EXPECT_EQ(On(machine, heldBy), IdOf(taker)) << "machine " << machine;
+        On(taker, [] { Me().Interact(); }); // to have empty hands for the next
+    }
+}
+
+TEST_F(ItemTest, OneWhoTakesAnItemThatItHadNotHeardWasLongHeldGivesItBackToItsHolder) {
+    expectedRefusals.reset(); // of what the taker says before it hears that it was turned away
+    takeOversRefused = true;
+    furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::candyCaneSpear, {0, 0, 2}); };
+    StartOnline();
+    const int id = placed->Get<NetworkView>()->Id();
+    // This machine, deaf for a while, sees it lie there still.
+    Network::PauseDispatch(true);
+    On(1, [this, id] {
+        Me().InteractSpecific(id);
+        RunFor(Item::timeToSettle + 1);
+    });
+    Me().InteractSpecific(id);
+    ASSERT_TRUE(Me().heldItem);
+    Network::PauseDispatch(false);
+    RunFor(2);
+    const auto heldBy = [id] {
+        const Ref<Bixel> bixel = NetworkView::Find<Item>(id)->myBixel;
+        return bixel ? bixel->ViewId() : 0;
+    };
+    EXPECT_EQ(heldBy(), IdOf(1));
+    EXPECT_EQ(On(1, heldBy), IdOf(1));
+    EXPECT_FALSE(Me().heldItem);
 }
 
 /// Whether the first taker throws a blade before the service hears that the other took the spinner too, or after.

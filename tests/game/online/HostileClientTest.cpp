@@ -1,9 +1,13 @@
 // A player who sends every call that anything declares, so that new classes are covered as soon as they are in the
 // game.
+#include "content/items/Items.h"
+#include "content/items/places/ItemPlaces.h"
+#include "content/vehicles/Rides.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/bots/creatures/ChickenAI.h"
 #include "game/characters/Character.h"
+#include "game/characters/bixel/Bixel.h"
 #include "game/items/Item.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
@@ -284,6 +288,67 @@ TEST_F(HostileClientTest, CannotTakeTheCharacterOfTheNextPlayerToJoinByItsIds) {
         }
         // Skins and places too.
         ExpectAgreement();
+    }
+}
+
+TEST_F(HostileClientTest, CannotTakeAnItemOutOfAnotherPlayersHandsByTakingItOver) {
+    struct Case {
+        const char* what;
+        const Template* item;
+        const char* call; // that the guest sends on the item's view once it has taken it over
+    };
+    const Case cases[] = {
+        {"a weapon, given to the guest", &items::candyCaneSpear, "Equip"},
+        {"a weapon, let go of", &items::candyCaneSpear, "Drop"},
+        {"a weapon, used", &items::candyCaneSpear, "UseItem"},
+        {"a weapon, put away", &items::candyCaneSpear, "Destroy"},
+        {"a weapon, destroyed", &items::candyCaneSpear, "FoShoDestroy"},
+        {"a weapon, parked", &items::candyCaneSpear, "DisableMe"},
+        {"a tool, given to the guest", &items::jetpack, "Equip"},
+        {"a ride, boarded by the guest", &rides::car, "Equip"},
+        {"a ride, left", &rides::car, "Drop"},
+        {"a ride, put away", &rides::car, "Destroy"},
+    };
+    List<Ref<SceneObject>> placed;
+    furnishArena = [&](Scene& scene) {
+        float x = -60;
+        for (const Case& test : cases) {
+            const Vec3 spot{x += 12, 0, 30};
+            placed.Add(test.item == &rides::car ? PlaceRide(scene, *test.item, spot)
+                                                : PlaceItem(scene, *test.item, spot));
+        }
+    };
+    constexpr int holder = 1, guest = 2; // the master only looks on
+    Start({.seats = {{0}, {1}, {1}}});
+    const int holderId = IdOf(holder);
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const Case& test = cases[i];
+        SCOPED_TRACE(test.what);
+        const int id = placed[i]->Get<NetworkView>()->Id();
+        On(holder, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+        RunFor(Item::timeToSettle + 1); // long past any race for it
+        const auto heldBy = [id] {
+            const Item& item = *NetworkView::Find<Item>(id);
+            return item.myBixel && !item.destroyed ? item.myBixel->ViewId() : 0;
+        };
+        ASSERT_EQ(On(holder, heldBy), holderId);
+        const auto refused = [] { return Network::Stats().refusedCalls; };
+        const int refusedBefore = On(holder, refused);
+        On(guest, [id, call = test.call] {
+            const Ref<NetworkView> view = NetworkView::Find(id);
+            view->TakeOver();
+            if (std::string_view(call) == "Equip")
+                view->Call(call, To::All, Human()->ViewId());
+            else if (std::string_view(call) == "UseItem")
+                view->Call(call, To::All, Vec3::forward);
+            else
+                view->Call(call, To::All);
+        });
+        RunFor(2);
+        for (const int machine : {0, holder}) EXPECT_EQ(On(machine, heldBy), holderId) << "machine " << machine;
+        EXPECT_GT(On(holder, refused), refusedBefore);
+        // And the holder goes on using it.
+        EXPECT_TRUE(On(holder, [id] { return NetworkView::Find(id)->IsMine(); }));
     }
 }
 

@@ -20,6 +20,7 @@ protected:
     OnlineSoakTest() {
         options.engine.seed = 100 * course;
         expectedRefusals.reset(); // on a slow line, races for an item are common
+        takeOversRefused = true;  // of what a joiner takes before it hears that someone has had it a while
     }
 
     void SeatPlayer(int machine) {

@@ -97,8 +97,12 @@ void ViewTable::RemovePlayer(const Player& player, bool wasMaster) {
 
     ownership.RemovePlayer(player.Id());
     List<Ref<NetworkView>> passed;
-    for (const Ref<NetworkView>& view : All())
+    for (const Ref<NetworkView>& view : All()) {
+        const bool wasMine = view->mine;
         if (Refresh(*view) || (wasMaster && !view->owner)) passed.Add(view);
+        // The service goes on keeping what the leaver kept until this machine says otherwise.
+        if (view->mine && !wasMine && !view->kept) dueKeeps.push_back(view->id);
+    }
     std::ranges::for_each(passed, TellOwnerChanged);
 }
 
@@ -113,8 +117,11 @@ void ViewTable::Apply(const messages::OwnerChanged& change) {
         throw ProtocolError("a view cannot have been taken over");
 
     const auto claim = unconfirmedClaims.find(change.view);
-    if (const Ref<NetworkView> view = Find(change.view);
-        view && view->kept && view->mine && claim == unconfirmedClaims.end() && change.owner != roster.Local().Id())
+    // The service gives a view that its maker keeps back to it, however the takeover came before the keep. Anyone else
+    // who keeps a view may have been too late to, and the taker has it.
+    if (const Ref<NetworkView> view = Find(change.view); view && view->kept && view->mine && MakesFirst(change.view) &&
+                                                         claim == unconfirmedClaims.end() &&
+                                                         change.owner != roster.Local().Id())
         return Log::Warning("\"{}\" stays ours: player {} may not take it over", view->object.name, change.owner);
     if (claim == unconfirmedClaims.end()) return Transfer(change.view, change.owner);
     // Our own claim comes later in the service's order, so whatever precedes it is already overruled.
