@@ -1,5 +1,7 @@
 #include "support/OnlineTest.h"
 
+#include "content/items/places/ItemPlaces.h"
+#include "content/vehicles/Rides.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/ui/InputField.h"
@@ -231,6 +233,20 @@ void OnlineTest::ExpectAgreement(float tolerance) {
         lines = Disagreements(tolerance);
     }
     if (!lines.empty()) ADD_FAILURE() << "the machines disagree:\n" << lines;
+}
+
+List<Ref<SceneObject>> OnlineTest::PlaceInARow(Scene& scene, std::span<const Template* const> things, float fromX,
+                                               float gap) {
+    const List<Template> ridden = rides::All();
+    List<Ref<SceneObject>> laid;
+    float x = fromX;
+    for (const Template* thing : things) {
+        const Vec3 spot{x += gap, 0, 30};
+        const bool isRide =
+            std::ranges::any_of(ridden, [&](const Template& ride) { return ride.Name() == thing->Name(); });
+        laid.Add(isRide ? PlaceRide(scene, *thing, spot) : PlaceItem(scene, *thing, spot));
+    }
+    return laid;
 }
 
 } // namespace tolvenar

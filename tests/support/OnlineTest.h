@@ -64,6 +64,11 @@ protected:
         for (const int machine : machines) EXPECT_EQ(On(machine, read), On(machines[0], read)) << "machine " << machine;
     }
 
+    /// Lays things out in a row across the arena at z 30, `gap` apart after `fromX`: rides stand on the ground, items
+    /// float above it. Returns them in their order.
+    static List<Ref<SceneObject>> PlaceInARow(Scene& scene, std::span<const Template* const> things, float fromX,
+                                              float gap);
+
 private:
     static constexpr float timeToAgree = 4; // seconds
 

@@ -592,12 +592,9 @@ TEST_F(ItemTest, WhatAHolderHadForLongIsAnyonesToTakeOnceItsHolderLetsGoOfItDies
     };
     List<Ref<SceneObject>> laid;
     furnishArena = [&](Scene& scene) {
-        float x = -40;
-        for (const Case& test : cases) {
-            const Vec3 spot{x += 15, 0, 30};
-            laid.Add(test.item == &rides::car ? PlaceRide(scene, *test.item, spot)
-                                              : PlaceItem(scene, *test.item, spot));
-        }
+        std::vector<const Template*> things;
+        for (const Case& test : cases) things.push_back(test.item);
+        laid = PlaceInARow(scene, things, -40, 15);
     };
     constexpr int holder = 1, taker = 2;
     StartOnline({.seats = {{0}, {1}, {1}}});

@@ -311,12 +311,9 @@ TEST_F(HostileClientTest, CannotTakeAnItemOutOfAnotherPlayersHandsByTakingItOver
     };
     List<Ref<SceneObject>> placed;
     furnishArena = [&](Scene& scene) {
-        float x = -60;
-        for (const Case& test : cases) {
-            const Vec3 spot{x += 12, 0, 30};
-            placed.Add(test.item == &rides::car ? PlaceRide(scene, *test.item, spot)
-                                                : PlaceItem(scene, *test.item, spot));
-        }
+        std::vector<const Template*> things;
+        for (const Case& test : cases) things.push_back(test.item);
+        placed = PlaceInARow(scene, things, -60, 12);
     };
     constexpr int holder = 1, guest = 2; // the master only looks on
     Start({.seats = {{0}, {1}, {1}}});
