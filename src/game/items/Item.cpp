@@ -105,8 +105,10 @@ void Item::KeepOnceSettled() {
 
 Routine Item::KeepAfterRaces(Ref<Bixel> holder) {
     co_await Seconds(timeToSettle);
-    if (myBixel == holder && holder->IsMine() && IsMine() && !destroyed) netView->SetKept(true);
+    if (myBixel == holder && holder->IsMine() && IsMine() && !destroyed) SetKept(true);
 }
+
+void Item::SetKept(bool kept) { netView->SetKept(kept); }
 
 void Item::OnOwnerChanged() {
     Health::OnOwnerChanged();
@@ -159,7 +161,7 @@ void Item::HandOver() {
 }
 
 void Item::Equip(int id) {
-    netView->SetKept(false); // for a holder that went without letting go, as everything does at the end of a match
+    SetKept(false); // for a holder that went without letting go, as everything does at the end of a match
     used = true;
     destroyed = false;
     strayTaker = {};
@@ -240,7 +242,7 @@ void Item::Drop() {
     const Ref<Bixel> holder = std::exchange(myBixel, nullptr);
     if (!holder) return;
     keeping.Stop();
-    netView->SetKept(false);
+    SetKept(false);
     holder->heldItem = nullptr;
     holder->ChangeEnableItem(true);
     holder->ResetMe();

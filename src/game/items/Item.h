@@ -122,6 +122,8 @@ protected:
     virtual bool IsBeyondBixels() const { return false; }
     /// A power-up was taken by a Bixel that this machine does not know yet.
     virtual void TakenUnseen() { SyncDestroyed(); }
+    /// Whether the service lets nobody but this machine take over the item's views, while its holder has it.
+    virtual void SetKept(bool kept);
     /// The two halves of riding: call the first after `Item::Equip`, and the second before `Item::Drop`.
     virtual void EquipVehicle();
     virtual void DropVehicle();

@@ -103,6 +103,13 @@ void Ride::OnOwnerChanged() {
     if (IsMine() && used && !myBixel) TellWhereItWasLeft();
 }
 
+void Ride::SetKept(bool kept) {
+    Item::SetKept(kept);
+    // Nobody else turns the rider's guns either.
+    for (const auto& aimer : aimers)
+        if (!kept || aimer->netView->IsMine()) aimer->netView->SetKept(kept);
+}
+
 void Ride::ConnectedPlayerLoaded(Player joiner) {
     Item::ConnectedPlayerLoaded(joiner);
     if (used && !myBixel && IsLeftFreeStanding()) netView->Call("SyncRotation", joiner, object.Rotation());

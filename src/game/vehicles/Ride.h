@@ -41,6 +41,7 @@ protected:
     enum class Footing { Ground, Air, Fixed };
     static constexpr float exitDistance = 4;
 
+    void SetKept(bool kept) override;
     void EquipVehicle() override;
     void DropVehicle() override;
     /// Each frame that there is a rider, on every machine.

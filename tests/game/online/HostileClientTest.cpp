@@ -12,6 +12,7 @@
 #include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
+#include "game/match/sync/TransformSync.h"
 #include "game/santa/variants/Bunny.h"
 #include "net/protocol/ViewIds.h"
 #include "support/OnEachMap.h"
@@ -346,6 +347,47 @@ TEST_F(HostileClientTest, CannotTakeAnItemOutOfAnotherPlayersHandsByTakingItOver
         EXPECT_GT(On(holder, refused), refusedBefore);
         // And the holder goes on using it.
         EXPECT_TRUE(On(holder, [id] { return NetworkView::Find(id)->IsMine(); }));
+    }
+}
+
+TEST_F(HostileClientTest, CannotTurnTheGunsOfAnotherPlayersRideByTakingThemOver) {
+    List<Ref<SceneObject>> placed;
+    furnishArena = [&](Scene& scene) {
+        const std::array things{&rides::tank};
+        placed = PlaceInARow(scene, things, -60, 12);
+    };
+    constexpr int holder = 1, guest = 2;
+    Start({.seats = {{0}, {1}, {1}}});
+    const int id = placed[0]->Get<NetworkView>()->Id();
+    On(holder, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+    RunFor(Item::timeToSettle + 1);
+    const auto aimers = [id] {
+        std::vector<std::pair<int, Quat>> each; // owner and turn of the turret and its barrel
+        for (const Ref<RotationSync>& aimer : NetworkView::Find(id)->object.GetAllInChildren<RotationSync>())
+            each.emplace_back(aimer->netView->Owner().Id(), aimer->object.Rotation());
+        return each;
+    };
+    const int rider = On(holder, [] { return Network::LocalPlayer().Id(); });
+    const auto before = On(holder, aimers);
+    ASSERT_EQ(before.size(), 2u);
+    for (const auto& [owner, turn] : before) ASSERT_EQ(owner, rider);
+
+    On(guest, [id] {
+        for (const Ref<RotationSync>& aimer : NetworkView::Find(id)->object.GetAllInChildren<RotationSync>()) {
+            aimer->netView->TakeOver();
+            aimer->object.SetRotation(Quat::Yaw(150) * aimer->object.Rotation());
+        }
+    });
+    RunFor(2);
+    const auto held = On(holder, aimers);
+    for (const int machine : Machines()) {
+        SCOPED_TRACE(machine);
+        const auto seen = On(machine, aimers);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].first, rider);
+            // The guest spoils only its own picture.
+            if (machine != guest) EXPECT_LT(Angle(seen[i].second, held[i].second), 10);
+        }
     }
 }
 
