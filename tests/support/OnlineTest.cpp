@@ -204,7 +204,8 @@ Ref<Character> OnlineTest::CharacterOf(int machine) { return NetworkView::Find<C
 
 std::string OnlineTest::Disagreements(float tolerance) {
     List<int> playing = Machines();
-    playing.RemoveIf([this](int machine) { return !On(machine, [] { return Manager().inGame; }); });
+    playing.RemoveIf(
+        [this](int machine) { return uncompared.Contains(machine) || !On(machine, [] { return Manager().inGame; }); });
     if (playing.Count() < 2) return "fewer than two machines are in a match";
     const auto beliefsOf = [this](int machine) { return On(machine, [] { return Survey(); }); };
     const Beliefs first = beliefsOf(playing[0]);

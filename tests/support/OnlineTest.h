@@ -56,6 +56,8 @@ protected:
     void ExpectAgreement(float tolerance = 1);
     /// What they do not agree on at this moment, as text.
     std::string Disagreements(float tolerance);
+    /// Machines that those two leave out, such as a hostile one, which may believe what it likes.
+    List<int> uncompared;
     /// Like `ExpectAgreement`, for any value.
     void ExpectSame(const auto& read) {
         const List<int> machines = Machines();

@@ -131,7 +131,12 @@ void Item::TakeBack(int id, float usage) {
     const auto bixel = NetworkView::Find<Bixel>(id);
     if (!bixel) return;
     if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
-    if (!bixel->IsOutOfAction()) GiveTo(*bixel);
+    // A holder who is out of the match here lets go of it on his own machine when he hears so; until then, it is not
+    // in the hands of the one here who lost the race for it either.
+    if (bixel->IsOutOfAction())
+        Release();
+    else
+        GiveTo(*bixel);
     SyncUsage(usage);
 }
 

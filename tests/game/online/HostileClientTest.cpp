@@ -9,6 +9,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/Item.h"
+#include "game/items/tools/PortalGun.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
@@ -156,6 +157,27 @@ TEST_F(HostileClientTest, GetsNowhereWithAnyCharacterItemOrCreature) {
     ExpectTheGuestToGetNowhere();
     EXPECT_TRUE(Manager().IsPlaying());
 }
+
+/// A course of wrong calls, by the seed of its dice.
+class HostileCourseTest : public HostileClientTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HostileCourseTest, LeavesTheOthersInAgreement) {
+    constexpr int hostile = 1;
+    dice = Rng(static_cast<std::uint64_t>(GetParam()));
+    Start({.seats = {{0}, {1}, {1}}, .bots = 2});
+    for (const int machine : {0, hostile}) On(machine, [] { SpawnEverything(); });
+    RunFor(0.5f);
+    uncompared = {hostile};
+    for (const bool seize : {false, true}) {
+        SCOPED_TRACE(seize ? "having taken everything over" : "as itself");
+        On(hostile, [this, seize] { SendEverything(seize); });
+        ExpectAgreement();
+    }
+}
+
+// Among them, courses that once left an honest machine holding what the others had lying free, or sent a character
+// through a portal off the map.
+INSTANTIATE_TEST_SUITE_P(Courses, HostileCourseTest, testing::Values(1, 4, 12, 16));
 
 TEST_F(HostileClientTest, CannotStartAMatchOrChangeTheLobby) {
     expectedRefusals.reset();
@@ -389,6 +411,53 @@ TEST_F(HostileClientTest, CannotTurnTheGunsOfAnotherPlayersRideByTakingThemOver)
             if (machine != guest) EXPECT_LT(Angle(seen[i].second, held[i].second), 10);
         }
     }
+}
+
+TEST_F(HostileClientTest, OneWhoTakesTheItemOfAHolderDeadEverywhereButAtHomeDoesNotKeepItAlone) {
+    List<Ref<SceneObject>> placed;
+    furnishArena = [&](Scene& scene) {
+        const std::array things{&items::candyCaneSpear};
+        placed = PlaceInARow(scene, things, -60, 12);
+    };
+    constexpr int holder = 1, taker = 2;
+    Start({.seats = {{0}, {1}, {1}}});
+    const int id = placed[0]->Get<NetworkView>()->Id();
+    On(holder, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+    RunFor(Item::timeToSettle + 1);
+    // Its own machine plays on with the spear, kept at the service.
+    On(holder, [] { Human()->netView->Call("Die", To::Others, 0); });
+    RunFor(0.5f);
+    On(taker, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+    RunFor(2);
+    const auto heldBy = [id] {
+        const Item& item = *NetworkView::Find<Item>(id);
+        return item.myBixel ? item.myBixel->ViewId() : 0;
+    };
+    EXPECT_EQ(On(taker, heldBy), On(0, heldBy));
+}
+
+TEST_F(HostileClientTest, CannotOpenAPortalOffTheMap) {
+    List<Ref<SceneObject>> placed;
+    furnishArena = [&](Scene& scene) {
+        const std::array things{&items::portalGun};
+        placed = PlaceInARow(scene, things, -60, 12);
+    };
+    constexpr int hostile = 1;
+    Start({});
+    const int id = placed[0]->Get<NetworkView>()->Id();
+    On(hostile, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+    RunFor(1);
+    // Whoever stepped into the second would be sent into the sky, to fall for ever.
+    On(hostile, [id] {
+        const Ref<NetworkView> gun = NetworkView::Find(id);
+        gun->Call("InstantiatePortal", To::Others, Vec3{0, 1e9f, 0}, Quat());
+        gun->Call("InstantiatePortal", To::Others, Human()->object.Position() + Vec3::forward * 3, Quat());
+    });
+    RunFor(1);
+    const PortalGun& gun = *NetworkView::Find<PortalGun>(id);
+    ASSERT_TRUE(gun.redPortal->object.IsActive()) << "the shot on the map stands";
+    for (const Ref<Portal>& portal : {gun.redPortal, gun.greenPortal})
+        if (portal->object.IsActive()) EXPECT_TRUE(Map::world.Contains(portal->object.Position()));
 }
 
 TEST_F(HostileClientTest, AsTheMasterStillCrashesNobody) {

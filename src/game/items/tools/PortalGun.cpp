@@ -4,6 +4,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/Layers.h"
 #include "game/characters/bixel/Bixel.h"
+#include "game/match/modes/Map.h"
 
 namespace tolvenar {
 namespace {
@@ -64,6 +65,8 @@ void PortalGun::UseItem(Vec3) {
 }
 
 void PortalGun::InstantiatePortal(Vec3 pos, Quat rot) {
+    // A gun fires at its muzzle, so a portal off the map would only send whoever stepped into the other one there.
+    if (!Map::world.Contains(pos)) return Network::RefuseCall();
     shots.Add({pos, rot, Network::Sender().IsLocal()});
     if (shots.Count() > 2) return;
     const bool second = shots.Count() == 2;

@@ -11,6 +11,9 @@ namespace tolvenar {
 /// What is known of a map before its scene loads. All places are in world coordinates.
 class Map : public Component {
 public:
+    /// Nothing in play is ever outside this, on any map: the farthest scenery lies well within it.
+    static constexpr Bounds world{{-300, -50, -300}, {300, 200, 300}};
+
     /// Team 0 starts on the blue points, team 1 on the red ones, and any further team on either.
     struct Spawns {
         List<Vec3> blueSpawns, redSpawns;
