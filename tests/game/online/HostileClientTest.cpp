@@ -15,6 +15,7 @@
 #include "game/match/network/NetworkSpawner.h"
 #include "game/match/sync/TransformSync.h"
 #include "game/santa/variants/Bunny.h"
+#include "game/world/secrets/Treasures.h"
 #include "net/protocol/ViewIds.h"
 #include "support/OnEachMap.h"
 #include "support/OnlineTest.h"
@@ -434,6 +435,23 @@ TEST_F(HostileClientTest, OneWhoTakesTheItemOfAHolderDeadEverywhereButAtHomeDoes
         return item.myBixel ? item.myBixel->ViewId() : 0;
     };
     EXPECT_EQ(On(taker, heldBy), On(0, heldBy));
+}
+
+TEST_F(HostileClientTest, CannotLeaveATreasureOnTheMastersMachineAloneByTakingItsChestOver) {
+    constexpr int hostile = 1;
+    Start({.seats = {{0}, {1}, {1}}, .map = "BixelCove"});
+    uncompared = {hostile};
+    On(hostile, [] { World::Find<OpenChest>()->netView->TakeOver(); });
+    RunFor(0.5f);
+    const auto items = [] {
+        return std::ranges::count_if(World::FindAll<Item>(),
+                                     [](const auto& it) { return it->object.IsActiveInScene(); });
+    };
+    const auto before = On(2, items);
+    World::Find<OpenChest>()->netView->Call("Open", To::All);
+    RunFor(3); // the lid has opened, and the treasure risen out of the chest
+    EXPECT_GT(On(2, items), before);
+    ExpectAgreement();
 }
 
 TEST_F(HostileClientTest, CannotOpenAPortalOffTheMap) {

@@ -8,7 +8,9 @@
 namespace tolvenar {
 
 void NetworkSpawn::DeclareCalls(Calls<NetworkSpawn>& calls) {
-    calls.Add("SpawnObject", &NetworkSpawn::SpawnObject, From::Owner);
+    // The master spawns, and someone else may have taken the spawner over, which nothing stops: the thing would then
+    // stand on the master's machine alone.
+    calls.Add("SpawnObject", &NetworkSpawn::SpawnObject, From::OwnerOrMaster);
 }
 
 SceneObject& NetworkSpawn::Spawn(Vec3 pos, Quat rot, ViewHolder holder) {
