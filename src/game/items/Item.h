@@ -124,6 +124,8 @@ protected:
     virtual void TakenUnseen() { SyncDestroyed(); }
     /// Whether the service lets nobody but this machine take over the item's views, while its holder has it.
     virtual void SetKept(bool kept);
+    /// Whether a call of the holder's comes from the machine that has the item now.
+    bool IsFromItsHolder() const;
     /// The two halves of riding: call the first after `Item::Equip`, and the second before `Item::Drop`.
     virtual void EquipVehicle();
     virtual void DropVehicle();
@@ -163,8 +165,6 @@ private:
     void TakeBack(int id, float usage);
     /// On the master: tells whoever took the item up after it was spent that it is spent.
     void TellStrayTaker() const;
-    /// Whether a call of the holder's comes from the machine that has the item now.
-    bool IsFromItsHolder() const;
     void ReceiveUse(Vec3 dir);
     void ReceivePlacement();
     void PlaceAt(Vec3 position);

@@ -1,4 +1,5 @@
 #include "content/characters/Roster.h"
+#include "content/characters/santas/SantaProps.h"
 #include "content/items/DamageKit.h"
 #include "content/items/Items.h"
 #include "content/items/places/ItemPlaces.h"
@@ -807,6 +808,23 @@ TEST_P(EmptiedInARace, AShotgunThatTheFirstTakerEmptiedMeanwhileIsWholeEverywher
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemTest, EmptiedInARace, testing::Bool());
+
+TEST_F(ItemTest, AGiftThatTheFirstTakerLetGoOfStaysWithWhoeverTookItBeforeHearingOfEither) {
+    const int id = LayOutForARace(GiftTemplate());
+    constexpr int first = 1, other = 2; // the master only looks on
+    Takes(first, id);
+    RunFor(0.05f);
+    On(first, [id] { NetworkView::Find(id)->Call("Drop", To::All); });
+    RunFor(0.05f);
+    Takes(other, id); // its takeover reaches the service after the first taker's drop
+    RunFor(3);
+    const auto holder = [id] {
+        const Ref<Bixel> bixel = NetworkView::Find<Item>(id)->myBixel;
+        return bixel ? bixel->ViewId() : 0;
+    };
+    EXPECT_EQ(On(other, holder), IdOf(other));
+    ExpectSame(holder);
+}
 
 TEST_F(ItemTest, ASpearThatTheFirstTakerThrewAfterTheWinnerLetItGoLiesFreeEverywhere) {
     const int id = LayOutForARace(items::candyCaneSpear);

@@ -18,17 +18,23 @@ Vec3 RandomColor() { return {Random::Value(), Random::Value(), Random::Value()};
 
 void Gift::DeclareCalls(Calls<Gift>& calls) {
     calls.Inherit<Item>();
-    calls.Add("Drop", &Gift::Release, &Gift::MayDrop);
+    calls.Add("Drop", &Gift::ReceiveDrop, &Gift::MayDrop);
     // Also a joiner's replay, which the master sends when the joiner has taken the gift over.
     calls.Add("ChangeColor", &Gift::ChangeColor, From::OwnerOrMaster);
     calls.Add("Settle", &Gift::Settle, From::OwnerOrMaster);
 }
 
-bool Gift::MayDrop(const CallSender& sender) const {
-    const auto playsSanta = [&](const Ref<Character>& character) {
-        return character.As<Santa>() && character->netView->Controller() == sender.player;
-    };
-    return sender.isOwner || std::ranges::any_of(Match::Get().LivingCharacters(), playsSanta);
+bool Gift::PlaysASanta(const Player& player) {
+    return std::ranges::any_of(Match::Get().LivingCharacters(), [&](const Ref<Character>& character) {
+        return character.As<Santa>() && character->netView->Controller() == player;
+    });
+}
+
+bool Gift::MayDrop(const CallSender& sender) const { return sender.isOwner || PlaysASanta(sender.player); }
+
+void Gift::ReceiveDrop() {
+    // The owner's word is about its own Bixel: another machine's may have taken the gift before hearing of it.
+    if (PlaysASanta(Network::Sender()) || IsFromItsHolder()) Release();
 }
 
 void Gift::OnStart() {

@@ -28,6 +28,7 @@ public:
     void UseItem(Vec3 dir) override;
     void SetPosition() override;
     void Drop() override;
+    void ReceiveDrop() override;
     void ConnectedPlayerLoaded(Player joiner) override;
 
     void OnStart() override;
@@ -37,6 +38,8 @@ private:
     /// In a Santa's hand, or under the tree.
     bool IsBeyondBixels() const override { return santa || placed; }
     bool MayDrop(const CallSender& sender) const;
+    /// Whether the player plays a Santa, who may take the gift out of any Bixel's hands.
+    static bool PlaysASanta(const Player& player);
     void ChangeColor(Vec3 r, Vec3 b);
 
     Vec3 paperColor = Vec3::one, ribbonColor = Vec3::one;
