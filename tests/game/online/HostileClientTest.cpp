@@ -146,6 +146,20 @@ protected:
         EXPECT_EQ(Network::Stats().refusedCalls - refused, naming.made ? 0 : 1);
     }
 
+    /// Lays `thing` out for a match of the master and two guests, in which `holder` takes it and has it past any race.
+    int StartWithOneHeld(const Template& thing, int holder) {
+        furnishArena = [this, &thing](Scene& scene) {
+            const std::array things{&thing};
+            laidOut = PlaceInARow(scene, things, -60, 12);
+        };
+        Start({.seats = {{0}, {1}, {1}}});
+        const int id = laidOut[0]->Get<NetworkView>()->Id();
+        On(holder, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+        RunFor(Item::timeToSettle + 1);
+        return id;
+    }
+
+    List<Ref<SceneObject>> laidOut;
     std::set<std::string_view> spared;
     Rng dice;
     int sent = 0;
@@ -374,16 +388,8 @@ TEST_F(HostileClientTest, CannotTakeAnItemOutOfAnotherPlayersHandsByTakingItOver
 }
 
 TEST_F(HostileClientTest, CannotTurnTheGunsOfAnotherPlayersRideByTakingThemOver) {
-    List<Ref<SceneObject>> placed;
-    furnishArena = [&](Scene& scene) {
-        const std::array things{&rides::tank};
-        placed = PlaceInARow(scene, things, -60, 12);
-    };
     constexpr int holder = 1, guest = 2;
-    Start({.seats = {{0}, {1}, {1}}});
-    const int id = placed[0]->Get<NetworkView>()->Id();
-    On(holder, [id] { Human().As<Bixel>()->InteractSpecific(id); });
-    RunFor(Item::timeToSettle + 1);
+    const int id = StartWithOneHeld(rides::tank, holder);
     const auto aimers = [id] {
         std::vector<std::pair<int, Quat>> each; // owner and turn of the turret and its barrel
         for (const Ref<RotationSync>& aimer : NetworkView::Find(id)->object.GetAllInChildren<RotationSync>())
@@ -415,16 +421,8 @@ TEST_F(HostileClientTest, CannotTurnTheGunsOfAnotherPlayersRideByTakingThemOver)
 }
 
 TEST_F(HostileClientTest, OneWhoTakesTheItemOfAHolderDeadEverywhereButAtHomeDoesNotKeepItAlone) {
-    List<Ref<SceneObject>> placed;
-    furnishArena = [&](Scene& scene) {
-        const std::array things{&items::candyCaneSpear};
-        placed = PlaceInARow(scene, things, -60, 12);
-    };
     constexpr int holder = 1, taker = 2;
-    Start({.seats = {{0}, {1}, {1}}});
-    const int id = placed[0]->Get<NetworkView>()->Id();
-    On(holder, [id] { Human().As<Bixel>()->InteractSpecific(id); });
-    RunFor(Item::timeToSettle + 1);
+    const int id = StartWithOneHeld(items::candyCaneSpear, holder);
     // Its own machine plays on with the spear, kept at the service.
     On(holder, [] { Human()->netView->Call("Die", To::Others, 0); });
     RunFor(0.5f);
@@ -455,16 +453,8 @@ TEST_F(HostileClientTest, CannotLeaveATreasureOnTheMastersMachineAloneByTakingIt
 }
 
 TEST_F(HostileClientTest, CannotOpenAPortalOffTheMap) {
-    List<Ref<SceneObject>> placed;
-    furnishArena = [&](Scene& scene) {
-        const std::array things{&items::portalGun};
-        placed = PlaceInARow(scene, things, -60, 12);
-    };
     constexpr int hostile = 1;
-    Start({});
-    const int id = placed[0]->Get<NetworkView>()->Id();
-    On(hostile, [id] { Human().As<Bixel>()->InteractSpecific(id); });
-    RunFor(1);
+    const int id = StartWithOneHeld(items::portalGun, hostile);
     // Whoever stepped into the second would be sent into the sky, to fall for ever.
     On(hostile, [id] {
         const Ref<NetworkView> gun = NetworkView::Find(id);
