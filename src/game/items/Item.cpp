@@ -69,6 +69,8 @@ void Item::ReceiveEquip(int id) {
     const auto bixel = NetworkView::Find<Bixel>(id);
     if (!bixel) {
         // A joiner hears of a pick-up before it hears of the Bixel, who brings the item along if it has not been spent.
+        // Whoever had it here, the joiner's own Bixel among them, has lost it to him.
+        if (netView->Controller() == Network::Sender()) Release();
         if (isPowerUp) TakenUnseen();
         return;
     }

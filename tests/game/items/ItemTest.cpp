@@ -1031,6 +1031,23 @@ TEST_F(ItemTest, AnItemTakenAfterItsOwnerBroughtAJoinerUpToDateIsHeldThereToo) {
     ExpectAgreement();
 }
 
+TEST_F(ItemTest, AnItemThatItsOwnerGivesToABixelUnknownHereLeavesTheHandsThatHadItHere) {
+    Ref<SceneObject> placed;
+    furnishArena = [&placed](Scene& scene) { placed = PlaceItem(scene, items::candyCaneSpear, {0, 0, 2}); };
+    StartOnline();
+    const int id = placed->Get<NetworkView>()->Id();
+    On(1, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+    RunFor(1);
+    // As a joiner hears of a take by one whose character it has not been brought yet, who may leave before it is.
+    const Ref<NetworkView> spear = NetworkView::Find(id);
+    spear->TakeOver();
+    spear->Call("Equip", To::All, Network::AllocateViewId());
+    RunFor(1);
+    const auto held = [id] { return static_cast<bool>(NetworkView::Find<Item>(id)->myBixel); };
+    EXPECT_FALSE(On(1, held));
+    ExpectSame(held);
+}
+
 TEST_F(ItemTest, AnItemTakenByOneWhoHadFallenHereIsSpentHereWhenItsTakerSpendsIt) {
     furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
     StartOnline();
