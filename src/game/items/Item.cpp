@@ -114,6 +114,13 @@ void Item::SetKept(bool kept) { netView->SetKept(kept); }
 
 void Item::OnOwnerChanged() {
     Health::OnOwnerChanged();
+    // Only a race for an item lets someone take it over from its holder, and the winner's pick-up, which follows,
+    // gives it to him. Until then the holder has lost it: he is neither carried off in a ride that is no longer his,
+    // nor left holding it on his own machine alone, if no pick-up ever comes.
+    if (myBixel && netView->Owner() && netView->Controller() != myBixel->netView->Controller()) {
+        HandOver();
+        Release();
+    }
     // As when a master who played a bot that holds it is gone.
     if (IsMine() && !netView->IsKept()) KeepOnceSettled();
 }

@@ -146,16 +146,21 @@ protected:
         EXPECT_EQ(Network::Stats().refusedCalls - refused, naming.made ? 0 : 1);
     }
 
-    /// Lays `thing` out for a match of the master and two guests, in which `holder` takes it and has it past any race.
-    int StartWithOneHeld(const Template& thing, int holder) {
+    /// Lays `thing` out for a match of the master and two guests, and gives its id.
+    int StartWithOne(const Template& thing) {
         furnishArena = [this, &thing](Scene& scene) {
             const std::array things{&thing};
             laidOut = PlaceInARow(scene, things, -60, 12);
         };
         Start({.seats = {{0}, {1}, {1}}});
-        const int id = laidOut[0]->Get<NetworkView>()->Id();
+        return laidOut[0]->Get<NetworkView>()->Id();
+    }
+
+    /// The same, where `holder` takes it and has it for `heldFor`, past any race unless it is shorter.
+    int StartWithOneHeld(const Template& thing, int holder, float heldFor = Item::timeToSettle + 1) {
+        const int id = StartWithOne(thing);
         On(holder, [id] { Human().As<Bixel>()->InteractSpecific(id); });
-        RunFor(Item::timeToSettle + 1);
+        RunFor(heldFor);
         return id;
     }
 
@@ -418,6 +423,50 @@ TEST_F(HostileClientTest, CannotTurnTheGunsOfAnotherPlayersRideByTakingThemOver)
             if (machine != guest) EXPECT_LT(Angle(seen[i].second, held[i].second), 10);
         }
     }
+}
+
+TEST_F(HostileClientTest, CannotDriveOffWithAPlayerWhoHasJustBoardedARide) {
+    // Before the ride is kept, the service lets anyone take it over, as two who board at once race for it.
+    constexpr int holder = 1, guest = 2;
+    const int id = StartWithOneHeld(rides::car, holder, 0.5f);
+    const int rider = IdOf(holder);
+    const auto riderAt = [rider] { return NetworkView::Find(rider)->object.Position(); };
+    const Vec3 boarded = On(holder, riderAt);
+    On(guest, [id] { NetworkView::Find(id)->TakeOver(); });
+    for (int frame = 0; frame < 90; ++frame) {
+        On(guest, [id] {
+            SceneObject& car = NetworkView::Find(id)->object;
+            car.SetPosition(car.Position() + Vec3{0, 0.2f, 1});
+        });
+        RunFrames(1);
+    }
+    RunFor(1);
+    const auto heldBy = [id] {
+        const Item& item = *NetworkView::Find<Item>(id);
+        return item.myBixel ? item.myBixel->ViewId() : 0;
+    };
+    for (const int machine : {0, holder})
+        EXPECT_LT(Distance(On(machine, riderAt), boarded), 8) << "machine " << machine;
+    EXPECT_EQ(On(0, heldBy), On(holder, heldBy));
+}
+
+TEST_F(HostileClientTest, OneTurnedAwayFromAKeptItemLetsGoOfItWhenItsHolderSaysNothing) {
+    constexpr int hostile = 1, taker = 2;
+    const int id = StartWithOne(items::candyCaneSpear);
+    // Both reach for it at once. The hostile machine has the service keep it at once, and then stops answering for it.
+    On(hostile, [id] {
+        Human().As<Bixel>()->InteractSpecific(id);
+        NetworkView::Find(id)->SetKept(true);
+        NetworkView::Find<Item>(id)->myBixel = nullptr;
+    });
+    On(taker, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+    RunFor(2);
+    // Nobody else sees him hold it, or use it. Who has it is the keeper's to say, and it says nothing.
+    EXPECT_FALSE(On(taker, [id] {
+        const Item& item = *NetworkView::Find<Item>(id);
+        return item.myBixel && item.myBixel->ViewId() == Human()->ViewId();
+    }));
+    EXPECT_EQ(On(0, [id] { return NetworkView::Find<Item>(id)->myBixel->ViewId(); }), IdOf(hostile));
 }
 
 TEST_F(HostileClientTest, OneWhoTakesTheItemOfAHolderDeadEverywhereButAtHomeDoesNotKeepItAlone) {
