@@ -517,6 +517,16 @@ TEST_F(HostileClientTest, CannotOpenAPortalOffTheMap) {
         if (portal->object.IsActive()) EXPECT_TRUE(Map::world.Contains(portal->object.Position()));
 }
 
+TEST_F(HostileClientTest, IsRefusedACallThatTheThingItNamesDoesNotTake) {
+    const int id = StartWithOne(items::candyCaneSpear);
+    const auto refused = [] { return Network::Stats().refusedCalls; };
+    const int before = On(0, refused);
+    // Its own machine may have something else under that id, or nothing at all.
+    On(1, [id] { NetworkView::Find(id)->Call("Jump", To::Others, Vec3{}, Vec3{}); });
+    RunFor(0.5f);
+    EXPECT_EQ(On(0, refused), before + 1); // and no error in the log, which would fail the test
+}
+
 TEST_F(HostileClientTest, AsTheMasterStillCrashesNobody) {
     spared = {"GameOver", "KickedFromLobby"}; // within a master's rights, and the end of the test
     Start({.bots = 2});

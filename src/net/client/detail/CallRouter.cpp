@@ -142,7 +142,11 @@ void CallRouter::Run(NetworkView& view, std::uint32_t key, std::string_view name
         });
     }
     sender = outerSender;
-    if (!taken && IsFirstComplaint(key))
+    if (taken) return;
+    // Another machine may name any call for any view, and is refused as for a call from the wrong sender. One of
+    // this machine's own is a mistake in the game.
+    if (from.player != client.roster.Local()) return Refuse(view, CallTable::NameOf(key), from);
+    if (IsFirstComplaint(key))
         Log::Error("Nothing on \"{}\" takes the call {}", view.object.name,
                    DescribeCall(name.empty() ? CallTable::NameOf(key) : name, arguments));
 }
