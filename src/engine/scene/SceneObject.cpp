@@ -169,10 +169,18 @@ void SceneObject::Destroy() { DestroyAfter(0); }
 void SceneObject::DestroyAfter(float seconds) { World::DestroyLater(*this, seconds); }
 
 void SceneObject::DestroyNow() {
-    if (std::exchange(dying, true)) return;
+    if (Doom()) Vanish();
+}
+
+bool SceneObject::Doom() {
+    if (std::exchange(dying, true)) return false;
     UpdateActivity();
     for (const auto& component : GetAllInChildren<Component>(Search::All))
         if (component && component->object.IsWithin(*this)) component->Retire();
+    return true;
+}
+
+void SceneObject::Vanish() {
     Walk([](SceneObject& below) {
         below.dying = true;
         below.Expire();

@@ -201,6 +201,10 @@ private:
     Siblings& GetSiblings() const;
     std::unique_ptr<SceneObject> Detach();
     void Reparent(SceneObject* newParent, const Pose& newLocal);
+    /// The two halves of `DestroyNow`. The first stops the object and everything below it, and runs their
+    /// `OnDestroy`; it is false when the object was dying already. The second makes them all absent.
+    bool Doom();
+    void Vanish();
     void UpdateActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     static void Settle(const std::vector<Component*>& affected);

@@ -98,15 +98,7 @@ bool Scenes::BuildNext() {
 void Scenes::Advance() {
     if (!loading || BuildNext()) return;
     Loading finished = *std::exchange(loading, std::nullopt);
-    // Destroying one thing can set another free, as a carrier lets go of what it holds, so sweep until none is left.
-    for (bool sweeping = true; sweeping;) {
-        sweeping = false;
-        for (const auto& root : World::Roots()) {
-            if (!root || root->IsKeptAcrossScenes()) continue;
-            root->DestroyNow();
-            sweeping = true;
-        }
-    }
+    World::DestroyRoots(true); // all but the kept and the new scene
     current = finished.name;
     built.Emit(finished.scene);
     finished.scene.Launch();

@@ -4,6 +4,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <array>
+#include <ranges>
 
 namespace tolvenar {
 namespace {
@@ -104,8 +105,25 @@ void World::RunDestruction() {
     buried.clear();
 }
 
+void World::DestroyRoots(bool sparing) {
+    const auto doomed = [sparing] { // the youngest first, as they may lean on the older
+        List<Ref<SceneObject>> all;
+        for (const auto& root : roots | std::views::reverse)
+            if (!sparing || (!root->dormant && !root->IsKeptAcrossScenes())) all.Add(root.get());
+        return all;
+    };
+    // Destroying one thing can set another free, as a carrier lets go of what it holds, so go on until none is left.
+    for (bool dooming = true; dooming;) {
+        dooming = false;
+        for (const auto& root : doomed())
+            if (root && root->Doom()) dooming = true;
+    }
+    for (const auto& root : doomed())
+        if (root) root->Vanish();
+}
+
 void World::Clear() {
-    while (!roots.empty()) roots.back()->DestroyNow();
+    DestroyRoots(false); // all
     Scheduler::Clear();
     RunDestruction();
     unstarted.clear();

@@ -30,6 +30,7 @@ private:
     friend class Component;
     friend class Engine;
     friend class SceneObject;
+    friend class Scenes;
 
     static void Enlist(Component& component);
     static void RunStarts();
@@ -40,6 +41,10 @@ private:
     /// Keeps destroyed things in memory until the frame ends, as their code may still be running.
     static void Bury(std::unique_ptr<Referent> destroyed);
     static void RunDestruction();
+    /// Destroys every root, but for those kept across scenes and those still being built when `sparing`, with
+    /// whatever their going sets free, as one: every `OnDestroy` runs while all of them still stand, so none depends
+    /// on the order in which they go. A carrier that lets go of what it holds may reach things under other roots.
+    static void DestroyRoots(bool sparing);
     static void Clear();
 
     static inline SceneObject::Siblings roots;

@@ -125,5 +125,28 @@ TEST_F(SceneTest, ALoadSpansFramesAndSparesOnlyKeptObjects) {
     EXPECT_TRUE(kept);
 }
 
+/// Reaches as it goes for something under another root, as a Bixel for its camera when it lets go of an item.
+class Reacher : public Component {
+public:
+    Ref<SceneObject> other;
+
+    void OnDestroy() override {
+        Diarist::diary += other ? "there " : "gone ";
+        if (other) other->SetActive(false);
+    }
+};
+
+TEST_F(SceneTest, ALoadDestroysTheOldRootsAsOneWhicheverGoesFirst) {
+    const Ref older = SceneObject::Create("Older"), younger = SceneObject::Create("Younger");
+    older->Add<Reacher>().other = younger;
+    younger->Add<Reacher>().other = older;
+    Scenes::Register("Next", {[](Scene& scene) { scene.Add("New"); }});
+    Scenes::LoadNow("Next");
+    EXPECT_EQ(Diarist::Take(), "there there ");
+    EXPECT_FALSE(older);
+    EXPECT_FALSE(younger);
+    EXPECT_TRUE(World::FindNamed("New"));
+}
+
 } // namespace
 } // namespace tolvenar

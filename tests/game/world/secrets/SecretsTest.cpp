@@ -2,6 +2,7 @@
 #include "content/maps/MapCatalogue.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "game/Layers.h"
 #include "game/bots/creatures/guardians/GingerbreadMan.h"
 #include "game/bots/creatures/guardians/Yeti.h"
@@ -307,6 +308,24 @@ TEST_P(FishingRace, AFishThatTheFirstTakerStruckAfterLosingTheRodIsCaughtOnlyWhe
 }
 
 INSTANTIATE_TEST_SUITE_P(SecretsPlay, FishingRace, testing::Bool());
+
+class FishingTest : public SecretsPlay {};
+
+/// The end screen flies the angler's camera off as a root of its own, while the rod stays in hand. A crash takes
+/// everything at once, and the angler, letting go of the rod as he goes, must still find his camera to put it back.
+TEST_F(FishingTest, TheRodInHandAtTheEndIsLetGoOfAsTheAnglersMachineCrashes) {
+    StartOnline({.seats = {{0}, {1}}, .map = "NorthPole"});
+    constexpr int angler = 1;
+    On(angler, [] { Human().As<Bixel>()->InteractSpecific(The<FishingRod>().ViewId()); });
+    RunFor(1);
+    Manager().netView->Call("GameOver", To::All, 0);
+    RunFor(1);
+    On(angler, [] {
+        ASSERT_EQ(Human().As<Bixel>()->heldItem, &The<FishingRod>());
+        ASSERT_FALSE(Human()->cam->object.Parent()) << "the camera flies to the winners";
+    });
+    CrashAndRestart(angler);
+}
 
 /// A map's secret that wants several pieces, and how many.
 struct PieceCount {
