@@ -172,6 +172,27 @@ TEST_P(RoomRules, AKeptViewStaysWithItsMakerEvenIfAnotherNamedItsIdFirst) {
     }
 }
 
+TEST_P(RoomRules, AViewThatItsMakerKeepsLaterGoesToWhoeverTookItOverFirst) {
+    CreateRoom();
+    const auto other = Roommate();
+    // An item of the map, which the master holds and keeps just as the other machine picks it up.
+    Probe& item = Probe::Create(prop);
+    Network::PauseDispatch(true);
+    other->Send(TakeOver{prop});
+    other->Settle();
+    item.view->SetKept(true);
+    Network::PauseDispatch(false);
+    CatchUpWith(*other);
+    EXPECT_EQ(item.view->Owner(), Network::Players()[1]);
+
+    std::optional<int> ownerHeard;
+    while (const auto change = other->Take<OwnerChanged>()) ownerHeard = change->owner;
+    EXPECT_EQ(ownerHeard, 2) << "the other machine agrees";
+    other->Call(prop, "OwnerNote", To::All, {"theirs"});
+    CatchUpWith(*other);
+    EXPECT_THAT(item.notes, ElementsAre("theirs"));
+}
+
 TEST_P(RoomRules, NobodyTakesOverTheIdsOfAPlayerStillToCome) {
     CreateRoom();
     const auto other = Roommate();

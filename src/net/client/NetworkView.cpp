@@ -32,6 +32,7 @@ Player NetworkView::Controller() const { return owner ? owner : Network::Master(
 void NetworkView::TakeOver() { Client::Get().TakeOver(*this); }
 
 void NetworkView::SetKept(bool newKept) {
+    if (!newKept) keptFromTheStart = false;
     if (std::exchange(kept, newKept) != newKept) Client::Get().TellKept(*this);
 }
 

@@ -90,6 +90,7 @@ private:
     int id = 0;
     bool mine = false;
     bool kept = false;
+    bool keptFromTheStart = false; // kept already as it got its id, as a character's body is
     Player owner;
     std::vector<Observed> observed;
 };

@@ -83,11 +83,12 @@ struct TakeOver {
 };
 
 /// That only its controller decides for the view from now on, or, with `kept` false, that anyone may take it over
-/// again.
+/// again. `made` says that the sender made the view kept, which takes it back from whoever named its id first.
 struct Keep {
     int view = 0;
     bool kept = true;
-    void Fields(auto& io) { io(view)(kept); }
+    bool made = false;
+    void Fields(auto& io) { io(view)(kept)(made); }
 };
 
 struct SendCall {

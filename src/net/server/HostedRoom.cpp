@@ -88,8 +88,10 @@ void HostedRoom::Handle(Guest& sender, Keep& message) {
     if (viewIds::IsFixed(message.view)) throw ProtocolError("it tried to keep a fixed view");
     if (ControllerOf(message.view) != sender.player) {
         // A machine that has not heard yet that the view was taken from it, or whoever made the view: then the taker
-        // named an id before anyone had seen it, which nobody does honestly, and the view goes back to its maker.
-        if (!message.kept || viewIds::FirstController(message.view, Master().player) != sender.player) return;
+        // named an id before anyone had seen it, which nobody does honestly, and the view goes back to its maker. A
+        // maker that keeps the view later, as a holder does, was too late, like anyone else.
+        if (!message.kept || !message.made || viewIds::FirstController(message.view, Master().player) != sender.player)
+            return;
         ownership.Transfer(message.view, sender.player);
         Broadcast(EncodeServerMessage(OwnerChanged{message.view, sender.player}));
     }

@@ -1048,6 +1048,31 @@ TEST_F(ItemTest, AnItemThatItsOwnerGivesToABixelUnknownHereLeavesTheHandsThatHad
     ExpectSame(held);
 }
 
+TEST_F(ItemTest, AnItemOfTheMapThatTheMasterKeepsJustAfterAnotherTookItIsTheTakers) {
+    expectedRefusals.reset(); // of what each says of it before hearing of the other's take
+    furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::candyCaneSpear, {0, 0, 2}); };
+    StartOnline();
+    SetWeather(0.6, 0);
+    const int id = placed->Get<NetworkView>()->Id();
+    On(1, [] { Network::PauseDispatch(true); }); // it sees the spear lie there still
+    Me().InteractSpecific(id);
+    RunFor(Item::timeToSettle - 0.3f);
+    // Its takeover reaches the service before the keep that this machine sends before hearing of it.
+    On(1, [id] {
+        Me().InteractSpecific(id);
+        Network::PauseDispatch(false);
+    });
+    RunFor(4);
+    // Whoever has it in hands must also decide for it, or everyone else would turn down what he does with it.
+    const auto holderAndDecider = [id] {
+        const Item& spear = *NetworkView::Find<Item>(id);
+        const int holder = spear.myBixel ? spear.myBixel->ViewId() : 0;
+        return std::pair(holder, holder != 0 && NetworkView::Find(holder)->Controller() == spear.netView->Controller());
+    };
+    EXPECT_EQ(holderAndDecider(), std::pair(IdOf(1), true));
+    ExpectSame(holderAndDecider);
+}
+
 TEST_F(ItemTest, AnItemTakenByOneWhoHadFallenHereIsSpentHereWhenItsTakerSpendsIt) {
     furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
     StartOnline();

@@ -82,7 +82,7 @@ void Client::TakeOver(NetworkView& view) {
 void Client::TellKept(const NetworkView& view) {
     if (roster.InRoom() && view.Id() != 0 && (view.IsMine() || views.MakesFirst(view.Id())) &&
         !viewIds::IsFixed(view.Id()) && views.Find(view.Id()) == &view)
-        Send(messages::Keep{view.Id(), view.IsKept()});
+        Send(messages::Keep{view.Id(), view.IsKept(), ViewTable::KeptAsMade(view) && views.MakesFirst(view.Id())});
 }
 
 void Client::DestroyAll() {

@@ -40,6 +40,7 @@ void ViewTable::Assign(NetworkView& view, int id) {
     if (Find(view.id) == &view) views.erase(view.id);
     view.id = id;
     if (id != 0) views[id] = view;
+    view.keptFromTheStart = view.kept && id != 0;
     const bool wasMine = view.mine;
     // Whoever took its id over before it was made loses it to the maker's Keep, so it is the maker's here at once.
     if (view.kept && id != 0 && MakesFirst(id) && ControllerOf(id) != roster.Local().Id())
@@ -117,10 +118,10 @@ void ViewTable::Apply(const messages::OwnerChanged& change) {
         throw ProtocolError("a view cannot have been taken over");
 
     const auto claim = unconfirmedClaims.find(change.view);
-    // The service gives a view that its maker keeps back to it, however the takeover came before the keep. Anyone else
-    // who keeps a view may have been too late to, and the taker has it.
-    if (const Ref<NetworkView> view = Find(change.view); view && view->kept && view->mine && MakesFirst(change.view) &&
-                                                         claim == unconfirmedClaims.end() &&
+    // The service gives a view that its maker kept as it made it back to it, however the takeover came before the keep.
+    // Anyone else who keeps a view, and the maker who keeps it later, may have been too late to, and the taker has it.
+    if (const Ref<NetworkView> view = Find(change.view); view && KeptAsMade(*view) && view->mine &&
+                                                         MakesFirst(change.view) && claim == unconfirmedClaims.end() &&
                                                          change.owner != roster.Local().Id())
         return Log::Warning("\"{}\" stays ours: player {} may not take it over", view->object.name, change.owner);
     if (claim == unconfirmedClaims.end()) return Transfer(change.view, change.owner);

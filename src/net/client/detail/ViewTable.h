@@ -43,6 +43,9 @@ public:
     bool MakesFirst(int id) const {
         return roster.InRoom() && viewIds::FirstController(id, roster.Master().Id()) == roster.Local().Id();
     }
+    /// Whether the view has been kept since it got its id, as a body is: then its maker takes it back from whoever
+    /// named its id first. One kept later, such as an item by its holder, goes to whoever reached the service first.
+    static bool KeptAsMade(const NetworkView& view) { return view.kept && view.keptFromTheStart; }
     /// The kept views that have become this machine's, or got an id, since the last time.
     std::vector<int> TakeDueKeeps() { return std::exchange(dueKeeps, {}); }
     void ForgetTransfers();

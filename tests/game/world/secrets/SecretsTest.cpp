@@ -145,6 +145,20 @@ TEST_F(SecretsPlay, AJoinerHearsOfTheCaptainsDeathThoughItFellJustAfterTheWrecks
     EXPECT_TRUE(On(late, [] { return The<GhostBixel>().dead; }));
 }
 
+TEST_F(SecretsPlay, AJoinerHearsOfTheCaptainsStrikeThoughItHadNotHeardOfTheStrikerYet) {
+    StartOnline({.mode = ModeId::FreeForAll, .map = "BixelCove"});
+    On(solver, [] { Network::PauseDispatch(true); }); // it hears of the joiner late, and brings it its Bixel late
+    const int late = JoinUntilItsMapIsUp();
+    On(late, [this] { expectedRefusals = 1; }); // the striker's own word, there
+    RunFor(0.6f);                               // the wreck and the captain have answered the joiner
+    On(solver, [] {
+        The<GhostBixel>().netView->Call("SetSworded", To::All, Human()->team);
+        Network::PauseDispatch(false);
+    });
+    RunFor(2);
+    EXPECT_TRUE(On(late, [] { return The<GhostBixel>().WasHorned(); }));
+}
+
 TEST_F(SecretsPlay, TurnDownADeliveryThatNamesSomeoneElseAsItsSolver) {
     StartOnline({.map = "NorthPole"});
     static constexpr int forgeries = 4; // each machine turns each of them down, the sender's own copy too

@@ -65,6 +65,9 @@ Routine GhostBixel::Fade() {
 void GhostBixel::SetSworded(int strikersTeam) {
     if (!shipwreck || !CouldBeStruckBy(Network::Sender(), strikersTeam)) return Network::RefuseCall();
     if (std::exchange(sworded, true)) return;
+    // A joiner who has not been told of the striker yet turns the strike down, and may have been told of the ghost
+    // alive before its owner heard of it, so the owner says it again.
+    if (IsMine() && !Network::Sender().IsLocal()) netView->Call("SetSworded", To::Others, strikersTeam);
     PlayDeath();
     SetDead();
     shipwreck->Activate(strikersTeam);
