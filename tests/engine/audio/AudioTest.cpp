@@ -190,6 +190,23 @@ TEST(ScoreTest, ReadsNotesHoldsAndChords) {
         EXPECT_THROW(score.Melody(recorder, 1, bad), std::invalid_argument) << bad;
 }
 
+TEST(ScoreTest, PlaysANoteWhereverItFallsBeforeMakingTheNext) {
+    // A tune's notes ring for seconds: were they all kept until the part ends, a part would hold megabytes.
+    static Wave* written = nullptr;
+    static std::vector<int> heardSteps; // where the wave already sounds when the second note is made
+    const Instrument tone = [](float hertz, float seconds) {
+        if (hertz > 450)
+            for (int step = 0; step < 4; ++step)
+                if (written->samples[static_cast<std::size_t>(step * 0.5f * Wave::SampleRate) + 100] != 0)
+                    heardSteps.push_back(step);
+        return synth::Sine(hertz, seconds);
+    };
+    Wave wave(2);
+    written = &wave;
+    Score(wave, 0.5f, 4).Melody(tone, 1, "A4 B4 A4 A4");
+    EXPECT_EQ(heardSteps, (std::vector<int>{0, 2, 3}));
+}
+
 TEST(ClipTest, EachKindComesOutAsItsChannelsOfOneGainInterleaved) {
     const auto recipe = [](Wave& wave) {
         for (std::size_t i = 0; i < wave.samples.size(); i += 700) wave.samples[i] = 1 - static_cast<float>(i % 3);
