@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     [[nodiscard]] std::size_t Bytes() const { return count * sizeof(std::int16_t); }
     /// A copy, to look at.
     [[nodiscard]] std::vector<std::int16_t> Copy() const;
+    /// Hands the samples to `take` in order, in pieces of at most `pieceBytes`, and lets the memory of each piece go
+    /// once it has been taken, so that a long sound is never held twice while it is copied. What was handed over
+    /// reads as silence afterwards.
+    void HandOver(std::size_t pieceBytes, const std::function<void(std::span<const std::byte> piece)>& take);
 
 private:
     std::vector<float> storage;

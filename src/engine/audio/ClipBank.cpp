@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parallel.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
+#include <AL/alext.h>
 
 #include <utility>
 
@@ -22,11 +24,20 @@ Samples SynthesiseOrSilence(const AudioClip& clip) {
 }
 
 unsigned MakeBuffer(const AudioClip& clip) {
-    const Samples samples = SynthesiseOrSilence(clip);
+    // The device's copy is filled a piece at a time while ours lets each piece go: it takes the pages that it is given
+    // only as they are written.
+    constexpr std::size_t pieceBytes = 256 << 10;
+    Samples samples = SynthesiseOrSilence(clip);
+    const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     unsigned buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.Data(),
-                 static_cast<ALsizei>(samples.Bytes()), Wave::SampleRate);
+    alBufferData(buffer, format, nullptr, static_cast<ALsizei>(samples.Bytes()), Wave::SampleRate);
+    std::size_t offset = 0;
+    samples.HandOver(pieceBytes, [&](std::span<const std::byte> piece) {
+        alBufferSubDataSOFT(buffer, format, piece.data(), static_cast<ALsizei>(offset),
+                            static_cast<ALsizei>(piece.size()));
+        offset += piece.size();
+    });
     return buffer;
 }
 

@@ -76,30 +76,42 @@ int ChordTone(std::string_view chord, std::string_view tone, int octave) {
     Refuse(tone);
 }
 
-/// One instrument's part. Music repeats its notes, so each is synthesised once.
+/// One instrument's part. Music repeats its notes, so each is synthesised once; and a note rings for seconds, so each
+/// is played wherever it falls and let go before the next is made, rather than all being held until the part ends.
 class Player {
 public:
     Player(Wave& wave, Instrument instrument, float gain, float stepSeconds)
         : wave(wave), instrument(instrument), gain(gain), stepSeconds(stepSeconds) {}
 
     void Play(int pitch, int step, int steps) {
+        const auto [note, isNew] = places.try_emplace({pitch, steps});
+        if (isNew) order.push_back(note);
+        note->second.push_back(step);
+    }
+
+    /// Mixes every note played into the wave, in the order in which each first came.
+    void Perform() {
         constexpr int concertA = 57;
-        auto note = notes.find({pitch, steps});
-        if (note == notes.end()) {
+        for (const auto& note : order) {
+            const auto [pitch, steps] = note->first;
             const float hertz = 440 * std::exp2(static_cast<float>(pitch - concertA) / 12);
-            note = notes.emplace(std::pair(pitch, steps), instrument(hertz, static_cast<float>(steps) * stepSeconds))
-                       .first;
+            const Wave sound = instrument(hertz, static_cast<float>(steps) * stepSeconds);
+            for (const int step : note->second) {
+                const float accent = step % 2 == 0 ? 1 : 0.8f; // lighter off the beat, as a person would play
+                wave.Mix(sound, gain * accent, static_cast<float>(step) * stepSeconds);
+            }
         }
-        const float accent = step % 2 == 0 ? 1 : 0.8f; // lighter off the beat, as a person would play
-        wave.Mix(note->second, gain * accent, static_cast<float>(step) * stepSeconds);
     }
 
 private:
+    using Places = std::map<std::pair<int, int>, std::vector<int>>; // the steps at which each note starts
+
     Wave& wave;
     Instrument instrument;
     float gain;
     float stepSeconds;
-    std::map<std::pair<int, int>, Wave> notes;
+    Places places;
+    std::vector<Places::iterator> order;
 };
 
 } // namespace
@@ -114,6 +126,7 @@ Score& Score::Melody(Instrument instrument, float gain, std::string_view notes, 
     for (const Stroke& stroke : ReadStrokes(notes, stepsPerBar))
         for (const std::string_view note : Split(stroke.word, '+'))
             player.Play(ReadNote(note) + 12 * octaves, firstStep + stroke.step, stroke.steps);
+    player.Perform();
     return *this;
 }
 
@@ -131,6 +144,7 @@ Score& Score::Accompany(Instrument instrument, float gain, int octave, std::stri
         }
         barStart += stepsPerBar;
     }
+    player.Perform();
     return *this;
 }
 

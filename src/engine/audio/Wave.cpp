@@ -19,22 +19,50 @@ size_t SampleCount(float seconds) {
 
 float SecondsAt(size_t sample) { return static_cast<float>(sample) / Wave::SampleRate; }
 
-class DelayLine {
-public:
-    explicit DelayLine(float seconds) : line(std::max<size_t>(SampleCount(seconds), 1)) {}
-
-    [[nodiscard]] float Oldest() const { return line[position]; }
-    void Push(float sample) {
-        line[position] = sample + noiseFloor;
-        position = position + 1 == line.size() ? 0 : position + 1;
-    }
-
-private:
-    std::vector<float> line;
-    size_t position = 0;
-};
-
 } // namespace
+
+DelayLine::DelayLine(float seconds) : line(std::max<size_t>(SampleCount(seconds), 1)) {}
+
+void DelayLine::Push(float sample) {
+    line[position] = sample + noiseFloor;
+    position = position + 1 == line.size() ? 0 : position + 1;
+}
+
+// Damped combs in parallel, smeared by all-pass stages in series. The delays share no common measure.
+Room::Room(float wet, float size)
+    : smears{DelayLine(0.0107f * size), DelayLine(0.0041f * size), DelayLine(0.0017f * size)}, wet(wet) {
+    for (const float delay : {0.0293f, 0.0331f, 0.0371f, 0.0419f, 0.0463f, 0.0521f})
+        combs.push_back({DelayLine(delay * size)});
+}
+
+float Room::operator()(float sample) {
+    float tail = 0;
+    for (Comb& comb : combs) {
+        tail += comb.line.Oldest();
+        comb.dulled += (comb.line.Oldest() - comb.dulled) * 0.6f;
+        comb.line.Push(sample + comb.dulled * 0.78f);
+    }
+    for (DelayLine& smear : smears) {
+        const float fed = tail + smear.Oldest() * 0.6f;
+        tail = smear.Oldest() - fed * 0.6f;
+        smear.Push(fed);
+    }
+    return sample + tail * wet * 0.3f;
+}
+
+LoudnessMeter::LoudnessMeter() : window(SampleCount(0.1f)) {}
+
+void LoudnessMeter::Add(float sample) {
+    float& oldest = window[count++ % window.size()];
+    energy += sample * sample;
+    if (count > window.size()) energy -= oldest;
+    oldest = sample * sample;
+    most = std::max(most, energy);
+}
+
+float LoudnessMeter::Loudest() const {
+    return static_cast<float>(std::sqrt(most / static_cast<double>(window.size())));
+}
 
 Glide Glide::Wobble(float hertz, float depth) const {
     Glide wobbling = *this;
@@ -58,11 +86,8 @@ Wave::Wave(float seconds) : samples(SampleCount(seconds)) {}
 /// Feeds every sample through a stateful `step(sample, index)`. A loop first primes that state with its own end.
 template <class Step>
 void Wave::RunThrough(Step step) {
-    constexpr float primingSeconds = 3;
-    if (looped)
-        for (size_t i = samples.size() - std::min(samples.size(), SampleCount(primingSeconds)); i < samples.size(); ++i)
-            step(samples[i], i);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = step(samples[i], i);
+    // Sample i is written once it has been read.
+    Feed(step, [&](size_t i, float out) { samples[i] = out; });
 }
 
 template <class Level>
@@ -80,15 +105,9 @@ float Wave::Peak() const {
 }
 
 float Wave::Loudness() const {
-    const size_t window = SampleCount(0.1f);
-    double energy = 0;
-    double most = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        energy += samples[i] * samples[i];
-        if (i >= window) energy -= samples[i - window] * samples[i - window];
-        most = std::max(most, energy);
-    }
-    return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+    LoudnessMeter meter;
+    for (const float sample : samples) meter.Add(sample);
+    return meter.Loudest();
 }
 
 Wave& Wave::Looped() {
@@ -180,31 +199,9 @@ Wave& Wave::Echo(float delay, float feedback) {
     return *this;
 }
 
-// Damped combs in parallel, smeared by all-pass stages in series. The delays share no common measure.
 Wave& Wave::Reverb(float wet, float size) {
-    struct Comb {
-        DelayLine line;
-        float dulled = 0;
-    };
-    std::vector<Comb> combs;
-    for (const float delay : {0.0293f, 0.0331f, 0.0371f, 0.0419f, 0.0463f, 0.0521f})
-        combs.push_back({DelayLine(delay * size)});
-    std::array smears{DelayLine(0.0107f * size), DelayLine(0.0041f * size), DelayLine(0.0017f * size)};
-
-    RunThrough([&](float sample, size_t) {
-        float tail = 0;
-        for (Comb& comb : combs) {
-            tail += comb.line.Oldest();
-            comb.dulled += (comb.line.Oldest() - comb.dulled) * 0.6f;
-            comb.line.Push(sample + comb.dulled * 0.78f);
-        }
-        for (DelayLine& smear : smears) {
-            const float fed = tail + smear.Oldest() * 0.6f;
-            tail = smear.Oldest() - fed * 0.6f;
-            smear.Push(fed);
-        }
-        return sample + tail * wet * 0.3f;
-    });
+    Room room(wet, size);
+    RunThrough([&](float sample, size_t) { return room(sample); });
     return *this;
 }
 

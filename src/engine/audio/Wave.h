@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -19,6 +22,49 @@ private:
     std::vector<float> points;
     float wobbleRate = 0;
     float wobbleDepth = 0;
+};
+
+/// Holds samples back by a fixed time.
+class DelayLine {
+public:
+    explicit DelayLine(float seconds);
+
+    [[nodiscard]] float Oldest() const { return line[position]; }
+    void Push(float sample);
+
+private:
+    std::vector<float> line;
+    std::size_t position = 0;
+};
+
+/// A room's tail, added to a sound one sample at a time, so that one sound can be heard in two rooms without a copy.
+class Room {
+public:
+    Room(float wet, float size);
+    /// The sample with the room's answer to it and to all that came before.
+    float operator()(float sample);
+
+private:
+    struct Comb {
+        DelayLine line;
+        float dulled = 0;
+    };
+    std::vector<Comb> combs;
+    std::array<DelayLine, 3> smears;
+    float wet;
+};
+
+/// The root mean square of the loudest tenth of a second of the samples it is given.
+class LoudnessMeter {
+public:
+    LoudnessMeter();
+    void Add(float sample);
+    [[nodiscard]] float Loudest() const;
+
+private:
+    std::vector<float> window; // the squares of the last tenth of a second, round and round
+    std::size_t count = 0;
+    double energy = 0, most = 0;
 };
 
 /// A mono sound being shaped. Every operation works in place and chains.
@@ -58,6 +104,17 @@ public:
     Wave& Echo(float delay, float feedback);
     /// Adds a room's tail. Two slightly different sizes make a stereo pair.
     Wave& Reverb(float wet, float size = 1);
+
+    /// Feeds every sample in turn to `step(sample, index)` and hands what comes out to `take(index, out)`, leaving the
+    /// wave as it is. A loop first primes the step with its own end, so that it leaves no seam.
+    template <class Step, class Take>
+    void Feed(Step&& step, Take&& take) const {
+        constexpr std::size_t primingSamples = 3 * SampleRate;
+        if (looped)
+            for (std::size_t i = samples.size() - std::min(samples.size(), primingSamples); i < samples.size(); ++i)
+                step(samples[i], i);
+        for (std::size_t i = 0; i < samples.size(); ++i) take(i, step(samples[i], i));
+    }
 
 private:
     enum class Band { Low, High, Middle };

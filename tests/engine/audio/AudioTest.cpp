@@ -6,6 +6,7 @@
 #include "engine/audio/Synth.h"
 #include "support/EngineTest.h"
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -157,6 +158,22 @@ TEST_F(MixerTest, OnlyTheTuneLastPlayedIsKept) {
     EXPECT_EQ(tunesMade, 3);
 }
 
+TEST_F(MixerTest, ALongTuneReachesTheDeviceWhole) {
+    // Some hundreds of kibibytes, in many pieces: a note at its end, where a lost piece would be silent.
+    static constexpr AudioClip tune{5, 1, [](Wave& wave) { wave.Mix(synth::Sine(440, 0.8f), 1, 4.1f); },
+                                    AudioClip::Kind::Music};
+    AudioSource& source = AddBeep();
+    source.clip = &tune;
+    source.loop = true;
+    source.Play();
+    Listen();
+    const auto loudest = [](float seconds) { return std::ranges::max(Mixer::instance->Record(seconds)); };
+    loudest(1.8f - 0.15f);
+    EXPECT_LT(loudest(0.1f), audible);
+    loudest(2.5f);
+    EXPECT_GT(loudest(0.1f), audible * 10);
+}
+
 TEST(ScoreTest, ReadsNotesHoldsAndChords) {
     using Note = std::pair<long, float>; // hertz and seconds
     static std::vector<Note> played;
@@ -171,6 +188,23 @@ TEST(ScoreTest, ReadsNotesHoldsAndChords) {
 
     for (const char* bad : {"A4 A4 A4 | A4", "H4 - - -", "A - - -", ". - - -"})
         EXPECT_THROW(score.Melody(recorder, 1, bad), std::invalid_argument) << bad;
+}
+
+TEST(ScoreTest, PlaysANoteWhereverItFallsBeforeMakingTheNext) {
+    // A tune's notes ring for seconds: were they all kept until the part ends, a part would hold megabytes.
+    static Wave* written = nullptr;
+    static std::vector<int> heardSteps; // where the wave already sounds when the second note is made
+    const Instrument tone = [](float hertz, float seconds) {
+        if (hertz > 450)
+            for (int step = 0; step < 4; ++step)
+                if (written->samples[static_cast<std::size_t>(step * 0.5f * Wave::SampleRate) + 100] != 0)
+                    heardSteps.push_back(step);
+        return synth::Sine(hertz, seconds);
+    };
+    Wave wave(2);
+    written = &wave;
+    Score(wave, 0.5f, 4).Melody(tone, 1, "A4 B4 A4 A4");
+    EXPECT_EQ(heardSteps, (std::vector<int>{0, 2, 3}));
 }
 
 TEST(ClipTest, EachKindComesOutAsItsChannelsOfOneGainInterleaved) {
@@ -200,6 +234,31 @@ TEST(ClipTest, EachKindComesOutAsItsChannelsOfOneGainInterleaved) {
         EXPECT_EQ(samples.Bytes(), expected.size() * sizeof(std::int16_t));
         EXPECT_EQ(samples.Copy(), expected) << clip.Channels() << " channels";
     }
+}
+
+TEST(ClipTest, SamplesAreHandedOverInOrderAndLetGoOfAsTheyGo) {
+    constexpr std::size_t count = 1 << 20, pieceBytes = 100'000;
+    std::vector<float> storage(count / 2);
+    for (std::size_t i = 0; i < storage.size(); ++i) storage[i] = static_cast<float>(i % 977);
+    Samples samples(std::move(storage), count);
+    const std::vector<std::int16_t> before = samples.Copy();
+
+    std::vector<std::int16_t> taken;
+    samples.HandOver(pieceBytes, [&](std::span<const std::byte> piece) {
+        EXPECT_LE(piece.size(), pieceBytes);
+        const auto* const first = reinterpret_cast<const std::int16_t*>(piece.data());
+        taken.insert(taken.end(), first, first + piece.size() / sizeof(std::int16_t));
+    });
+    EXPECT_EQ(taken, before);
+
+    // No page that lies wholly within the samples is still held.
+    const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(samples.Data());
+    const std::uintptr_t from = (start + pageBytes - 1) / pageBytes * pageBytes;
+    const std::uintptr_t to = (start + samples.Bytes()) / pageBytes * pageBytes;
+    std::vector<unsigned char> resident((to - from) / pageBytes);
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(from), to - from, resident.data()), 0);
+    EXPECT_EQ(std::ranges::count_if(resident, [](unsigned char page) { return page & 1; }), 0);
 }
 
 } // namespace
