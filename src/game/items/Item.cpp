@@ -116,8 +116,12 @@ void Item::OnOwnerChanged() {
     Health::OnOwnerChanged();
     // Only a race for an item lets someone take it over from its holder, and the winner's pick-up, which follows,
     // gives it to him. Until then the holder has lost it: he is neither carried off in a ride that is no longer his,
-    // nor left holding it on his own machine alone, if no pick-up ever comes.
-    if (myBixel && netView->Owner() && netView->Controller() != myBixel->netView->Controller()) {
+    // nor left holding it on his own machine alone, if no pick-up ever comes. A taker whom the service turns away from
+    // an item that the master keeps for the room, as for a bot whose player has left, sees it go back to the room and
+    // has lost it just as well: the master's word on who holds it may name a Bixel that he has not been brought yet.
+    // Otherwise an item goes back to the room only with its holder, or as the match is swept away with the characters,
+    // which are nobody's here by then.
+    if (myBixel && (netView->Owner() || myBixel->IsMine()) && netView->Controller() != myBixel->netView->Controller()) {
         HandOver();
         Release();
     }

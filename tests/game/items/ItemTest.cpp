@@ -1073,6 +1073,45 @@ TEST_F(ItemTest, AnItemOfTheMapThatTheMasterKeepsJustAfterAnotherTookItIsTheTake
     ExpectSame(holderAndDecider);
 }
 
+TEST_F(ItemTest, OneWhoComesBackAndTakesWhatABotHasBeforeHearingOfTheBotLetsGoOfItThere) {
+    expectedRefusals.reset(); // of what the returner does with it before he lets go
+    takeOversRefused = true;
+    furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::candyCaneSpear, {0, 0, 2}); };
+    StartOnline({.bots = 1});
+    HaltBots();
+    const int id = placed->Get<NetworkView>()->Id();
+    const int bot = Bot(0)->ViewId();
+    Bot(0).As<Bixel>()->InteractSpecific(id);
+    RunFor(1);
+    // The bot plays on under machine 1, which keeps the spear for it, an item of the map that nobody has taken over.
+    CrashAndRestart(0);
+    Await([this] { return On(1, [] { return Network::IsMaster(); }); }, "the new master");
+    On(1, [bot] {
+        HaltBots();
+        NetworkView::Find<Bixel>(bot)->syncPriority = 30; // the one who comes back hears of the bot late
+    });
+    RunFor(Item::timeToSettle + 1);
+    ASSERT_TRUE(On(1, [id] { return NetworkView::Find(id)->IsKept(); }));
+    OpenMainMenu(0);
+    On(0, [this] {
+        JoinCustomRoom();
+        Await([] { return static_cast<bool>(Human()); }, "the returner's Bixel", 30);
+    });
+    // He sees the spear lie free, and takes it. The service turns him away, and the new master names the bot as its
+    // holder, whom the returner does not know yet.
+    On(0, [id] { Me().InteractSpecific(id); });
+    RunFor(1);
+    // The bot falls before the returner has heard of it, and lets go of the spear everywhere else.
+    On(1, [bot] { Kill(*NetworkView::Find<Bixel>(bot)); });
+    RunFor(4);
+    const auto holder = [id] {
+        const Item& spear = *NetworkView::Find<Item>(id);
+        return spear.myBixel ? spear.myBixel->ViewId() : 0;
+    };
+    EXPECT_EQ(On(1, holder), 0);
+    ExpectSame(holder);
+}
+
 TEST_F(ItemTest, AnItemTakenByOneWhoHadFallenHereIsSpentHereWhenItsTakerSpendsIt) {
     furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
     StartOnline();
