@@ -75,6 +75,9 @@ void Item::ReceiveEquip(int id) {
         return;
     }
     if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
+    // On his own machine the taker let go of what else he held as he took this, as when a power-up fills his hands, and
+    // said no more: he has let go here too, however his take fares. Anything taken over from him has left them already.
+    if (const Ref<Item> other = bixel->heldItem; other && other != this && other->IsFromItsHolder()) other->Release();
     // Only the pool of whoever put a spent item away brings it back. Anyone else took it over before hearing that it
     // was spent, a joiner most often, and the master tells them.
     if (destroyed && Network::Sender() != parkedBy) {

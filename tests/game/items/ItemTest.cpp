@@ -1031,6 +1031,37 @@ TEST_F(ItemTest, AnItemTakenAfterItsOwnerBroughtAJoinerUpToDateIsHeldThereToo) {
     ExpectAgreement();
 }
 
+TEST_F(ItemTest, WhatATakerHeldLeavesHisHandsEverywhereThoughHeLosesTheRaceForWhatCameIntoThem) {
+    Ref<SceneObject> second;
+    furnishArena = [this, &second](Scene& scene) {
+        placed = PlaceItem(scene, items::candyCaneSpear, {0, 0, 2});
+        second = PlaceItem(scene, items::shotgun, {0, 0, 3});
+    };
+    expectedRefusals.reset(); // of what the loser does with the gun before he hears that he lost it
+    StartOnline({.seats = {{0}, {1}, {1}}});
+    const int spear = placed->Get<NetworkView>()->Id(), gun = second->Get<NetworkView>()->Id();
+    Me().InteractSpecific(spear);
+    RunFor(Item::timeToSettle + 1); // he keeps it
+    SetWeather(0.6, 0);
+    // The gun comes into his full hands, as a power-up does, and he lets go of the spear there. Machine 1 takes the gun
+    // before it hears so, and after the service has, so it wins.
+    const Ref<NetworkView> gunView = NetworkView::Find(gun);
+    gunView->TakeOver();
+    gunView->Call("Equip", To::All, Me().ViewId());
+    RunFor(0.1f);
+    Takes(1, gun);
+    RunFor(3);
+    const auto holders = [spear, gun] {
+        const auto holder = [](int item) {
+            const Item& seen = *NetworkView::Find<Item>(item);
+            return seen.myBixel ? seen.myBixel->ViewId() : 0;
+        };
+        return std::pair(holder(spear), holder(gun));
+    };
+    EXPECT_EQ(On(1, holders), std::pair(0, IdOf(1)));
+    ExpectSame(holders);
+}
+
 TEST_F(ItemTest, AnItemThatItsOwnerGivesToABixelUnknownHereLeavesTheHandsThatHadItHere) {
     Ref<SceneObject> placed;
     furnishArena = [&placed](Scene& scene) { placed = PlaceItem(scene, items::candyCaneSpear, {0, 0, 2}); };
