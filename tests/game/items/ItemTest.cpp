@@ -647,6 +647,40 @@ TEST_F(ItemTest, OneWhoTakesAnItemThatItHadNotHeardWasLongHeldGivesItBackToItsHo
     EXPECT_FALSE(Me().heldItem);
 }
 
+TEST_F(ItemTest, AJoinerWhoTakesASpinnerBeforeHearingOfItHasLostTheSameBladeThere) {
+    furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::spinner, ahead); };
+    StartOnline();
+    const int id = placed->Get<NetworkView>()->Id();
+    Take();
+    AimAt({0, 0, 40});
+    Press(MouseButton::Left);
+    RunFor(1);
+    Me().object.Move(Vec3::right * 15);
+    RunFor(2.5f); // the blade is not caught, and is lost
+    Me().heldItem->netView->Call("Drop", To::All);
+    ASSERT_FALSE(Me().heldItem);
+    // The joiner hears of the spinner after he has taken it, and thrown the blade that is lost already.
+    NetworkView::Find<Item>(id)->syncPriority = 40;
+    const int late = JoinLate();
+    On(late, [id] { Me().InteractSpecific(id); });
+    RunFor(0.1f);
+    On(late, [id] { NetworkView::Find<Item>(id)->netView->Call("UseItem", To::All, ahead); });
+    RunFor(5);
+    const auto state = [id] {
+        const Ref<Spinner> spinner = NetworkView::Find<Spinner>(id);
+        return std::pair(std::pair(static_cast<bool>(spinner->rightS), static_cast<bool>(spinner->leftS)),
+                         spinner->destroyed);
+    };
+    EXPECT_EQ(state(), std::pair(std::pair(false, true), false));
+    EXPECT_EQ(On(late, state), state());
+    EXPECT_TRUE(On(late, [id] { return Me().heldItem == NetworkView::Find<Item>(id); }));
+    // The blade he has left is in his hand everywhere, so it lies on the spinner when he lets go of it.
+    On(late, [] { Me().heldItem->netView->Call("Drop", To::All); });
+    RunFor(1);
+    EXPECT_EQ(state(), std::pair(std::pair(false, true), false));
+    for (const int machine : Machines()) EXPECT_EQ(On(machine, state), state()) << "machine " << machine;
+}
+
 /// Whether the first taker throws a blade before the service hears that the other took the spinner too, or after.
 struct SpinnerRace : ItemTest, testing::WithParamInterface<bool> {};
 

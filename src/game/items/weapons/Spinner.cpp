@@ -44,7 +44,8 @@ void Spinner::DeclareCalls(Calls<Spinner>& calls) {
     calls.Inherit<Item>();
     calls.Add("SpinBack", &Spinner::SpinBack, From::Owner);
     calls.Add("Caught", &Spinner::Caught, From::Owner);
-    calls.Add("DestroySpinner", &Spinner::DestroySpinner, From::Owner);
+    // From the master too, in a joiner's replay, when the joiner took the spinner over before the replay came.
+    calls.Add("DestroySpinner", &Spinner::DestroySpinner, From::OwnerOrMaster);
 }
 
 void Spinner::OnCreate() {
@@ -147,6 +148,10 @@ void Spinner::HandOver() {
 void Spinner::DestroySpinner(bool right) {
     Blade& blade = Side(right);
     if (!blade.trigger) return;
+    // A joiner's replay: the holder took the spinner over before it came, and threw a blade that was lost already. The
+    // others saw him throw the other one, which he has in hand: it comes back to his hand there too.
+    if (blade.flying && blade.trigger->mine && WasOvertaken() && Side(!right).InHand())
+        netView->Call("Caught", To::Others, !right);
     EndFlight(blade);
     if (blade.flying) breakEffect.Create(blade.trigger->object.Position()).DestroyAfter(effectLife);
     blade.trigger->mine = false;
