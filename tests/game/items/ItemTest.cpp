@@ -531,6 +531,33 @@ TEST_F(ItemTest, LateJoinerSeesHeldDroppedAndSpentItemsAndUsesThePortals) {
     });
 }
 
+TEST_F(ItemTest, OneWhoComesOutWhereAnotherPairOfPortalsStandsIsNotPassedBetweenThem) {
+    furnishArena = [](Scene& scene) {
+        for (const float x : {0.f, 20.f}) PlaceItem(scene, items::portalGun, {x, 0, 2});
+    };
+    StartOnline();
+    On(1, [this] {
+        // Two pairs the other way round, each end a step from an end of the other, as two players might stand them.
+        const Vec3 here{-30, 2, 8}, there{-60, 2, 8}, step{2, 0, 0};
+        for (const auto& [x, first, second] : {std::tuple{0.f, here, there}, {20.f, there + step, here + step}}) {
+            Stand(Me(), {x, 0, 0});
+            RunFor(0.2f);
+            Press(Key::E);
+            const Ref<NetworkView> gun = Me().heldItem->netView;
+            for (const Vec3 spot : {first, second}) gun->Call("InstantiatePortal", To::All, spot, Quat());
+            RunFor(0.5f);
+        }
+        ASSERT_EQ(Portal::Live().size(), 4u);
+        Stand(Me(), here - step * 0.75f); // in the first pair's end alone
+        RunFor(1);
+        int passedOn = 0;
+        for (int frame = 0; frame < 60; ++frame, RunFrames(1))
+            if (Distance(Me().object.Position(), there) > 1) ++passedOn;
+        EXPECT_EQ(passedOn, 0) << "he came out at " << testing::PrintToString(Me().object.Position());
+    });
+    ExpectAgreement();
+}
+
 TEST_F(ItemTest, AGliderPressedAgainstAWallIsSeenThereByTheOthers) {
     furnishArena = [](Scene& scene) {
         PlaceItem(scene, items::hangGlider, {0, 0, 2});

@@ -34,9 +34,15 @@ void Portal::PutBack(SceneObject& gun) {
     object.SetParent(gun);
 }
 
+bool Portal::IsArriving(SceneObject& body) {
+    return std::ranges::any_of(Live(), [&body](const Portal* portal) { return portal->toIgnore.Contains(body); });
+}
+
 void Portal::OnTriggerEnter(Collider& other) {
     const auto bixel = TravellerOf(other);
-    if (!otherScript || !bixel || !bixel->IsMine() || bixel->IsOutOfAction() || toIgnore.Contains(other.object)) return;
+    // Every portal lets one who has just come out of a portal be, not only the one that he came out of: where the ends
+    // of two pairs overlap, the other pair would send him back, and the first pair on again, for ever.
+    if (!otherScript || !bixel || !bixel->IsMine() || bixel->IsOutOfAction() || IsArriving(other.object)) return;
     otherScript->AddIgnore(other.object);
     bixel->netView->Call("Teleport", To::All, (teleSpot ? *teleSpot : otherScript->object).Position());
     After(soundDelay, [this] { otherScript->teleport->Play(); });

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/render/Enlisted.h"
 #include "game/items/Item.h"
 
 namespace tolvenar {
 
-/// One end of a pair that Bixels, and the vehicles that they ride, pass through.
-class Portal : public Component {
+/// One end of a pair that Bixels, and the vehicles that they ride, pass through. In `Live()` while it stands.
+class Portal : public Enlisted<Portal> {
 public:
     Ref<AudioSource> portalSound; // optional
     Ref<AudioSource> teleport;    // plays where somebody arrives
@@ -17,6 +18,8 @@ public:
     /// Hides it inside `gun` again, unlinked.
     void PutBack(SceneObject& gun);
     void AddIgnore(SceneObject& arrival) { toIgnore.AddOnce(arrival); }
+    /// Whether `body` came out of a portal and has not stepped out of it yet.
+    static bool IsArriving(SceneObject& body);
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
