@@ -12,6 +12,7 @@
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/vehicles/air/Planes.h"
 #include "game/vehicles/ground/Train.h"
+#include "game/world/movers/Pads.h"
 #include "game/world/movers/Platforms.h"
 
 #include <fmt/ranges.h>
@@ -47,14 +48,25 @@ bool IsByADeck(const SceneObject& body) {
     });
 }
 
+/// Whether it is over a trampoline, which throws whoever lands on it up again and again, a halted bot too: each
+/// machine's copy of him trails his owner's by the line's delay, which is a good many units at the speed of a bounce.
+bool IsOverATrampoline(const SceneObject& body) {
+    constexpr float reach = 8, highest = 100;
+    return std::ranges::any_of(World::FindAll<Trampoline>(), [&](const Ref<Trampoline>& pad) {
+        const Vec3 from = pad->object.Position(), at = body.Position();
+        return (at - from).Flat().Length() < reach && at.y > from.y - 1 && at.y < from.y + highest;
+    });
+}
+
 /// Whether its place must agree too. A wagon's gunner goes round with the track, which never rests, and each machine
-/// turns the track from when it last heard of it; a deck's riders go with the deck, and a plane flies on through a
-/// rest, its copies a line behind it.
+/// turns the track from when it last heard of it; a deck's riders go with the deck, a plane flies on through a rest,
+/// its copies a line behind it, and a trampoline bounces whoever is on it.
 bool IsPlaceShared(const Health& thing) {
     const auto* character = dynamic_cast<const Character*>(&thing);
     const auto* bixel = dynamic_cast<const Bixel*>(&thing);
     const Ref<Item> ride = bixel ? bixel->heldItem : nullptr;
-    return character && !(ride && (ride.As<BixelTrainFollower>() || ride.As<Airplane>())) && !IsByADeck(thing.object);
+    return character && !(ride && (ride.As<BixelTrainFollower>() || ride.As<Airplane>())) && !IsByADeck(thing.object) &&
+           !IsOverATrampoline(thing.object);
 }
 
 Beliefs Survey() {
