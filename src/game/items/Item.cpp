@@ -130,6 +130,9 @@ void Item::OnOwnerChanged() {
     }
     // As when a master who played a bot that holds it is gone.
     if (IsMine() && !netView->IsKept()) KeepOnceSettled();
+    // A holder who goes takes a star out of play with him on every machine that knew him, and none of them says so: a
+    // joiner who had not been brought him yet would keep it lying there. Whoever decides for it now says so.
+    if (IsMine() && destroyed) netView->Call("DisableMe", To::Others);
 }
 
 void Item::SayStillHeld() {

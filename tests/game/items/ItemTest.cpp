@@ -1070,6 +1070,27 @@ TEST_F(ItemTest, ItemsSpentWhileAJoinerCatchesUpAreSpentThereToo) {
     }
 }
 
+TEST_F(ItemTest, AStarWhoseHolderGoesBeforeAJoinerHearsOfHimGoesThereToo) {
+    StartOnline();
+    const int id = NetworkSpawner::instance->NetworkSpawnItem(SpawnIdOf(items::star.Name()), ahead).ViewId();
+    RunFor(1);
+    On(1, [] { Human()->syncPriority = 30; }); // the joiner is brought his character late
+    const int late = JoinUntilItsMapIsUp();
+    const auto spent = [id] {
+        const Ref<Item> star = NetworkView::Find<Item>(id);
+        return star ? star->destroyed : std::optional<bool>();
+    };
+    for (int frame = 0; frame < 300 && !On(late, spent); ++frame) RunFrames(1);
+    On(1, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+    RunFor(0.2f);
+    ASSERT_FALSE(On(late, [holder = IdOf(1)] { return static_cast<bool>(NetworkView::Find(holder)); }));
+    // Every machine that knew him puts the star away as he goes, and none of them says so.
+    On(1, [] { Manager().QuitGame(); });
+    RunFor(3);
+    EXPECT_EQ(spent(), true);
+    EXPECT_EQ(On(late, spent), true);
+}
+
 TEST_F(ItemTest, AnItemTakenAfterItsOwnerBroughtAJoinerUpToDateIsHeldThereToo) {
     StartOnline();
     Item& gun = NetworkSpawner::instance->NetworkSpawnItem(SpawnIdOf(items::shotgun.Name()), ahead);
