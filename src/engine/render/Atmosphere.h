@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/render/Enlisted.h"
+#include "engine/scene/Enlisted.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Enlisted.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Enlisted.h"
 
 namespace tolvenar {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Enlisted.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Enlisted.h"
 
 namespace tolvenar {
 

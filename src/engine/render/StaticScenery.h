@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Enlisted.h"
+#include "engine/scene/Enlisted.h"
 
 namespace tolvenar {
 

@@ -4,8 +4,8 @@
 
 namespace tolvenar {
 
-/// A component that is in `T::Live()` while it is enabled on an active object. Joining and leaving are all that it
-/// costs a game that draws nothing.
+/// A component that is in `T::Live()` while it is enabled on an active object, so that the renderer or a portal can go
+/// through all of its kind at once. Joining and leaving are all that it costs.
 template <class T>
 class Enlisted : public Component {
 public:
