@@ -124,10 +124,8 @@ void Item::OnOwnerChanged() {
     // has lost it just as well: the master's word on who holds it may name a Bixel that he has not been brought yet.
     // Otherwise an item goes back to the room only with its holder, or as the match is swept away with the characters,
     // which are nobody's here by then.
-    if (myBixel && (netView->Owner() || myBixel->IsMine()) && netView->Controller() != myBixel->netView->Controller()) {
-        HandOver();
-        Release();
-    }
+    if (myBixel && (netView->Owner() || myBixel->IsMine()) && netView->Controller() != myBixel->netView->Controller())
+        TakeFromHolder();
     // As when a master who played a bot that holds it is gone.
     if (IsMine() && !netView->IsKept()) KeepOnceSettled();
     // A holder who goes takes a star out of play with him on every machine that knew him, and none of them says so: a
@@ -171,11 +169,15 @@ void Item::OnMasterChanged() {
 
 void Item::GiveTo(Bixel& bixel) {
     if (myBixel == &bixel) return;
-    if (myBixel) HandOver();
-    Release();
+    if (myBixel) TakeFromHolder();
     if (bixel.heldItem) bixel.heldItem->Release();
     Equip(bixel.ViewId());
     usageWhenTaken = Usage();
+}
+
+void Item::TakeFromHolder() {
+    HandOver();
+    Release();
 }
 
 void Item::HandOver() {

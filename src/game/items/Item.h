@@ -118,6 +118,8 @@ protected:
     /// meantime was seen on some machines and not on others, so it is undone here: the new holder took it as it was
     /// before.
     virtual void HandOver();
+    /// The same, and the item leaves the holder's hands.
+    virtual void TakeFromHolder();
     /// Whether something other than a Bixel has it, which a Bixel's take cannot undo.
     virtual bool IsBeyondBixels() const { return false; }
     /// A power-up was taken by a Bixel that this machine does not know yet.

@@ -469,6 +469,26 @@ TEST_F(HostileClientTest, OneTurnedAwayFromAKeptItemLetsGoOfItWhenItsHolderSaysN
     EXPECT_EQ(On(0, [id] { return NetworkView::Find<Item>(id)->myBixel->ViewId(); }), IdOf(hostile));
 }
 
+TEST_F(HostileClientTest, OneTurnedAwayFromAStarThatAnotherKeepsLyingThereHasNeitherSpentItNorItsPower) {
+    constexpr int hostile = 1, taker = 2;
+    const int id = StartWithOne(items::star);
+    // The hostile machine has the service keep it for itself, and takes it up nowhere.
+    On(hostile, [id] {
+        NetworkView::Find(id)->TakeOver();
+        NetworkView::Find(id)->SetKept(true);
+    });
+    RunFor(1);
+    On(taker, [id] { Human().As<Bixel>()->InteractSpecific(id); });
+    RunFor(2);
+    const auto seen = [id] {
+        const Item& star = *NetworkView::Find<Item>(id);
+        return fmt::format("spent {}, held {}, powered {}", star.destroyed, static_cast<bool>(star.myBixel),
+                           Human().As<Bixel>()->HasBuff(BuffZone::Buff::star));
+    };
+    EXPECT_EQ(On(taker, seen), "spent false, held false, powered false");
+    ExpectSame([id] { return NetworkView::Find<Item>(id)->destroyed; });
+}
+
 TEST_F(HostileClientTest, OneWhoTakesTheItemOfAHolderDeadEverywhereButAtHomeDoesNotKeepItAlone) {
     constexpr int holder = 1, taker = 2;
     const int id = StartWithOneHeld(items::candyCaneSpear, holder);

@@ -25,10 +25,19 @@ void StarPower::SetTree(int viewId) { myTree = NetworkView::Find<Tree>(viewId); 
 void StarPower::Equip(int id) {
     Item::Equip(id);
     if (myTree) myTree->TurnOff();
-    const auto buff = effect.CreateUnder(myBixel->GetInnerBody()).Get<Effect>();
-    buff->myBixel = myBixel;
-    buff->zoneType = BuffZone::Buff::star;
-    myBixel->ReceiveBuff(buff->zoneType, buff);
+    power = effect.CreateUnder(myBixel->GetInnerBody()).Get<Effect>();
+    power->myBixel = myBixel;
+    power->zoneType = BuffZone::Buff::star;
+    myBixel->ReceiveBuff(power->zoneType, power);
+}
+
+void StarPower::TakeFromHolder() {
+    // Only a race for it, or a keeper who turns him away, takes it from its holder: it goes on as it was before he took
+    // it, unspent, and its power is his no more. A drop would spend it.
+    HandOver();
+    if (power) power->Deactivate();
+    if (myTree) myTree->TurnOn();
+    Item::Drop();
 }
 
 void StarPower::SetPosition() { HoldAt(myBixel->object); }

@@ -5,6 +5,7 @@
 
 namespace tolvenar {
 
+class Effect;
 class Tree;
 
 /// Gives the star buff and stars to throw, and cannot be put down before its time is up.
@@ -25,12 +26,16 @@ public:
 
     void OnFrame() override;
 
+protected:
+    void TakeFromHolder() override;
+
 private:
     void SetTree(int viewId);
     void Star(Vec3 pos, Quat rot);
 
     Ref<Tree> myTree;
-    float timer = 0; // on the holder's machine
+    Ref<Effect> power; // the buff that it gave its holder
+    float timer = 0;   // on the holder's machine
     bool leftIsNext = false;
 };
 
