@@ -302,7 +302,8 @@ void Item::LoseHealth(int amount, Vec3 position, Vec3, int attacker) {
     ShowHealthOnHud();
     if (Character::IsLocalHuman(attacker)) ShowDamageNumber(amount, position);
     if (health > 0) return;
-    lastHit = attacker;
+    // A hit in nobody's name leaves it to its last holder, in whose name it bursts, as a burst must name someone.
+    if (attacker != noAttacker) lastHit = attacker;
     if (IsMine()) netView->Call("FoShoDestroy", To::All);
 }
 

@@ -469,6 +469,19 @@ TEST_F(HostileClientTest, OneTurnedAwayFromAKeptItemLetsGoOfItWhenItsHolderSaysN
     EXPECT_EQ(On(0, [id] { return NetworkView::Find<Item>(id)->myBixel->ViewId(); }), IdOf(hostile));
 }
 
+TEST_F(HostileClientTest, CannotMakeARideBurstInNobodysName) {
+    constexpr int hostile = 1, holder = 2;
+    const int id = StartWithOneHeld(rides::tank, holder);
+    // The burst of a ride that a hit ends is armed in the hit's name, and one armed in nobody's complains in every log.
+    On(hostile, [id] {
+        const Health& ride = *NetworkView::Find<Health>(id);
+        ride.netView->Call("LoseHealth", To::Others, ride.health, Vec3(), Vec3(), Health::noAttacker, 1);
+    });
+    RunFor(1);
+    EXPECT_TRUE(NetworkView::Find<Item>(id)->destroyed);
+    ExpectSame([id] { return NetworkView::Find<Item>(id)->destroyed; });
+}
+
 TEST_F(HostileClientTest, OneTurnedAwayFromAStarThatAnotherKeepsLyingThereHasNeitherSpentItNorItsPower) {
     constexpr int hostile = 1, taker = 2;
     const int id = StartWithOne(items::star);
