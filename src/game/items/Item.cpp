@@ -378,8 +378,11 @@ void Item::SendSpawnCall(Player joiner) const {
 
 void Item::SyncItem(Vec3 position, int value) {
     if (!IsSane(value)) return Network::RefuseCall();
-    // This machine alone put it away, having lost the race for it, and its owner has it lying free.
-    if (destroyed && parkedBy.IsLocal() && Network::Sender() == netView->Controller()) LayOut();
+    // Its owner has it lying free, or in hands, and this machine has it put away: alone, having lost the race for it,
+    // or at the owner's word, and then missed its coming out again, as a joiner does whose taker it has not been
+    // brought yet. The owner's word on it now comes after that one.
+    const Player sender = Network::Sender();
+    if (destroyed && (parkedBy.IsLocal() || parkedBy == sender) && sender == netView->Controller()) LayOut();
     if (!myBixel && !IsMine()) PlaceAt(position); // where its owner has put it, that owner knows best
     SyncMe(value);
 }

@@ -1091,6 +1091,27 @@ TEST_F(ItemTest, AStarWhoseHolderGoesBeforeAJoinerHearsOfHimGoesThereToo) {
     EXPECT_EQ(On(late, spent), true);
 }
 
+TEST_F(ItemTest, AnItemSpentAndGivenAgainWhileAJoinerCatchesUpLiesFreeThereOnceLetGo) {
+    furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::snowball, {0, 0, 2}); };
+    StartOnline();
+    Item& ball = *placed->Get<Item>();
+    ball.syncPriority = 30; // this machine brings the joiner up to date on it late
+    Me().syncPriority = 30; // and on this Bixel too
+    const int late = JoinUntilItsMapIsUp();
+    RunFor(0.1f);
+    ball.netView->Call("Equip", To::All, Me().ViewId());
+    ball.netView->Call("UseItem", To::All, Vec3::forward);
+    RunFor(0.1f);
+    // The pool hands out what it put away, and the joiner, which does not know the taker, keeps it put away.
+    ASSERT_EQ(&NetworkSpawner::instance->NetworkSpawnItem(SpawnIdOf(items::snowball.Name()), ahead), &ball);
+    ball.netView->Call("Equip", To::All, Me().ViewId());
+    ball.netView->Call("Drop", To::All);
+    RunFor(4);
+    const auto spent = [id = ball.ViewId()] { return NetworkView::Find<Item>(id)->destroyed; };
+    ASSERT_FALSE(spent());
+    EXPECT_FALSE(On(late, spent)) << "the owner's word on it says that it lies free";
+}
+
 TEST_F(ItemTest, AnItemTakenAfterItsOwnerBroughtAJoinerUpToDateIsHeldThereToo) {
     StartOnline();
     Item& gun = NetworkSpawner::instance->NetworkSpawnItem(SpawnIdOf(items::shotgun.Name()), ahead);
