@@ -17,6 +17,8 @@
 
 #include <fmt/ranges.h>
 
+#include <limits>
+
 namespace tolvenar {
 namespace {
 
@@ -25,6 +27,10 @@ constexpr float catchUpTime = 2.5f; // seconds
 
 /// What one machine believes: a line for each thing, and the thing's place where that must agree too.
 using Beliefs = std::vector<std::pair<std::string, Vec3>>;
+
+/// The place of what is not compared by place: a machine that sees a thing by a deck or over a trampoline leaves it
+/// out, and so does the other, which may see it a step further off.
+constexpr Vec3 anywhere{std::numeric_limits<float>::max(), 0, 0};
 
 std::string Describe(const Health& thing) {
     std::string line = fmt::format("{} (view {}): team {}, health {}/{}", thing.object.name, thing.ViewId(), thing.team,
@@ -75,9 +81,9 @@ Beliefs Survey() {
     for (const Ref<Health>& thing : World::FindAll<Health>()) {
         const Ref<Item> item = thing.As<Item>();
         if (thing->dead || (item && item->destroyed) || !thing->netView || thing->ViewId() == 0) continue;
-        beliefs.emplace_back(Describe(*thing), IsPlaceShared(*thing) ? thing->object.Position() : Vec3());
+        beliefs.emplace_back(Describe(*thing), IsPlaceShared(*thing) ? thing->object.Position() : anywhere);
     }
-    const auto note = [&](std::string line) { beliefs.emplace_back(std::move(line), Vec3()); };
+    const auto note = [&](std::string line) { beliefs.emplace_back(std::move(line), anywhere); };
     note(fmt::format("lives, kills, points: {}", fmt::join(game.GetCurrentMode()->GetCurrentGameInfo(), " ")));
     note(fmt::format("team sizes: {}", fmt::join(game.GetCurrentMode()->GetTeams(), " ")));
     for (const Player& player : Network::Players())
@@ -94,8 +100,10 @@ std::string Unshared(int machine, const Beliefs& ours, const Beliefs& theirs, fl
     std::string lines;
     for (const auto& [line, place] : ours) {
         const auto found = std::ranges::find(theirs, line, &Beliefs::value_type::first);
-        if (found == theirs.end() || !(Distance(place, found->second) <= tolerance))
-            lines += fmt::format("  machine {}: {} {}\n", machine, line, testing::PrintToString(place));
+        const bool placed = place != anywhere && found != theirs.end() && found->second != anywhere;
+        if (found == theirs.end() || (placed && !(Distance(place, found->second) <= tolerance)))
+            lines += fmt::format("  machine {}: {} {}\n", machine, line,
+                                 place == anywhere ? "" : testing::PrintToString(place));
     }
     return lines;
 }
