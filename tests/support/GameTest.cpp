@@ -1,7 +1,6 @@
 #include "support/GameTest.h"
 
 #include "engine/platform/Preferences.h"
-#include "engine/platform/UserFiles.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
@@ -13,11 +12,6 @@
 #include <algorithm>
 
 namespace tolvenar {
-
-GameTest::GameTest() {
-    UserFiles::UseFolder({});
-    Preferences::Load();
-}
 
 void GameTest::Launch() {
     if (game) {

@@ -5,13 +5,10 @@
 
 namespace tolvenar {
 
-/// The real game with its real content, windowless, seeded, and with settings that live only in memory.
+/// The real game with its real content, windowless and seeded.
 /// A test sets `options` and any preferences, then calls `Launch` or `LaunchToTitle`.
 class GameTest : public SteppedTest {
 protected:
-    /// Starts from nothing stored, as a new player does, also after other tests in the same process.
-    GameTest();
-
     /// Starts the game, on its first scene. Once it runs, this quits and starts it again with what it had stored.
     void Launch();
     /// Throws, which fails the test, when the title does not come up.

@@ -1,5 +1,8 @@
 #include "support/SteppedTest.h"
 
+#include "engine/platform/Preferences.h"
+#include "engine/platform/UserFiles.h"
+
 namespace tolvenar {
 namespace {
 
@@ -8,6 +11,11 @@ void EnsureGamepad() {
 }
 
 } // namespace
+
+SteppedTest::SteppedTest() {
+    UserFiles::UseFolder({});
+    Preferences::Load();
+}
 
 void SteppedTest::TearDown() { EXPECT_EQ(Log::ErrorCount() - errorsBefore, expectedErrors) << "errors logged"; }
 

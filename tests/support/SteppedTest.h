@@ -8,10 +8,13 @@
 namespace tolvenar {
 
 /// A stepped clock and a player's hands. An error in the log that the test did not expect fails it.
-/// Positions are pixels from the bottom left corner of the screen.
+/// Positions are pixels from the bottom left corner of the screen. Settings live only in memory.
 class SteppedTest : public testing::Test {
 protected:
     static constexpr float frameTime = 1 / 60.f;
+
+    /// Starts from nothing stored, as a new player does, also after other tests in the same process.
+    SteppedTest();
 
     void TearDown() override;
     virtual void StepOnce() = 0;

@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace tolvenar {
@@ -399,12 +400,19 @@ int HeapCount() {
 }
 
 TEST_F(DrawingTest, TheRasteriserAndOtherThreadsShareOneHeap) {
-    Capture();
-    std::thread([] {
-        void* volatile block = std::malloc(1 << 20);
-        std::free(block);
-    }).join();
-    EXPECT_EQ(HeapCount(), 1);
+    // In a process of its own, as the game is: tests run before it in this one may have made heaps on other threads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto drawAndCount = [] {
+        Capture();
+        std::thread([] {
+            void* volatile block = std::malloc(1 << 20);
+            std::free(block);
+        }).join();
+        const int heaps = HeapCount();
+        std::fprintf(stderr, "%d heaps\n", heaps);
+        std::_Exit(heaps == 1 ? 0 : 1);
+    };
+    EXPECT_EXIT(drawAndCount(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DrawingTest, ALabelGrowsAsItComesNearButNeverFillsTheView) {
