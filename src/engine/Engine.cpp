@@ -97,6 +97,7 @@ void Engine::Step(float seconds) {
     // A step of a scene being built goes before the frame, while the rasteriser still finishes the one before.
     const bool built = Scenes::BuildNext();
     if (layers->renderer && drawsEachFrame) {
+        layers->renderer->DrawAhead(Screen::Width(), Screen::Height());
         ShowDrawnFrame();
         layers->renderer->DrawFrame(Screen::Width(), Screen::Height());
         frameToShow = true;

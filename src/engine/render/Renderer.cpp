@@ -22,6 +22,14 @@ const EffectsProfile* EffectsOf(const Camera& camera) {
     return on.antiAliasing || on.bloom || on.motionBlur || on.ambientOcclusion ? &on : nullptr;
 }
 
+void Guarded(const std::function<void()>& draw) {
+    try {
+        draw();
+    } catch (const std::exception& failure) {
+        Log::Error("Drawing failed: {}", failure.what());
+    }
+}
+
 } // namespace
 
 struct Renderer::Passes {
@@ -38,10 +46,11 @@ struct Renderer::Passes {
     Sighting latest, previous;
     static constexpr int menusFadedAfter = 10; // frames
     bool wasLoading = false;
+    bool countsAhead = false; // the frame's statistics began with what was drawn ahead
     int framesSinceChange = menusFadedAfter;
 
     void DrawAll(const RenderTarget* target, int width, int height) {
-        statistics = {};
+        if (!std::exchange(countsAhead, false)) statistics = {};
         for (const Camera* camera : Camera::Live())
             if (camera->Footage()) DrawFootage(*camera);
         // The loading screen hides the old scene, and drawing that would only prolong the wait.
@@ -59,6 +68,15 @@ struct Renderer::Passes {
         Texture::FrameDrawn();
         if (framesSinceChange < menusFadedAfter && ++framesSinceChange == (wasLoading ? 2 : menusFadedAfter))
             Texture::LetUnshownPicturesGo();
+    }
+
+    void DrawAhead(int width, int height) {
+        const auto camera = Camera::Showing();
+        if (!shadows || !camera || Scenes::IsLoading()) return;
+        const SceneView view = SceneView::Of(*camera, width, height);
+        statistics = {};
+        countsAhead = true;
+        scene.DrawShadowsAhead(view, Stage::OfScene(view.layers));
     }
 
     void DrawWorld(const SceneView& view, const RenderTarget* target) {
@@ -116,13 +134,13 @@ void Renderer::Foresee(const Scene& scene) {
     passes->scene.Foresee(renderers, Atmosphere::Current());
 }
 
+void Renderer::DrawAhead(int width, int height) {
+    if (width > 0 && height > 0) Guarded([&] { passes->DrawAhead(width, height); });
+}
+
 void Renderer::DrawFrame(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    try {
-        passes->DrawAll(nullptr, width, height);
-    } catch (const std::exception& failure) {
-        Log::Error("Drawing failed: {}", failure.what());
-    }
+    Guarded([&] { passes->DrawAll(nullptr, width, height); });
     glFlush(); // the rasteriser's threads finish the frame while the next is simulated, before it is shown
 }
 

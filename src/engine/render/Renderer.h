@@ -47,6 +47,9 @@ public:
     /// would otherwise make itself.
     void Foresee(const Scene& scene);
 
+    /// What the next frame needs that the last does not read: the moving shadows of the camera shown. Called before
+    /// waiting for the last frame, it lets the rasteriser finish that one while this thread prepares them.
+    void DrawAhead(int width, int height);
     /// Into the window.
     void DrawFrame(int width, int height);
     /// The same picture, at any size.

@@ -155,6 +155,40 @@ TEST_F(DrawingTest, EveryFeatureChangesThePicture) {
     EXPECT_GT(PixelsThatDiffer(sharp, Capture()), 25);
 }
 
+TEST_F(DrawingTest, MovingShadowsDrawnAheadOfAFrameAreThoseOfItsViewAndTime) {
+    MeshRenderer& ball = Put(stage, Ball(3, Color::red), {-6, 6, 0});
+    const auto place = [&](float x, Vec3 eye) {
+        ball.object.SetPosition({x, 6, 0});
+        camera.object.SetPosition(eye);
+        camera.object.LookAt({eye.x, 0, 0});
+    };
+    const auto frame = [&](float x, Vec3 eye) {
+        engine.Step(0.01f);
+        place(x, eye);
+        return Capture();
+    };
+    // Far enough aside that the shadows for the first view do not reach what the second sees.
+    constexpr Vec3 eye{0, 22, -22}, aside{-89, 22, -22};
+    const Pixels left = frame(-6, eye), right = frame(6, eye), farLeft = frame(-95, aside);
+    ASSERT_GT(PixelsThatDiffer(left, right), 100);
+
+    engine.Step(0.01f);
+    place(-6, eye);
+    Renderer::Current()->DrawAhead(width, height);
+    EXPECT_LT(PixelsThatDiffer(left, Capture()), 5);
+    // Drawn ahead for the ball on the left, which has moved on by the next frame.
+    engine.Step(0.01f);
+    place(-6, eye);
+    Renderer::Current()->DrawAhead(width, height);
+    EXPECT_LT(PixelsThatDiffer(right, frame(6, eye)), 5);
+    // Drawn ahead for the camera where it was before it moved in the same frame.
+    engine.Step(0.01f);
+    place(-95, eye);
+    Renderer::Current()->DrawAhead(width, height);
+    place(-95, aside);
+    EXPECT_LT(PixelsThatDiffer(farLeft, Capture()), 5);
+}
+
 TEST_F(DrawingTest, ABlobDarkensTheFloorOutToItsSpreadAndALampLightsItOutToItsRange) {
     constexpr float radius = 4, spread = radius * 1.3f, range = 9;
     Renderer::shadows = false;

@@ -84,7 +84,8 @@ void SceneRenderer::Draw(const SceneView& view, Stage stage, const RenderTarget*
     std::erase_if(stage.meshes, std::mem_fn(&MeshRenderer::IsMerged));
     std::erase_if(stage.lamps, std::mem_fn(&Light::IsBaked));
     std::vector<DrawItem> items = meshes.ItemsOf(stage.meshes);
-    if (stage.movingShadows) DrawMovingShadows(view, items);
+    const bool drawnAhead = std::exchange(shadowsAhead, {}) == ShadowSight::Of(view);
+    if (stage.movingShadows && !drawnAhead) DrawMovingShadows(view, items);
     scenery->AddItems(items, view.layers);
 
     RenderTarget::Select(target, view.width, view.height);
@@ -99,6 +100,16 @@ void SceneRenderer::Draw(const SceneView& view, Stage stage, const RenderTarget*
     for (const Outline* outline : stage.outlines) DrawOutline(view, *outline);
     if (view.hasSky) DrawSky(view);
     surfaces.DrawTransparent();
+}
+
+void SceneRenderer::DrawShadowsAhead(const SceneView& view, Stage stage) {
+    std::erase_if(stage.meshes, std::mem_fn(&MeshRenderer::IsMerged));
+    DrawMovingShadows(view, meshes.ItemsOf(stage.meshes));
+    shadowsAhead = ShadowSight::Of(view);
+}
+
+SceneRenderer::ShadowSight SceneRenderer::ShadowSight::Of(const SceneView& view) {
+    return {Time::Frame(), {view.position, view.rotation}, view.layers};
 }
 
 void SceneRenderer::BindView(const SceneView& view) {

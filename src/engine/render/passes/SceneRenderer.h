@@ -36,8 +36,21 @@ public:
     void Foresee(std::span<const MeshRenderer* const> renderers, const Climate& climate);
     /// Into a target of the view's size, or with none into the window.
     void Draw(const SceneView& view, Stage stage, const RenderTarget* target);
+    /// Draws the moving shadows that the next `Draw` of this view in this frame will use, ahead of it. Nothing drawn
+    /// before them reads them, so the rasteriser may still be finishing the last frame.
+    void DrawShadowsAhead(const SceneView& view, Stage stage);
 
 private:
+    /// Which view in which frame the moving shadows were drawn ahead for.
+    struct ShadowSight {
+        std::int64_t frame = -1;
+        Pose camera;
+        LayerMask layers;
+
+        static ShadowSight Of(const SceneView& view);
+        bool operator==(const ShadowSight&) const = default;
+    };
+
     void BindView(const SceneView& view);
     void DrawMovingShadows(const SceneView& view, std::span<const DrawItem> items);
     void DrawOutline(const SceneView& view, const Outline& outline);
@@ -45,6 +58,7 @@ private:
     MeshCache meshes;
     std::optional<BakedScenery> scenery;
     std::optional<ShadowMap> movingShadows;
+    ShadowSight shadowsAhead;
     SurfacePass surfaces;
     DrawList hulls;
     GpuObject viewBuffer{GpuObject::Kind::Buffer};
