@@ -1,5 +1,6 @@
 #include "ServiceTest.h"
 
+#include <fmt/ranges.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -141,6 +142,22 @@ TEST_F(HandshakeFlood, FromManyAddressesKeepsNoNewcomerOut) {
 
     resident->Call(1, "Note", To::All, {"still here"});
     Await([&] { return probe.notes.Contains("still here"); });
+}
+
+TEST_F(HandshakeFlood, AnAnswerThatIsNeverAcknowledgedIsRepeatedOftenForAsLongAsTheClientWaits) {
+    // On a bad line the client may hear our answer while its acknowledgement is lost: it then takes the handshake for
+    // done and waits six seconds for a word, so the answer must keep coming that long, and come often.
+    ConnectFlood asker(server->Port(), 1, 1, 60'000);
+    const auto start = Clock::now();
+    List<double> heard; // seconds after the request
+    Await([&] {
+        if (asker.TakeAnswers() > 0) heard.Add(std::chrono::duration<double>(Clock::now() - start).count());
+        return Clock::now() - start > 8s;
+    });
+    ASSERT_FALSE(heard.empty());
+    EXPECT_GE(heard.Count(), 10) << fmt::format("{}", fmt::join(heard, " "));
+    EXPECT_GT(heard.back(), 5.0) << "the answers stopped before the client would give up";
+    EXPECT_LT(heard.back(), 7.0) << "a handshake that never ends is given up";
 }
 
 } // namespace

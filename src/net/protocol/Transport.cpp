@@ -22,10 +22,12 @@ constexpr std::size_t mostWaitingPackets = 2048;
 constexpr int mostEventsAtOnce = 8192; // so that a flood cannot keep us from sending
 constexpr int listeningSocketBuffer = 4 * 1024 * 1024;
 constexpr std::uint64_t ipAndUdpHeaders = 28;
-constexpr enet_uint32 silenceLimit = 6000;   // milliseconds
-constexpr enet_uint32 handshakeLimit = 3000; // milliseconds from a request to connect to the end of its handshake
-constexpr enet_uint32 tendingInterval = 50;  // milliseconds
-constexpr enet_uint32 firstRoundTrip = 250;  // milliseconds; a guess until it is measured
+constexpr enet_uint32 silenceLimit = 6000; // milliseconds
+/// From a request to connect to the end of its handshake: as long as the client waits for a word from us, since it
+/// takes our answer for the end and would wait in vain if we forgot it before its acknowledgement came.
+constexpr enet_uint32 handshakeLimit = silenceLimit;
+constexpr enet_uint32 tendingInterval = 50; // milliseconds
+constexpr enet_uint32 firstRoundTrip = 250; // milliseconds; a guess until it is measured
 
 /// Our side of one ENet peer.
 struct Connection {
@@ -48,13 +50,16 @@ ENetAddress Resolve(const std::string& host, std::uint16_t port) {
 void LimitSilence(ENetPeer& peer) { enet_peer_timeout(&peer, 0, silenceLimit, silenceLimit); }
 
 /// ENet doubles its wait after every loss, so a few unlucky ones would hold up all calls for seconds and then pass for
-/// a dead peer. We send far too little to need that caution.
+/// a dead peer. We send far too little to need that caution. An answer to a request to connect is repeated at the
+/// pace at which the client repeats its request, as no round trip has been measured yet.
 void LimitBackOff(ENetPeer& peer) {
     constexpr enet_uint32 margin = 100; // milliseconds
+    const enet_uint32 roundTrip =
+        peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ? firstRoundTrip : peer.roundTripTime;
     ENetList* unanswered = &peer.sentReliableCommands;
     for (auto* node = enet_list_begin(unanswered); node != enet_list_end(unanswered); node = enet_list_next(node)) {
         auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
-        command.roundTripTimeout = std::min(command.roundTripTimeout, peer.roundTripTime * 5 / 4 + margin);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, roundTrip * 5 / 4 + margin);
         peer.nextTimeout = peer.host->serviceTime;
     }
 }
