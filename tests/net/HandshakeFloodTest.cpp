@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <thread>
 
 namespace tolvenar {
@@ -144,20 +145,93 @@ TEST_F(HandshakeFlood, FromManyAddressesKeepsNoNewcomerOut) {
     Await([&] { return probe.notes.Contains("still here"); });
 }
 
-TEST_F(HandshakeFlood, AnAnswerThatIsNeverAcknowledgedIsRepeatedOftenForAsLongAsTheClientWaits) {
-    // On a bad line the client may hear our answer while its acknowledgement is lost: it then takes the handshake for
-    // done and waits six seconds for a word, so the answer must keep coming that long, and come often.
-    ConnectFlood asker(server->Port(), 1, 1, 60'000);
+/// A client on a line that loses every acknowledgement it sends: it asks to connect, and once it hears the answer it
+/// takes the handshake for done, as ENet does, and speaks every 300 ms in the session that the answer gave.
+class DeafClient {
+public:
+    explicit DeafClient(std::uint16_t port) : service{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}} {
+        Send(ConnectRequest(77));
+    }
+    ~DeafClient() { close(socket); }
+
+    /// Whether a datagram that it heard since the last look held the answer.
+    bool HeardAnswer() {
+        bool answered = false;
+        char buffer[1500];
+        for (ssize_t size; (size = recv(socket, buffer, sizeof buffer, 0)) >= 0;)
+            answered |= ReadAnswer({buffer, static_cast<std::size_t>(size)});
+        if (session && Clock::now() >= nextWord) {
+            Send(Ping());
+            nextWord = Clock::now() + 300ms;
+        }
+        return answered;
+    }
+
+private:
+    /// Big-endian: a header with a sending time, then commands of four bytes' heading each.
+    bool ReadAnswer(std::string_view datagram) {
+        const auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(datagram[i]); };
+        constexpr int acknowledge = 1, verifyConnect = 3;
+        std::size_t i = at(0) & 0x80 ? 4 : 2;
+        while (i + 8 <= datagram.size()) {
+            const int command = at(i) & 0x0F;
+            if (command == verifyConnect) {
+                peer = at(i + 4) << 8 | at(i + 5);
+                session = at(i + 7);
+                return true;
+            }
+            if (command != acknowledge) return false;
+            i += 8;
+        }
+        return false;
+    }
+
+    std::string Ping() {
+        const int header = 0x8000 | *session << 12 | peer;
+        const std::uint16_t number = ++sequence;
+        return {static_cast<char>(header >> 8),
+                static_cast<char>(header),
+                0,
+                0, // sent at no time in particular
+                '\x85',
+                '\xFF',
+                static_cast<char>(number >> 8),
+                static_cast<char>(number)};
+    }
+
+    void Send(const std::string& datagram) {
+        sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&service),
+               sizeof service);
+    }
+
+    const sockaddr_in service;
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    int peer = 0;
+    std::optional<int> session;
+    std::uint16_t sequence = 0;
+    Clock::time_point nextWord;
+};
+
+TEST_F(HandshakeFlood, AnAnswerIsRepeatedWhileItsClientWaitsButSparinglyToAnyoneElse) {
+    // The client who heard the answer waits six seconds for a word, so the answer must come often enough for one of
+    // its acknowledgements to get through; a request that anyone could have forged gets a few answers, as before.
+    DeafClient client(server->Port());
+    ConnectFlood forged(server->Port(), 1, 1, 60'000);
     const auto start = Clock::now();
-    List<double> heard; // seconds after the request
+    const auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    List<double> toClient, toForger; // seconds after the requests
     Await([&] {
-        if (asker.TakeAnswers() > 0) heard.Add(std::chrono::duration<double>(Clock::now() - start).count());
+        if (client.HeardAnswer()) toClient.Add(since());
+        if (forged.TakeAnswers() > 0) toForger.Add(since());
         return Clock::now() - start > 8s;
     });
-    ASSERT_FALSE(heard.empty());
-    EXPECT_GE(heard.Count(), 10) << fmt::format("{}", fmt::join(heard, " "));
-    EXPECT_GT(heard.back(), 5.0) << "the answers stopped before the client would give up";
-    EXPECT_LT(heard.back(), 7.0) << "a handshake that never ends is given up";
+    ASSERT_FALSE(toClient.empty());
+    ASSERT_FALSE(toForger.empty());
+    EXPECT_GE(toClient.Count(), 12) << fmt::format("{}", fmt::join(toClient, " "));
+    EXPECT_GT(toClient.back(), 5.0) << "the answers stopped before the client would give up";
+    EXPECT_LT(toClient.back(), 7.0) << "a handshake that never ends is given up";
+    EXPECT_LE(toForger.Count(), 6) << fmt::format("{}", fmt::join(toForger, " "));
+    EXPECT_LT(toForger.back(), 3.5);
 }
 
 } // namespace

@@ -22,10 +22,10 @@ constexpr std::size_t mostWaitingPackets = 2048;
 constexpr int mostEventsAtOnce = 8192; // so that a flood cannot keep us from sending
 constexpr int listeningSocketBuffer = 4 * 1024 * 1024;
 constexpr std::uint64_t ipAndUdpHeaders = 28;
-constexpr enet_uint32 silenceLimit = 6000; // milliseconds
-/// From a request to connect to the end of its handshake: as long as the client waits for a word from us, since it
-/// takes our answer for the end and would wait in vain if we forgot it before its acknowledgement came.
-constexpr enet_uint32 handshakeLimit = silenceLimit;
+constexpr enet_uint32 silenceLimit = 6000;   // milliseconds
+constexpr enet_uint32 handshakeLimit = 3000; // milliseconds from a request to connect to the end of its handshake
+/// Once the client has been heard after our answer: as long as it waits for a word from us.
+constexpr enet_uint32 heardHandshakeLimit = silenceLimit;
 constexpr enet_uint32 tendingInterval = 50; // milliseconds
 constexpr enet_uint32 firstRoundTrip = 250; // milliseconds; a guess until it is measured
 
@@ -50,16 +50,13 @@ ENetAddress Resolve(const std::string& host, std::uint16_t port) {
 void LimitSilence(ENetPeer& peer) { enet_peer_timeout(&peer, 0, silenceLimit, silenceLimit); }
 
 /// ENet doubles its wait after every loss, so a few unlucky ones would hold up all calls for seconds and then pass for
-/// a dead peer. We send far too little to need that caution. An answer to a request to connect is repeated at the
-/// pace at which the client repeats its request, as no round trip has been measured yet.
+/// a dead peer. We send far too little to need that caution.
 void LimitBackOff(ENetPeer& peer) {
     constexpr enet_uint32 margin = 100; // milliseconds
-    const enet_uint32 roundTrip =
-        peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ? firstRoundTrip : peer.roundTripTime;
     ENetList* unanswered = &peer.sentReliableCommands;
     for (auto* node = enet_list_begin(unanswered); node != enet_list_end(unanswered); node = enet_list_next(node)) {
         auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
-        command.roundTripTimeout = std::min(command.roundTripTimeout, roundTrip * 5 / 4 + margin);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, peer.roundTripTime * 5 / 4 + margin);
         peer.nextTimeout = peer.host->serviceTime;
     }
 }
@@ -153,8 +150,9 @@ private:
         const ByteView datagram(enet->receivedData, enet->receivedDataLength);
         const bool acceptable = IsAcceptableDatagram(datagram);
         if (acceptable && AsksToConnect(datagram)) MakeRoomToConnect();
-        const ENetPeer* sender = SenderOf(datagram);
+        ENetPeer* sender = SenderOf(datagram);
         if (!sender) return acceptable;
+        if (acceptable && sender->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) AnswerAgain(*sender);
         const bool piledUp = enet_list_size(&sender->channels->incomingReliableCommands) > mostWaitingPackets;
         if (acceptable && !piledUp) return true;
         Accuse(sender->incomingPeerID, piledUp ? "too many packets out of order" : "a malformed datagram");
@@ -163,10 +161,10 @@ private:
 
     /// The peer whose connection the datagram belongs to: it names the peer's slot and session, and comes from its
     /// address and port. ENet ignores any other datagram, and since anyone can forge those, nobody is blamed for it.
-    const ENetPeer* SenderOf(ByteView datagram) const {
+    ENetPeer* SenderOf(ByteView datagram) const {
         const std::optional<std::size_t> slot = ClaimedPeer(datagram);
         if (!slot || *slot >= connections.size()) return nullptr;
-        const ENetPeer& peer = Peers()[*slot];
+        ENetPeer& peer = Peers()[*slot];
         const bool live = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE;
         const bool sameSocket =
             peer.address.host == enet->receivedAddress.host && peer.address.port == enet->receivedAddress.port;
@@ -198,6 +196,19 @@ private:
         if (!handshake.open || handshake.connectId != peer.connectID)
             handshake = {.open = true, .connectId = peer.connectID, .since = enet->serviceTime};
         return enet->serviceTime - handshake.since;
+    }
+
+    /// The client has heard our answer to its request, as it speaks in the session that the answer gave, and takes the
+    /// handshake for done: only its acknowledgement, lost on the way, is missing. So the answer goes again at once, as
+    /// often as the client speaks, and the handshake may last as long as the client waits for a word. Anyone else gets
+    /// no more answers than ENet gives, for a few seconds, so that forged requests cannot aim a flood at someone.
+    void AnswerAgain(ENetPeer& peer) {
+        HandshakeAge(peer);
+        handshakes[peer.incomingPeerID].heard = true;
+        ENetList* unanswered = &peer.sentReliableCommands;
+        for (auto* node = enet_list_begin(unanswered); node != enet_list_end(unanswered); node = enet_list_next(node))
+            reinterpret_cast<ENetOutgoingCommand*>(node)->roundTripTimeout = 0; // ENet then measures it anew
+        peer.nextTimeout = enet->serviceTime;
     }
 
     /// Without a word: the peer never finished connecting, and its address may well be forged.
@@ -277,7 +288,8 @@ private:
         if (enet->serviceTime - lastTending < tendingInterval) return;
         lastTending = enet->serviceTime;
         for (ENetPeer& peer : Peers()) {
-            if (HandshakeAge(peer) >= handshakeLimit)
+            const std::optional<enet_uint32> age = HandshakeAge(peer);
+            if (age && *age >= (handshakes[peer.incomingPeerID].heard ? heardHandshakeLimit : handshakeLimit))
                 Forget(peer);
             else
                 LimitBackOff(peer);
@@ -294,6 +306,7 @@ private:
 
     struct Handshake {
         bool open = false;
+        bool heard = false;        // from the client since our answer
         enet_uint32 connectId = 0; // tells a new request in the same slot from the one that we saw
         enet_uint32 since = 0;
     };
