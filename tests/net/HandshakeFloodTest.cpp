@@ -16,12 +16,15 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// A request to connect as an ENet client sends it, big-endian throughout.
+/// ENet writes all its numbers big-endian.
+void Put(std::string& datagram, std::uint32_t value, int bytes) {
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) datagram += static_cast<char>(value >> shift);
+}
+
+/// A request to connect as an ENet client sends it.
 std::string ConnectRequest(std::uint32_t connectId) {
     std::string datagram;
-    const auto put = [&](std::uint32_t value, int bytes) {
-        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) datagram += static_cast<char>(value >> shift);
-    };
+    const auto put = [&](std::uint32_t value, int bytes) { Put(datagram, value, bytes); };
     put(0x8FFF, 2), put(0, 2);              // from no slot yet, with a sending time
     put(0x82, 1), put(0xFF, 1), put(1, 2);  // connect, to be acknowledged, on no channel, first in order
     put(0, 2), put(0xFFFF, 2);              // our own slot, and any sessions
@@ -168,7 +171,7 @@ public:
     }
 
 private:
-    /// Big-endian: a header with a sending time, then commands of four bytes' heading each.
+    /// A header with a sending time, then commands, each with a heading of four bytes.
     bool ReadAnswer(std::string_view datagram) {
         const auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(datagram[i]); };
         constexpr int acknowledge = 1, verifyConnect = 3;
@@ -187,16 +190,10 @@ private:
     }
 
     std::string Ping() {
-        const int header = 0x8000 | *session << 12 | peer;
-        const std::uint16_t number = ++sequence;
-        return {static_cast<char>(header >> 8),
-                static_cast<char>(header),
-                0,
-                0, // sent at no time in particular
-                '\x85',
-                '\xFF',
-                static_cast<char>(number >> 8),
-                static_cast<char>(number)};
+        std::string datagram;
+        Put(datagram, 0x8000 | *session << 12 | peer, 2), Put(datagram, 0, 2); // in the session, sent at no set time
+        Put(datagram, 0x85, 1), Put(datagram, 0xFF, 1), Put(datagram, ++sequence, 2); // a ping, to be acknowledged
+        return datagram;
     }
 
     void Send(const std::string& datagram) {
