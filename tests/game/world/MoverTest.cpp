@@ -186,6 +186,22 @@ TEST_F(MoverTest, OneWhoFallsBesideTheMapAfterAShoveIntoAWallComesBackWhereHeLas
     EXPECT_LT(Distance(Position().Flat(), stood.Flat()), 1.5f) << testing::PrintToString(Position());
 }
 
+TEST_F(MoverTest, OneWhoFallsBesideTheMapAgainBeforeHeStandsComesBackOnGroundNearby) {
+    // A post beside the map's floor, too narrow to walk on, where he stands, as one may on a slope that he slides off.
+    SceneObject::Create("Post", {140, -20, 0}).Add<BoxCollider>(Vec3{2, 40, 2});
+    me->object.SetPosition({140, 2, 0});
+    RunFor(1);
+    const Vec3 stood = Position();
+    ASSERT_NEAR(stood.x, 140, 1);
+    me->object.SetPosition({300, -30, 0});
+    RunFrames(1);
+    EXPECT_LT(Distance(Position().Flat(), stood.Flat()), 1) << "the first time, where he stood";
+    me->object.SetPosition({300, -30, 0});
+    RunFor(1.5f);
+    EXPECT_LT(Position().x, 120) << testing::PrintToString(Position());
+    EXPECT_NEAR(Position().y, stood.y, 0.5f) << "on the floor";
+}
+
 TEST_F(MoverTest, OnlyBotsAreFetchedOutOfARescueVolume) {
     BotRescueOf({30, 6, 30}, {{50, 0, 0}}).Create();
     Stand(*Bot(0), {8, 0, 0});

@@ -1,5 +1,6 @@
 #include "game/characters/movement/DenyFloorFall.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
@@ -25,6 +26,15 @@ Vec3 Within(const Bounds& area, Vec3 at) {
     constexpr float inside = 1;
     const Vec3 margin = Min(Vec3::one * inside, area.Size() * 0.5f);
     return Bounds{area.min + margin, area.max - margin}.Nearest(at);
+}
+
+/// Above the nearest ground that a big body walks on, or else a small one, whence it drops onto it.
+std::optional<Vec3> AboveWalkableGround(Vec3 near) {
+    constexpr float reach = 50;
+    for (const AgentSize size : {AgentSize::Large, AgentSize::Small})
+        if (const std::optional<Vec3> ground = Navigation::Sample(near, reach, size))
+            return *ground + Vec3::up * footingHeight;
+    return std::nullopt;
 }
 
 } // namespace
@@ -57,14 +67,21 @@ void DenyFloorFall::OnFrame() {
     if (at.y >= lowestHeight) {
         const bool stands = walker && walker->grounded && HasFloorBelow(at, footingHeight) && !IsInScenery(at);
         if (stands || !footing) footing = at;
-        if (stands) returnAbove.reset();
+        if (stands) returnAbove.reset(), putBack = false;
     }
     // Asked each frame for the same reason.
     if (!netView->IsMine() || at.y >= lowestHeight) return;
     const Vec3 above = (returnAbove ? Within(*returnAbove, at) : at).WithY(returnHeight);
     const bool overTheMap = returnAbove || HasFloorBelow(above, returnHeight - lowestHeight);
-    // Beside the map it would only fall again, for good: it goes back to where it last stood.
-    object.SetPosition(overTheMap || !footing ? above : *footing + Vec3::up);
+    // Beside the map it would only fall again, for good: it goes back to where it last stood. Fallen again before it
+    // stood anywhere, it had stood where it cannot stay, as on a slope outside a wall, and goes to ground nearby.
+    if (overTheMap || !footing) {
+        object.SetPosition(above);
+    } else {
+        const std::optional<Vec3> ground = putBack ? AboveWalkableGround(*footing) : std::nullopt;
+        object.SetPosition(ground.value_or(*footing + Vec3::up));
+        putBack = true;
+    }
     // It drops straight onto the floor that was looked for. Still falling as fast as it came, it would go through
     // that floor, and faster each time; still drifting, it would miss it.
     if (rb) rb->SetVelocity(Vec3::zero);

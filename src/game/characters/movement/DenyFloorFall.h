@@ -12,7 +12,7 @@ class RigidBody;
 class RigidbodyMovement;
 
 /// Puts an owned object that has fallen out of the map back above it, or, when it fell beside the map, where it last
-/// stood.
+/// stood, or on ground nearby if it could not stay there.
 class DenyFloorFall : public Component {
 public:
     /// Until it stands again, a fall out of the map brings it back above where it fell, within `water`, as for one in
@@ -30,6 +30,7 @@ private:
     Ref<RigidBody> rb;
     Ref<RigidbodyMovement> walker;
     std::optional<Vec3> footing;
+    bool putBack = false; // there, and it has not stood anywhere since
     std::optional<Bounds> returnAbove;
 };
 
