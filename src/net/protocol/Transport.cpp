@@ -49,16 +49,22 @@ ENetAddress Resolve(const std::string& host, std::uint16_t port) {
 
 void LimitSilence(ENetPeer& peer) { enet_peer_timeout(&peer, 0, silenceLimit, silenceLimit); }
 
+/// Every reliable command that the peer has not acknowledged goes again once it has waited `wait` milliseconds. With
+/// none, at once, after which ENet measures the wait anew.
+void ResendWithin(ENetPeer& peer, enet_uint32 wait) {
+    ENetList* unanswered = &peer.sentReliableCommands;
+    for (auto* node = enet_list_begin(unanswered); node != enet_list_end(unanswered); node = enet_list_next(node)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, wait);
+        peer.nextTimeout = peer.host->serviceTime;
+    }
+}
+
 /// ENet doubles its wait after every loss, so a few unlucky ones would hold up all calls for seconds and then pass for
 /// a dead peer. We send far too little to need that caution.
 void LimitBackOff(ENetPeer& peer) {
     constexpr enet_uint32 margin = 100; // milliseconds
-    ENetList* unanswered = &peer.sentReliableCommands;
-    for (auto* node = enet_list_begin(unanswered); node != enet_list_end(unanswered); node = enet_list_next(node)) {
-        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
-        command.roundTripTimeout = std::min(command.roundTripTimeout, peer.roundTripTime * 5 / 4 + margin);
-        peer.nextTimeout = peer.host->serviceTime;
-    }
+    ResendWithin(peer, peer.roundTripTime * 5 / 4 + margin);
 }
 
 } // namespace
@@ -205,10 +211,7 @@ private:
     void AnswerAgain(ENetPeer& peer) {
         HandshakeAge(peer);
         handshakes[peer.incomingPeerID].heard = true;
-        ENetList* unanswered = &peer.sentReliableCommands;
-        for (auto* node = enet_list_begin(unanswered); node != enet_list_end(unanswered); node = enet_list_next(node))
-            reinterpret_cast<ENetOutgoingCommand*>(node)->roundTripTimeout = 0; // ENet then measures it anew
-        peer.nextTimeout = enet->serviceTime;
+        ResendWithin(peer, 0);
     }
 
     /// Without a word: the peer never finished connecting, and its address may well be forged.
