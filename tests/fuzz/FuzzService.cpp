@@ -44,7 +44,8 @@ public:
         case 3: return service.Advance(now += script.Choose(256) / 16.0);
         case 4: {
             const Bytes datagram = script.Message();
-            return static_cast<void>(IsAcceptableDatagram(datagram) + AsksToConnect(datagram));
+            return static_cast<void>(IsAcceptableDatagram(datagram) + AsksToConnect(datagram) +
+                                     HasChecksumFrom(datagram, script.Choose(256)));
         }
         case 5: return Stream(client, script.Message());
         case 6: return Repeat(client, script.Message(), 200);

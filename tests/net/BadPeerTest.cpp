@@ -10,17 +10,20 @@ using namespace messages;
 using BadPeer = ServiceTest;
 
 /// Datagrams that anyone could send in a player's name who knows its address, port and slot, which the header of the
-/// latest datagram from that player gives, as well as its session.
+/// latest datagram from that player gives, as well as its session. They carry that datagram's checksum, as only the
+/// two ends know the number that the checksums of their connection start from.
 std::vector<std::string> Forgeries(std::string_view latest, bool withSession) {
     const unsigned field = static_cast<std::uint8_t>(latest[0]) << 8 | static_cast<std::uint8_t>(latest[1]);
     const unsigned slot = field & 0xFFF, session = field >> 12 & 3;
+    const std::string checksum(latest.substr(field & 0x8000 ? 4 : 2, 4));
     std::vector<std::string> forged;
     for (unsigned guess = 0; guess < 4; ++guess) {
         if ((guess == session) != withSession) continue;
         const unsigned header = 0x8000 | guess << 12 | slot; // with a sending time
-        const std::string start{static_cast<char>(header >> 8), static_cast<char>(header & 0xFF), 0, 0};
-        forged.push_back(start + std::string("\x88\0\0\1", 4)); // a fragment cut short: eight bytes in all
-        if (!withSession) forged.push_back(start + std::string("\x04\xFF\0\0\0\0\0\0", 8)); // goodbye
+        const std::string start =
+            std::string{static_cast<char>(header >> 8), static_cast<char>(header & 0xFF), 0, 0} + checksum;
+        forged.push_back(start + std::string("\x88\0\0\1", 4));           // a fragment cut short
+        forged.push_back(start + std::string("\x04\xFF\0\0\0\0\0\0", 8)); // goodbye
     }
     return forged;
 }
@@ -71,16 +74,17 @@ TEST_F(BadPeer, CannotDisconnectAnotherPlayerWithForgedDatagrams) {
     CreateRoom();
     std::vector<std::unique_ptr<RawClient>> others;
     for (int i = 0; i < 3; ++i) others.push_back(Roommate());
-    relay.Forge([](std::string_view latest) { return Forgeries(latest, false); });
-    for (const auto& other : others) other->Call(1, "Note", To::All, {fmt::format("{} plays on", other->player)});
-    Await([&] { return probe.notes.size() == others.size() || !ServerLog().empty(); });
-    EXPECT_THAT(ServerLog(), IsEmpty());
+    // In the player's session too: a malformed datagram there would be blamed on him, and a goodbye would end him.
+    for (const bool withSession : {false, true}) {
+        SCOPED_TRACE(withSession ? "in the session" : "in other sessions");
+        relay.Forge([withSession](std::string_view latest) { return Forgeries(latest, withSession); });
+        for (const auto& other : others)
+            other->Call(1, "Note", To::All, {fmt::format("{} {}", other->player, withSession)});
+        const std::size_t expected = others.size() * (withSession ? 2 : 1);
+        Await([&] { return probe.notes.size() == expected || !ServerLog().empty(); });
+        EXPECT_THAT(ServerLog(), IsEmpty());
+    }
     EXPECT_TRUE(Network::InRoom());
-
-    // Within a connection's session, a malformed datagram is that peer's own doing.
-    relay.Forge([](std::string_view latest) { return Forgeries(latest, true); });
-    Await([&] { return ServerLog().size() == others.size() + 1; });
-    EXPECT_THAT(ServerLog(), testing::Each(testing::HasSubstr("a malformed datagram")));
 }
 
 TEST_F(BadPeer, OfAnotherProtocolIsToldSo) {

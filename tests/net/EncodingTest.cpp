@@ -63,7 +63,7 @@ TEST_F(AnimatorSyncTest, CarriesParametersAndTriggeredStates) {
 }
 
 TEST(DatagramFilter, LetsNoFragmentThroughWhereverItHides) {
-    const Bytes header{0, 1}, reliable{0x86, 0, 0, 1, 0, 2, 'h', 'i'};
+    const Bytes header{0, 1, 0, 0, 0, 0}, reliable{0x86, 0, 0, 1, 0, 2, 'h', 'i'};
     Bytes fragment(25, 1); // one byte, of allegedly millions of fragments
     fragment[0] = 0x88;
     fragment[6] = 0;

@@ -1,11 +1,13 @@
 #include "ServiceTest.h"
 
+#include <enet/enet.h>
 #include <fmt/ranges.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <thread>
@@ -21,17 +23,32 @@ void Put(std::string& datagram, std::uint32_t value, int bytes) {
     for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) datagram += static_cast<char>(value >> shift);
 }
 
+/// Each of these headers has a sending time, and then ENet's checksum.
+constexpr std::size_t checksumAt = 4;
+
+/// The checksum is that of the whole datagram, summed with `start` in its place, in the order of its bytes in the
+/// request to connect.
+void SumUp(std::string& datagram, std::uint32_t start) {
+    std::string bytes;
+    Put(bytes, start, 4);
+    datagram.replace(checksumAt, bytes.size(), bytes);
+    const ENetBuffer whole{.data = datagram.data(), .dataLength = datagram.size()};
+    const enet_uint32 sum = enet_crc32(&whole, 1);
+    std::memcpy(datagram.data() + checksumAt, &sum, sizeof sum);
+}
+
 /// A request to connect as an ENet client sends it.
 std::string ConnectRequest(std::uint32_t connectId) {
     std::string datagram;
     const auto put = [&](std::uint32_t value, int bytes) { Put(datagram, value, bytes); };
-    put(0x8FFF, 2), put(0, 2);              // from no slot yet, with a sending time
+    put(0x8FFF, 2), put(0, 2), put(0, 4);   // from no slot yet, with a sending time, and room for the checksum
     put(0x82, 1), put(0xFF, 1), put(1, 2);  // connect, to be acknowledged, on no channel, first in order
     put(0, 2), put(0xFFFF, 2);              // our own slot, and any sessions
     put(1400, 4), put(32768, 4), put(1, 4); // datagram and window sizes, channels
     put(0, 4), put(0, 4);                   // no bandwidth limits
     put(5000, 4), put(2, 4), put(2, 4);     // throttling
     put(connectId, 4), put(0, 4);
+    SumUp(datagram, 0); // as neither end knows the other's slot yet
     return datagram;
 }
 
@@ -153,7 +170,7 @@ TEST_F(HandshakeFlood, FromManyAddressesKeepsNoNewcomerOut) {
 class DeafClient {
 public:
     explicit DeafClient(std::uint16_t port) : service{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}} {
-        Send(ConnectRequest(77));
+        Send(ConnectRequest(connectId));
     }
     ~DeafClient() { close(socket); }
 
@@ -171,11 +188,11 @@ public:
     }
 
 private:
-    /// A header with a sending time, then commands, each with a heading of four bytes.
+    /// A header, then commands, each with a heading of four bytes.
     bool ReadAnswer(std::string_view datagram) {
         const auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(datagram[i]); };
         constexpr int acknowledge = 1, verifyConnect = 3;
-        std::size_t i = at(0) & 0x80 ? 4 : 2;
+        std::size_t i = (at(0) & 0x80 ? 4 : 2) + sizeof(enet_uint32);
         while (i + 8 <= datagram.size()) {
             const int command = at(i) & 0x0F;
             if (command == verifyConnect) {
@@ -192,7 +209,9 @@ private:
     std::string Ping() {
         std::string datagram;
         Put(datagram, 0x8000 | *session << 12 | peer, 2), Put(datagram, 0, 2); // in the session, sent at no set time
+        Put(datagram, 0, 4);
         Put(datagram, 0x85, 1), Put(datagram, 0xFF, 1), Put(datagram, ++sequence, 2); // a ping, to be acknowledged
+        SumUp(datagram, connectId);
         return datagram;
     }
 
@@ -201,6 +220,7 @@ private:
                sizeof service);
     }
 
+    static constexpr std::uint32_t connectId = 77;
     const sockaddr_in service;
     const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     int peer = 0;

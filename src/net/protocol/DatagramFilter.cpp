@@ -2,10 +2,19 @@
 
 #include <enet/enet.h>
 
+#include <cstring>
+
 namespace tolvenar {
 namespace {
 
 std::size_t BigEndian16(ByteView bytes) { return bytes[0] << 8 | bytes[1]; }
+
+constexpr std::size_t checksumLength = sizeof(enet_uint32);
+
+/// Where the checksum ends, which is where the commands begin.
+std::size_t HeaderLength(ByteView datagram) {
+    return (BigEndian16(datagram) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2) + checksumLength;
+}
 
 /// The size of the first command with its data, or 0 if it is not one of ours.
 std::size_t AcceptedLength(ByteView commands) {
@@ -31,9 +40,8 @@ std::size_t AcceptedLength(ByteView commands) {
 template <class Visit>
 bool VisitCommands(ByteView datagram, Visit visit) {
     if (datagram.size() < 2) return false;
-    const std::size_t flags = BigEndian16(datagram);
-    const std::size_t header = flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
-    if (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED || datagram.size() < header) return false;
+    const std::size_t header = HeaderLength(datagram);
+    if (BigEndian16(datagram) & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED || datagram.size() < header) return false;
 
     for (ByteView rest = datagram.subspan(header); !rest.empty();) {
         const int command = rest[0] & ENET_PROTOCOL_COMMAND_MASK;
@@ -67,6 +75,19 @@ bool AsksToConnect(ByteView datagram) {
     const bool acceptable =
         VisitCommands(datagram, [&](int command) { asks = asks || command == ENET_PROTOCOL_COMMAND_CONNECT; });
     return acceptable && asks && ClaimedPeer(datagram) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+}
+
+bool HasChecksumFrom(ByteView datagram, std::uint32_t start) {
+    if (datagram.size() < 2 || datagram.size() < HeaderLength(datagram)) return false;
+    const std::size_t end = HeaderLength(datagram), at = end - checksumLength;
+    enet_uint32 written = 0;
+    std::memcpy(&written, datagram.data() + at, checksumLength);
+    // ENet sums the datagram with the starting number in the checksum's place, as the number lies in memory.
+    auto* bytes = const_cast<std::uint8_t*>(datagram.data()); // ENet's buffers are not const, but only read here
+    const ENetBuffer pieces[] = {{.data = bytes, .dataLength = at},
+                                 {.data = &start, .dataLength = checksumLength},
+                                 {.data = bytes + end, .dataLength = datagram.size() - end}};
+    return enet_crc32(pieces, std::size(pieces)) == written;
 }
 
 } // namespace tolvenar

@@ -21,4 +21,9 @@ std::optional<unsigned> ClaimedSession(ByteView datagram);
 /// Whether an acceptable datagram asks for a new connection.
 bool AsksToConnect(ByteView datagram);
 
+/// Every datagram ends its header in ENet's checksum, which starts from the number that the client picked for the
+/// connection, or from 0 until both ends know each other's slot. Anyone can put another peer's address, port, slot and
+/// session on a datagram, but not that number.
+bool HasChecksumFrom(ByteView datagram, std::uint32_t start);
+
 } // namespace tolvenar

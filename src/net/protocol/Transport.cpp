@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <utility>
 
 namespace tolvenar {
@@ -80,6 +81,7 @@ public:
           handshakes(peers) {
         if (!enet) throw std::runtime_error(fmt::format("cannot open a UDP socket: {}", std::strerror(errno)));
         fcntl(enet->socket, F_SETFD, FD_CLOEXEC);
+        enet->checksum = enet_crc32;
         enet->duplicatePeers = limits::connectionsPerAddress;
         enet->maximumPacketSize = longestPacket;
         enet->maximumWaitingData = mostWaitingBytes;
@@ -158,6 +160,8 @@ private:
         if (acceptable && AsksToConnect(datagram)) MakeRoomToConnect();
         ENetPeer* sender = SenderOf(datagram);
         if (!sender) return acceptable;
+        // Someone else's, made to look like the peer's: nobody is to blame, and ENet would ignore it too.
+        if (!HasChecksumFrom(datagram, sender->connectID)) return false;
         if (acceptable && sender->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) AnswerAgain(*sender);
         const bool piledUp = enet_list_size(&sender->channels->incomingReliableCommands) > mostWaitingPackets;
         if (acceptable && !piledUp) return true;
@@ -165,8 +169,9 @@ private:
         return false;
     }
 
-    /// The peer whose connection the datagram belongs to: it names the peer's slot and session, and comes from its
-    /// address and port. ENet ignores any other datagram, and since anyone can forge those, nobody is blamed for it.
+    /// The peer whose connection the datagram claims to belong to: it names the peer's slot and session, and comes from
+    /// its address and port. ENet ignores any other datagram, and since anyone can forge those, nobody is blamed for
+    /// it.
     ENetPeer* SenderOf(ByteView datagram) const {
         const std::optional<std::size_t> slot = ClaimedPeer(datagram);
         if (!slot || *slot >= connections.size()) return nullptr;
@@ -332,6 +337,9 @@ Transport Transport::Connect(const std::string& hostName, std::uint16_t port, co
     const ENetAddress address = Resolve(hostName, port);
     auto host = std::make_unique<Host>(fromAddress, 0, 1, limits::serverMessage, DisconnectReason::Requested);
     host->enet->duplicatePeers = 0; // accepts nobody
+    // ENet makes the connection's number, which every checksum starts from, out of this seed. Its own seed is the time
+    // and an address in memory, which others could work out.
+    host->enet->randomSeed = std::random_device()();
     ENetPeer* peer = enet_host_connect(host->enet.get(), &address, 1, 0);
     if (!peer) throw std::bad_alloc();
     LimitSilence(*peer);
