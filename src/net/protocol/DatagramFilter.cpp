@@ -78,8 +78,9 @@ bool AsksToConnect(ByteView datagram) {
 }
 
 bool HasChecksumFrom(ByteView datagram, std::uint32_t start) {
-    if (datagram.size() < 2 || datagram.size() < HeaderLength(datagram)) return false;
+    if (datagram.size() < 2) return false;
     const std::size_t end = HeaderLength(datagram), at = end - checksumLength;
+    if (datagram.size() < end) return false;
     enet_uint32 written = 0;
     std::memcpy(&written, datagram.data() + at, checksumLength);
     // ENet sums the datagram with the starting number in the checksum's place, as the number lies in memory.

@@ -169,9 +169,8 @@ private:
         return false;
     }
 
-    /// The peer whose connection the datagram claims to belong to: it names the peer's slot and session, and comes from
-    /// its address and port. ENet ignores any other datagram, and since anyone can forge those, nobody is blamed for
-    /// it.
+    /// The peer whose connection the datagram claims to be: it names the peer's slot and session, and comes from its
+    /// address and port. ENet ignores any other datagram, and since anyone can forge those, nobody is blamed for it.
     ENetPeer* SenderOf(ByteView datagram) const {
         const std::optional<std::size_t> slot = ClaimedPeer(datagram);
         if (!slot || *slot >= connections.size()) return nullptr;
