@@ -75,9 +75,7 @@ void Item::ReceiveEquip(int id) {
         return;
     }
     if (bixel->netView->Controller() != Network::Sender()) return Network::RefuseCall();
-    // On his own machine the taker let go of what else he held as he took this, as when a power-up fills his hands, and
-    // said no more: he has let go here too, however his take fares. Anything taken over from him has left them already.
-    if (const Ref<Item> other = bixel->heldItem; other && other != this && other->IsFromItsHolder()) other->Release();
+    EmptyHandsOf(*bixel);
     // Only the pool of whoever put a spent item away brings it back. Anyone else took it over before hearing that it
     // was spent, a joiner most often, and the master tells them.
     if (destroyed && Network::Sender() != parkedBy) {
@@ -96,7 +94,15 @@ void Item::ReceiveEquip(int id) {
     if (!bixel->IsOutOfAction() && !IsBeyondBixels()) GiveTo(*bixel);
 }
 
-void Item::SayHeldBy(int) {
+void Item::EmptyHandsOf(const Bixel& taker) const {
+    // As when a power-up fills his hands: he said no more, and has let go here too, however his take fares. Anything
+    // taken over from him has left them already.
+    if (const Ref<Item> other = taker.heldItem; other && other != this && other->IsFromItsHolder()) other->Release();
+}
+
+void Item::SayHeldBy(int id) {
+    if (const auto taker = NetworkView::Find<Bixel>(id); taker && taker->netView->Controller() == Network::Sender())
+        EmptyHandsOf(*taker);
     // Its holder keeps it, and the taker was turned away, but has it in its own hands. Anyone else who heard of the
     // take before the service gave the item back hears too.
     if (IsMine() && myBixel && !destroyed && netView->IsKept())

@@ -158,6 +158,8 @@ private:
     void ReceiveEquip(int id);
     /// To everyone, when someone who was turned away by the service as it took the item over names a Bixel for it.
     void SayHeldBy(int id);
+    /// The taker, who is the sender, let go of what else he held as he reached for this, on his own machine.
+    void EmptyHandsOf(const Bixel& taker) const;
     /// On the holder's machine: once the holder has had it long enough, the service lets nobody else take it over.
     void KeepOnceSettled();
     Routine KeepAfterRaces(Ref<Bixel> holder);

@@ -674,6 +674,35 @@ TEST_F(ItemTest, OneWhoTakesAnItemThatItHadNotHeardWasLongHeldGivesItBackToItsHo
     EXPECT_FALSE(Me().heldItem);
 }
 
+TEST_F(ItemTest, OneTurnedAwayFromAnItemThatAnotherKeepsHasLetGoOfWhatHeHeldEverywhere) {
+    expectedRefusals.reset(); // of the take
+    takeOversRefused = true;
+    List<Ref<SceneObject>> laid;
+    furnishArena = [&laid](Scene& scene) {
+        laid = {PlaceItem(scene, items::candyCaneSpear, {-2, 0, 2}),
+                PlaceItem(scene, items::candyCaneSpear, {2, 0, 2})};
+    };
+    StartOnline({.seats = {{0}, {1}, {1}}});
+    const int held = laid[0]->Get<NetworkView>()->Id(), kept = laid[1]->Get<NetworkView>()->Id();
+    On(1, [held] { Me().InteractSpecific(held); });
+    On(2, [kept] { Me().InteractSpecific(kept); });
+    RunFor(Item::timeToSettle + 1);
+    // As a power-up that fills his hands, out of a pool that still takes it for this machine's own where the service
+    // has given it to another: his own machine lets go of what he held, and the others turn the take away.
+    On(1, [kept] {
+        NetworkView& item = *NetworkView::Find(kept);
+        item.TakeOver();
+        item.Call("Equip", To::All, Me().ViewId());
+    });
+    RunFor(1);
+    const auto holderOfHeld = [held] {
+        const Ref<Bixel> bixel = NetworkView::Find<Item>(held)->myBixel;
+        return bixel ? bixel->ViewId() : 0;
+    };
+    for (const int machine : {0, 1, 2}) EXPECT_EQ(On(machine, holderOfHeld), 0) << "machine " << machine;
+    EXPECT_EQ(On(0, [kept] { return NetworkView::Find<Item>(kept)->myBixel->ViewId(); }), IdOf(2));
+}
+
 TEST_F(ItemTest, AJoinerWhoTakesASpinnerBeforeHearingOfItHasLostTheSameBladeThere) {
     furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::spinner, ahead); };
     StartOnline();
