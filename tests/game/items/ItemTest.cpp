@@ -687,8 +687,8 @@ TEST_F(ItemTest, OneTurnedAwayFromAnItemThatAnotherKeepsHasLetGoOfWhatHeHeldEver
     On(1, [held] { Me().InteractSpecific(held); });
     On(2, [kept] { Me().InteractSpecific(kept); });
     RunFor(Item::timeToSettle + 1);
-    // As a power-up that fills his hands, out of a pool that still takes it for this machine's own where the service
-    // has given it to another: his own machine lets go of what he held, and the others turn the take away.
+    // As a power-up that fills his hands, made at his feet, which another took up before the service heard of his take:
+    // his own machine lets go of what he held, and the others turn the take away.
     On(1, [kept] {
         NetworkView& item = *NetworkView::Find(kept);
         item.TakeOver();
