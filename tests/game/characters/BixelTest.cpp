@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Cursor.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/FloatingText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Layers.h"
@@ -255,6 +256,33 @@ TEST_F(BixelTest, ABonusTakesWholeHitsDownToAndAtZeroAndHealsStopAtFull) {
         EXPECT_EQ(me.extraHealth, bonus) << amount;
     }
     EXPECT_FALSE(Menu().myBonusHealth->IsEnabled());
+}
+
+TEST_F(BixelTest, APlayerSeesWhatHisHitDidToAnotherBixelEvenWhenSomethingStoppedIt) {
+    const Bixel& me = PlayBixel();
+    Bixel& other = *Bot(0).As<Bixel>();
+    const auto shown = [] { return FloatingText::Showing(); };
+    const struct {
+        int amount;
+        const char* text;
+        Color color;
+    } hits[] = {
+        {3, "3", Color::red},
+        {0, "0", Color::red}, // a shield took it all
+        {-2, "-2", Color::green},
+    };
+    for (const auto& [amount, text, color] : hits) {
+        FloatingText::Clear();
+        other.SendHit(amount, {}, {}, me.ViewId());
+        ASSERT_EQ(shown().Count(), 1) << amount;
+        EXPECT_EQ(shown()[0].text, text);
+        EXPECT_EQ(shown()[0].color, color) << amount;
+    }
+    // One left at no health by an owner lost before he could end it: the machine that takes him over ends him.
+    FloatingText::Clear();
+    other.health = 0;
+    other.LoseHealth(0, {}, {}, me.ViewId());
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(BixelTest, ASideRollOffALedgePushesTheBixelToItsOwnSide) {

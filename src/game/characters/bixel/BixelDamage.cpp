@@ -38,7 +38,9 @@ void Bixel::ShowHit(int amount, int attacker) {
     const auto source = NetworkView::Find<Character>(attacker);
     if (!source) return;
     if (isBot) bot->PossiblySwitchTarget(source);
-    if (amount != 0 && source->IsLocalHuman() && !IsLocalHuman())
+    // A hit of nothing on one already at no health is this machine ending what a lost owner left undone, not a blow.
+    const bool blow = amount != 0 || health > 0;
+    if (blow && source->IsLocalHuman() && !IsLocalHuman())
         ShowDamageNumber(amount, object.Position(), amount < 0 ? Color::green : Color::red);
     else if (amount < 0 && source->netView->Owner() == netView->Owner())
         ShowDamageNumber(-amount, object.Position(), Color::green);
