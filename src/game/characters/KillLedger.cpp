@@ -51,10 +51,12 @@ void BookKill(const Character& killer, const Character& victim, const KillRules&
     if (killer.isBot || !ownHand) Book(killer, 1, 0, rules.score);
     if (ownHand && rules.selfKillPenalty != 0) Book(victim, -1, 0, victim.isBot ? 0 : -rules.selfKillPenalty);
 
-    if (victim.IsLocalHuman())
+    if (victim.IsLocalHuman()) {
         StoreStatistic(rules.deathStat);
-    else if (killer.IsLocalHuman())
+    } else if (killer.IsLocalHuman()) {
+        if (!rules.killLog.empty()) Log::Info("{}", rules.killLog);
         StoreStatistic(rules.killStat);
+    }
 }
 
 void Announce(const Character& killer, const Character& victim, const KillRules& rules) {

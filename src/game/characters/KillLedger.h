@@ -15,6 +15,8 @@ struct KillRules {
     /// The stored statistics of the killer and the victim, after the mode's prefix; empty for none.
     std::string_view killStat, deathStat;
     std::string_view botName;
+    /// Written to the log on the killer's machine when a player makes a kill; empty for none.
+    std::string_view killLog;
     std::span<const std::string_view> verbs;
 };
 

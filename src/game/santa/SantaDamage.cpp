@@ -16,8 +16,12 @@ namespace {
 
 constexpr std::string_view verbs[] = {"crumbled", "crunched", "crushed", "slain", "spoiled",
                                       "served",   "exectued", "pwned",   "owned"};
-constexpr KillRules killRules{
-    .score = 500, .selfKillPenalty = 0, .killStat = "SantaKOs", .botName = "Santa bot", .verbs = verbs};
+constexpr KillRules killRules{.score = 500,
+                              .selfKillPenalty = 0,
+                              .killStat = "SantaKOs",
+                              .botName = "Santa bot",
+                              .killLog = "got a kill",
+                              .verbs = verbs};
 
 constexpr float burnInterval = 0.5f;
 constexpr float icedSpeed = 0.3f; // of the usual
