@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/match/modes/GameMode.h"
@@ -73,6 +74,7 @@ TEST_F(GrommelTest, TheReachLetsGoOfABixelThatGetsBehindHimOrOutOfReach) {
 }
 
 TEST_F(GrommelTest, ACaughtBixelScreamsForOneAndAQuarterSecondsWhileHeChews) {
+    const int eaten = Preferences::GetInt("BixelsEaten");
     santa->netView->Call("EatBixel", To::All, prey->ViewId());
     RunFor(1.2f);
     EXPECT_TRUE(prey->beingEaten && !prey->dead);
@@ -80,6 +82,7 @@ TEST_F(GrommelTest, ACaughtBixelScreamsForOneAndAQuarterSecondsWhileHeChews) {
     RunFor(0.1f);
     EXPECT_TRUE(prey->dead);
     EXPECT_EQ(santa->hungerLevel, 10);
+    EXPECT_EQ(Preferences::GetInt("BixelsEaten"), eaten) << "the tally is kept of online matches only";
 }
 
 TEST_F(GrommelTest, ADeathByTheEnvironmentIsLoggedBeforeTheFeedTellsOfIt) {

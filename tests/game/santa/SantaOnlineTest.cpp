@@ -3,10 +3,14 @@
 #include "content/characters/santas/SantaProps.h"
 #include "content/creatures/Creatures.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/bots/creatures/ChickenAI.h"
 #include "game/bots/creatures/KillerElf.h"
 #include "game/bots/creatures/MilkMan.h"
+#include "game/match/Match.h"
+#include "game/match/modes/GameMode.h"
 #include "game/santa/kit/Gift.h"
 #include "game/santa/kit/SantaPickup.h"
 #include "game/santa/variants/Bunny.h"
@@ -199,6 +203,47 @@ TEST_F(SantaOnlineTest, AMilkManDrunkAsTheMasterIsLostIsTakenAwayByTheNextAndGon
     const auto walks = [] { return The<MilkMan>() && !The<MilkMan>()->dead; };
     EXPECT_FALSE(On(late, walks));
     EXPECT_FALSE(On(1, [] { return static_cast<bool>(The<MilkMan>()); })) << "still in the Santa's hand";
+}
+
+int killsLogged = 0; // on this machine
+
+/// What this machine keeps of a player's eats and kills: stored eats, stored Santas beaten, kills, deaths, and the log.
+List<int> Tallies() {
+    const Player me = Network::LocalPlayer();
+    return {Preferences::GetInt("BixelsEaten"),
+            Preferences::GetInt(Match::Get().GetCurrentMode()->statsPrefix + "SantaKOs"), me.GetInt("K", 0),
+            me.GetInt("D", 0), killsLogged};
+}
+
+TEST_F(SantaOnlineTest, TheEaterAndTheSlayerOfTheSantaEachCountItOnTheirOwnMachine) {
+    Begin(0);
+    OnAll([] {
+        killsLogged = 0;
+        Log::SetListener([](Log::Level, std::string_view line) { killsLogged += line == "got a kill"; });
+    });
+    const auto tallies = [] { return Tallies(); };
+    const List<int> bixels = On(0, tallies), santas = On(1, tallies);
+    const auto grew = [](const List<int>& before, const List<int>& after) {
+        List<int> growth;
+        for (int i = 0; i < before.Count(); ++i) growth.Add(after[i] - before[i]);
+        return growth;
+    };
+
+    On(1, [id = bixel->ViewId()] { The<Santa>()->netView->Call("EatBixel", To::All, id); });
+    RunFor(1.1f);
+    EXPECT_EQ(grew(santas, On(1, tallies)), (List<int>{0, 0, 0, 0, 0})) << "not before he has chewed";
+    RunFor(0.3f);
+    ASSERT_TRUE(bixel->dead);
+    EXPECT_EQ(grew(santas, On(1, tallies)), (List<int>{1, 0, 1, 0, 0})) << "a kill of his own";
+
+    Kill(*santa, bixel->ViewId());
+    RunFor(0.5f);
+    ASSERT_TRUE(santa->dead);
+    EXPECT_EQ(grew(bixels, On(0, tallies)), (List<int>{0, 1, 1, 1, 1})) << "eaten once, and his kill";
+    EXPECT_EQ(grew(santas, On(1, tallies)), (List<int>{1, 0, 1, 1, 0}));
+    EXPECT_TRUE(Manager().inGameDebug->text.starts_with("You have ")) << Manager().inGameDebug->text;
+    EXPECT_TRUE(On(1, [] { return Manager().inGameDebugSmall->text.find(" has ") != std::string::npos; }));
+    OnAll([] { Log::SetListener({}); });
 }
 
 struct LateUltimateTest : SantaOnlineTest, testing::WithParamInterface<int> {
