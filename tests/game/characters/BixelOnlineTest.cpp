@@ -1,8 +1,11 @@
 #include "content/world/Zones.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/platform/Preferences.h"
 #include "game/characters/StaticStrings.h"
 #include "game/characters/movement/RigidbodyMovement.h"
+#include "game/match/Match.h"
+#include "game/match/modes/GameMode.h"
 #include "game/match/modes/Map.h"
 #include "support/OnlineTest.h"
 
@@ -63,6 +66,37 @@ TEST_F(BixelOnlineTest, ABixelBotOnFootShowsItsWalkOnEveryMachineEvenWhileItGets
     for (const int machine : {0, 1})
         EXPECT_EQ(On(machine, [id] { return NetworkView::Find<Bixel>(id)->anim->GetInt(StaticStrings::WALKING); }), 1)
             << "machine " << machine;
+}
+
+/// This machine's stored knock-outs and deaths of Bixels in the running mode.
+std::array<int, 2> StoredBixelTallies() {
+    const std::string prefix = Match::Get().GetCurrentMode()->statsPrefix;
+    return {Preferences::GetInt(prefix + "BixelKOs"), Preferences::GetInt(prefix + "BixelDeaths")};
+}
+
+TEST_F(BixelOnlineTest, AKnockOutIsStoredOnlyByThePlayerWhoMadeItAndABotsKillByNobody) {
+    StartOnline({.bots = 2});
+    const Ref<Character> killer = Bot(0), victim = Bot(1);
+    ASSERT_TRUE(killer && victim);
+    const auto stored = [] { return StoredBixelTallies(); };
+    const std::array before{On(0, stored), On(1, stored)};
+
+    Kill(*victim, killer->ViewId()); // both bots play on the host, and what they do is not his player's doing
+    RunFor(0.5f);
+    ASSERT_TRUE(victim->dead);
+    EXPECT_EQ(On(0, stored), before[0]) << "the host's tally counts what his player did";
+    EXPECT_EQ(On(1, stored), before[1]);
+
+    Kill(*killer, IdOf(1));
+    RunFor(0.5f);
+    ASSERT_TRUE(killer->dead);
+    EXPECT_EQ(On(0, stored), before[0]);
+    EXPECT_EQ(On(1, stored), (std::array{before[1][0] + 1, before[1][1]}));
+
+    Kill(*Human(), IdOf(1));
+    RunFor(0.5f);
+    EXPECT_EQ(On(0, stored), (std::array{before[0][0], before[0][1] + 1}));
+    EXPECT_EQ(On(1, stored), (std::array{before[1][0] + 2, before[1][1]}));
 }
 
 TEST_F(BixelOnlineTest, AWinnerInSantasFistIsNotEaten) {
