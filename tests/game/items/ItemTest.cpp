@@ -157,6 +157,25 @@ TEST_F(ItemTest, ThePromptFollowsABixelThatIsMovedAtOnceFromItemToItem) {
     EXPECT_TRUE(IsNear(Me().heldItem->object.Position(), Me().object.Position(), 3)) << "the one where it stands";
 }
 
+TEST_F(ItemTest, OnePressSwapsWhatIsHeldForTheNearestOtherInReach) {
+    List<Ref<SceneObject>> spears;
+    furnishArena = [&](Scene& scene) {
+        for (const float x : {0.f, 1.5f}) spears.Add(PlaceItem(scene, items::candyCaneSpear, {x, 0, 20}));
+    };
+    PlayBixel();
+    const auto holds = [](const Ref<SceneObject>& spear) { return Me().heldItem && &Me().heldItem->object == spear; };
+    Stand(Me(), {0.5f, 0, 20});
+    RunFor(0.3f);
+    Press(Key::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(holds(spears[0])) << "the nearer";
+
+    Press(Key::E);
+    RunFor(0.3f);
+    EXPECT_TRUE(holds(spears[1])) << "the other, with the same press";
+    EXPECT_FALSE(spears[0]->Get<Item>()->myBixel) << "and the first let go of";
+}
+
 TEST_F(ItemTest, PresentGivesATimedPowerUpAndComesBack) {
     PlayWith(items::presentBox);
     ASSERT_TRUE(WalkTo(ahead, 1));
