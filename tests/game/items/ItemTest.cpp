@@ -29,6 +29,7 @@
 #include "game/items/weapons/JackInTheBox.h"
 #include "game/items/weapons/Spinner.h"
 #include "game/items/weapons/Staffs.h"
+#include "game/match/MenuManager.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "support/OnlineTest.h"
@@ -150,6 +151,8 @@ TEST_F(ItemTest, ThePromptFollowsABixelThatIsMovedAtOnceFromItemToItem) {
         for (int frame = 0; frame < 6; ++frame) {
             RunFrames(1);
             EXPECT_EQ(Me().pickupUI->IsActive(), to >= 0) << frame;
+            EXPECT_EQ(MenuManager::instance->mobilePickup->color.a, to >= 0 ? 1 : 0.25f)
+                << "the touch button, " << frame;
         }
     }
     Press(Key::E);
