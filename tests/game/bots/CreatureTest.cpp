@@ -1,10 +1,12 @@
 #include "content/creatures/Creatures.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/FloatingText.h"
 #include "game/bots/creatures/RangedElves.h"
 #include "game/bots/creatures/Unicrab.h"
+#include "game/bots/creatures/guardians/Yeti.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
 #include "support/OnlineTest.h"
@@ -92,6 +94,20 @@ TEST_F(CreatureTest, TheRangersSightAndShotEndAtCover) {
     EXPECT_NEAR(ranger->line->points[1].z, 11, 0.1);
     RunFor(3);
     EXPECT_EQ(player.health, player.maxHealth);
+}
+
+TEST_F(CreatureTest, AYetisSnowballLeavesItsPaceAsItWas) {
+    Bixel& player = PlayBixel();
+    player.SetMaxHealth(100);
+    const auto yeti = Ref(Spawn("Yeti", {0, 2.5f, 30}, Bot(0)->team)).As<Yeti>();
+    yeti->basicAttack = yeti->extraAttacks[0]; // it only throws
+    yeti->InstActivate();
+    RunFrames(2);
+    constexpr float pace = 1.5f; // as a charge might have left it
+    yeti->agent->speed = pace;
+    ASSERT_TRUE(RunUntil([&] { return player.health < 100; }, 8)) << "a snowball";
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(yeti->agent->speed, pace);
 }
 
 TEST_F(CreatureTest, TheCrabPinchesAnyoneAndStaysWhereItDies) {

@@ -53,7 +53,7 @@ void Yeti::PreAttack() {
 }
 
 void Yeti::PostAttack(Attack& attack) {
-    agent->speed = startSpeed;
+    if (attack.name == "Swing") agent->speed = startSpeed;
     AIBot::PostAttack(attack);
 }
 
