@@ -6,6 +6,7 @@
 #include "engine/ui/FloatingText.h"
 #include "game/bots/creatures/RangedElves.h"
 #include "game/bots/creatures/Unicrab.h"
+#include "game/bots/creatures/guardians/GingerbreadMan.h"
 #include "game/bots/creatures/guardians/Yeti.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawner.h"
@@ -108,6 +109,20 @@ TEST_F(CreatureTest, AYetisSnowballLeavesItsPaceAsItWas) {
     ASSERT_TRUE(RunUntil([&] { return player.health < 100; }, 8)) << "a snowball";
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(yeti->agent->speed, pace);
+}
+
+TEST_F(CreatureTest, AGingerbreadManLeansTowardsWhereHeLobsAGumDrop) {
+    PlayBixel();
+    GingerbreadMan& man = *Ref(Spawn("GingerbreadMan", {0, 2.5f, 30}, Bot(0)->team)).As<GingerbreadMan>();
+    man.basicAttack.name = AIBot::NONE; // he lobs only when told to
+    man.SetEnabled(true);
+    RunFrames(2);
+    const Vec3 dir{0, 5, 10};
+    man.netView->Call("InteractWithFollowing", To::All, dir);
+    RunFor(0.5f); // winding up
+    EXPECT_NEAR(man.object.Forward().y, dir.Normalized().y, 0.01f);
+    RunFor(1); // past the throw, facing his enemy
+    EXPECT_NEAR(man.object.Forward().y, 0, 0.01f);
 }
 
 TEST_F(CreatureTest, TheCrabPinchesAnyoneAndStaysWhereItDies) {

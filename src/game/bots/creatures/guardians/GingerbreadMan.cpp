@@ -72,7 +72,7 @@ Routine GingerbreadMan::UseAttack(Attack& attack) {
 
 void GingerbreadMan::InteractWithFollowing(Vec3 dir) {
     if (!activated) return;
-    object.LookAlong(dir.Flat());
+    object.LookAlong(dir); // the hold that follows the throw turns him upright
     DisableForAttack(true);
     agent->SetVelocity({});
     Start(Shoot());
