@@ -6,6 +6,7 @@
 #include "engine/ui/FloatingText.h"
 #include "game/bots/creatures/RangedElves.h"
 #include "game/bots/creatures/Unicrab.h"
+#include "game/bots/creatures/guardians/Ghosts.h"
 #include "game/bots/creatures/guardians/GingerbreadMan.h"
 #include "game/bots/creatures/guardians/Yeti.h"
 #include "game/match/network/BixelNetworkManager.h"
@@ -123,6 +124,22 @@ TEST_F(CreatureTest, AGingerbreadManLeansTowardsWhereHeLobsAGumDrop) {
     EXPECT_NEAR(man.object.Forward().y, dir.Normalized().y, 0.01f);
     RunFor(1); // past the throw, facing his enemy
     EXPECT_NEAR(man.object.Forward().y, 0, 0.01f);
+}
+
+TEST_F(CreatureTest, AGhostShipKeepsFiveOfItsCrewOutHoweverOftenOneOfThemWasSentOutAgain) {
+    StartOnline({.seats = {{0}, {0}}}); // the crew finds no enemy
+    Spawn("GhostShip", {0, 2.5f, 40}, 0).basicAttack.name = AIBot::NONE;
+    const auto crew = [] { return GhostShipBot::SpawnedGhostBixels().Count(); };
+    ASSERT_TRUE(RunUntil([&] { return crew() == 5; }, 30));
+    for (int fallen = 0; fallen < 3; ++fallen) {
+        const Ref<GhostBixel> ghost = GhostShipBot::SpawnedGhostBixels()[fallen];
+        ghost->SendHit(ghost->health, {}, {}, Health::environment);
+        RunFrames(2);
+        ASSERT_EQ(crew(), 4);
+        EXPECT_TRUE(RunUntil([&] { return crew() == 5; }, 6)) << "after " << fallen + 1 << " fell";
+    }
+    RunFor(6);
+    EXPECT_EQ(crew(), 5);
 }
 
 TEST_F(CreatureTest, TheCrabPinchesAnyoneAndStaysWhereItDies) {
