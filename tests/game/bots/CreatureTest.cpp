@@ -1,4 +1,5 @@
 #include "content/creatures/Creatures.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/LineRenderer.h"
@@ -110,6 +111,23 @@ TEST_F(CreatureTest, AYetisSnowballLeavesItsPaceAsItWas) {
     ASSERT_TRUE(RunUntil([&] { return player.health < 100; }, 8)) << "a snowball";
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(yeti->agent->speed, pace);
+}
+
+TEST_F(CreatureTest, AYetiFreedAtOnceShakesOffItsIceAllTheSameAndOneThatBrokeOutDoesNotAgain) {
+    PlayBixel();
+    const auto shaking = [](const Yeti& yeti) { return yeti.anim->CurrentState() == "break"; };
+    const auto freed = Ref(Spawn("Yeti", {-20, 2.5f, 30}, Bot(0)->team)).As<Yeti>();
+    freed->InstActivate(); // as for a joiner
+    RunFrames(2);
+    EXPECT_TRUE(shaking(*freed));
+
+    const auto breaking = Ref(Spawn("Yeti", {20, 2.5f, 30}, Bot(0)->team)).As<Yeti>();
+    breaking->netView->Call("Activate", To::All);
+    RunFrames(2);
+    EXPECT_TRUE(shaking(*breaking));
+    RunFor(Yeti::breakOutTime + 0.1f);
+    EXPECT_TRUE(breaking->IsTargetable());
+    EXPECT_FALSE(shaking(*breaking));
 }
 
 TEST_F(CreatureTest, AGingerbreadManLeansTowardsWhereHeLobsAGumDrop) {

@@ -32,10 +32,15 @@ Routine Yeti::Activate() {
     ice->SetActive(false);
     shatter->SetActive(true);
     co_await Seconds(breakOutTime - shatterTime);
-    InstActivate();
+    BreakFree();
 }
 
 void Yeti::InstActivate() {
+    BreakFree();
+    anim->SetTrigger("break"); // a joiner sees it shake off its ice all the same
+}
+
+void Yeti::BreakFree() {
     activated = true;
     ice->SetActive(false);
     anim->SetInt("walking", 1);

@@ -36,6 +36,8 @@ private:
     void InteractWithFollowing(Vec3 toLook) override { HoldFacing(toLook); }
 
     Routine Activate();
+    /// The end of the break-out: the bar, the senses and the fight.
+    void BreakFree();
     Routine Swing();
     Routine ThrowSnowball();
 
