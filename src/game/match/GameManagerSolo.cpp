@@ -31,7 +31,8 @@ void StoreStars(const Challenge& challenge, int stars) {
     Log::Info("Completed{} for {} stars.", challenge.id, stars);
 }
 
-std::string SecondsText(float seconds) { return fmt::format("{}s", std::round(seconds * 100) / 100); }
+/// As exact as the clock: a time just over a star's limit must not read as the limit itself.
+std::string SecondsText(float seconds) { return fmt::format("{}s", seconds); }
 
 } // namespace
 

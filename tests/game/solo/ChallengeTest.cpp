@@ -212,11 +212,17 @@ TEST_F(ChallengeTest, TheBestStarsOfEachCharacterAreKept) {
     OpenList();
     Begin("Sweet Rival");
     const float three = Running().ThreeStarTime(), two = Running().TwoStarTime();
-    for (const auto& [seconds, best] : {std::pair{two + 1, 1}, {three + 0.01f, 2}, {three, 3}, {two, 3}}) {
+    for (const auto& [seconds, best] :
+         {std::pair{two + 1, 1}, {three + 0.01f, 2}, {three + 0.004f, 2}, {three, 3}, {two, 3}}) {
         Manager().challengeTimer = seconds;
         Win();
         EXPECT_EQ(Preferences::GetInt("Sugar 1-12"), best);
         EXPECT_EQ(Preferences::GetInt("Stars"), best);
+        // A time just over a limit reads as more than the limit, not as the limit rounded.
+        EXPECT_EQ(Menu().myChallengeTime->text, fmt::format("{}s", Manager().challengeTimer));
+        EXPECT_EQ(Menu().challengeTimeTexts[2]->text, fmt::format("{}s", three));
+        EXPECT_EQ(Menu().challengeTimeTexts[1]->text, fmt::format("{}s", two));
+        EXPECT_EQ(Menu().challengeTimeTexts[0]->text, "");
         Begin("Retry");
     }
 
