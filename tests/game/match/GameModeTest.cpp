@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/match/network/BixelNetworkManager.h"
@@ -106,6 +107,42 @@ TEST_F(GameModeTest, EachSideIsToldWhatItPlaysFor) {
         Manager().QuitGame();
         RunFor(2);
     }
+}
+
+TEST_F(GameModeTest, TheScoreboardListsEachTeamsPlayersThenItsBotsWhileRowsLast) {
+    StartMatch(ModeId::Classic, 3);
+    List<GameLobby::Bot>& seats = *Manager().curBots;
+    seats[0] = {.team = 1, .kills = 2, .deaths = 0, .score = 20};
+    seats[1] = {.team = 0, .kills = 1, .deaths = 3, .score = 9};
+    seats[2] = {.team = 0, .kills = 0, .deaths = 1, .score = 2};
+    Network::SetPlayerProperties({{GameManager::SCORE, 7}, {GameManager::KILLS, 4}, {GameManager::DEATHS, 1}});
+    RunFrames(1);
+
+    const auto rows = [] {
+        Menu().DisplayInGameInfo();
+        List<std::string> shown;
+        for (const Ref<StatsMenuPlayerSlot>& row : Menu().stats->playerSlots) {
+            std::string line = row->name->text;
+            for (const Ref<Text>& column : row->infoSlots) line += ' ' + column->text;
+            shown.Add(line);
+        }
+        Menu().HideInGameInfo();
+        return shown;
+    };
+    // Score, knock-outs and deaths, team by team: its players, then its bots, whatever anyone's score.
+    List<std::string> expected{"Player 7 4 1", "Bot 2 9 1 3", "Bot 3 2 0 1", "Bot 1 20 2 0"};
+    while (expected.Count() < GameManager::SEATS) expected.Add("   ");
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(Menu().stats->playerSlots[0]->background->color.WithAlpha(1), Mode().teams[0].teamColor.WithAlpha(1));
+    EXPECT_EQ(Menu().stats->playerSlots[3]->background->color.WithAlpha(1), Mode().teams[1].teamColor.WithAlpha(1));
+
+    // Without a team the player has no row; and what does not fit is left out.
+    BixelNetworkManager::SetPlayerProperty(BixelNetworkManager::PlayerProperties::TEAM, -1);
+    RunFrames(1);
+    while (seats.Count() < GameManager::SEATS + 2) seats.Add({.team = 0});
+    const List<std::string> full = rows();
+    EXPECT_EQ(full[0], "Bot 2 9 1 3");
+    EXPECT_EQ(full.back(), fmt::format("Bot {} 0 0 0", GameManager::SEATS + 1));
 }
 
 TEST_F(GameModeTest, FreeForAllShowsTheLeaderAndOnesOwnPlace) {
