@@ -186,6 +186,17 @@ TEST_F(MatchFlowTest, PassingTextKeepsItsTurnAndItsPlace) {
     EXPECT_EQ(Manager().inGameDebugSmall->text, "other");
     RunFor(1.3f);
     EXPECT_EQ(heights(), (List<float>{0, -100}));
+    EXPECT_EQ(Manager().inGameDebugSmall->color, Color::red) << "an enemy's kill";
+
+    // The notice line takes each new notice at once, and each notice's own time empties it.
+    Manager().DebugText("You have been kicked.");
+    RunFor(1);
+    Manager().DebugText("You have disconnected server.");
+    EXPECT_EQ(Manager().debugText->text, "You have disconnected server.");
+    RunFor(1.9f);
+    EXPECT_EQ(Manager().debugText->text, "You have disconnected server.");
+    RunFor(0.2f);
+    EXPECT_EQ(Manager().debugText->text, "");
 }
 
 } // namespace
