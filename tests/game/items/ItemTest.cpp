@@ -503,6 +503,8 @@ TEST_F(ItemTest, BotsOpenPresentsAndFightWithEveryPowerUp) {
             Stand(bot, Me().object.Position().Flat() + Vec3::forward * (5 + 8 * grant));
             bot.RandomPowerUp(id);
             (void)RunUntil([&] { return Me().health < before || !bot.heldItem; }, 5);
+            // A bomb that the bot threw at once goes off where it lands, five seconds after it was first taken.
+            if (!bot.heldItem) (void)RunUntil([&] { return Me().health < before; }, 6);
         }
         EXPECT_LT(Me().health, before);
     }
