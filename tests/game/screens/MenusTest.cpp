@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Reach.h"
 #include "engine/ui/UiGroup.h"
+#include "game/match/input/InputManager.h"
 #include "support/MatchTest.h"
 
 #include <map>
@@ -88,6 +89,41 @@ TEST_P(MenuPathTest, OneDeviceLeadsThroughTwoBotGames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MenuPathTest, testing::Values(Hands::Mouse, Hands::Gamepad, Hands::Touch));
+
+class ResumeTest : public MenusTest, public testing::WithParamInterface<Hands> {};
+
+// The press that ends the pause is the menu's, and the fire and jump buttons do the menu's work on the pause page.
+TEST_P(ResumeTest, ThePressOnResumeIsNeitherAShotNorAJump) {
+    const bool mouse = GetParam() == Hands::Mouse;
+    StartMatch(ModeId::FreeForAll, 1);
+    HaltBots();
+    if (!mouse) {
+        Tilt(GamepadAxis::LeftX, 0.5f); // so that the gamepad is in use
+        Tilt(GamepadAxis::LeftX, 0);
+    }
+    mouse ? Press(Key::Escape) : Press(GamepadButton::Start);
+    ASSERT_TRUE(Menu().IsShown(MenuManager::PAUSE));
+
+    const Controls& input = *InputManager::instance->myInput;
+    if (mouse) {
+        MoveMouseTo(Locate("Resume"));
+    } else {
+        Locate("Resume");
+        RunFrames(1);
+        const auto routes = Routes();
+        for (const GamepadButton button : routes.at(EventSystem::FindControl("Resume").Get())) Press(button);
+    }
+    for (const bool down : {true, false}) {
+        mouse ? Hold(MouseButton::Left, down) : Hold(GamepadButton::A, down);
+        EXPECT_FALSE(input.attackLeftDown || input.attackLeft || input.attackLeftUP || input.jump || input.jumpUP)
+            << (down ? "pressed" : "released");
+    }
+    EXPECT_FALSE(Menu().IsShown(MenuManager::PAUSE));
+    RunFrames(1);
+    EXPECT_FALSE(input.attackLeftUP || input.jumpUP);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResumeTest, testing::Values(Hands::Mouse, Hands::Gamepad));
 
 TEST_F(MenusTest, EveryPageFitsTheSmallestWindowAndAGamepadGetsToAllOfItAndOut) {
     LaunchWithArena();
