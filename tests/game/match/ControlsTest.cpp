@@ -153,6 +153,13 @@ TEST_F(MouseLookTest, CrawlingTwiceStillRestoresTheFullPitch) {
     EXPECT_EQ(Vec2(look->MinimumX, look->MaximumX), Vec2(-90, 90));
 }
 
+TEST_F(MouseLookTest, TheEndOfACrawlThatNeverBeganLeavesTheViewFree) {
+    look->Start(look->StopCrawling());
+    RunFor(0.5f);
+    EXPECT_NEAR(PitchAfter(-3000), 90, 0.1);
+    EXPECT_NEAR(PitchAfter(3000), -90, 0.1);
+}
+
 TEST_F(MouseLookTest, OnlyABixelsCameraReactsToWalls) {
     SceneObject& wall = SceneObject::Create("Wall", {0, 0, -5.5});
     wall.SetLayer(layers::CamZoom);
