@@ -105,6 +105,47 @@ TEST_F(SelectTest, NonsenseInTheStoreReadsAsZeroAndTheSantaStripLeavesTheBixelAl
     EXPECT_EQ(Strip().Count(), 2);
 }
 
+TEST_F(SelectTest, TheSkinStripSpacesItsButtonsAndKeepsTheSpareOnesForLater) {
+    constexpr float gap = 10;
+    LaunchToTitle();
+    CharacterSkinIcons& strip = *Display().skinIcons;
+    int skins = 4;
+    strip.santaSkins = [&skins](int) {
+        CharacterSkinIcons::Icons shown;
+        for (int i = 0; i < skins; ++i) {
+            shown.icons.Add({});
+            shown.skinNames.Add(fmt::format("Skin {}", i));
+        }
+        return shown;
+    };
+    strip.UpdateSantaDisplay(0, 1);
+    const List<Ref<SkinButton>> made = Strip();
+    ASSERT_EQ(made.Count(), 4);
+    const float pitch = made[0]->myRect->size.x + gap;
+    for (int i = 0; i < made.Count(); ++i) {
+        EXPECT_FLOAT_EQ(made[i]->myRect->position.x, pitch * static_cast<float>(i) + gap) << i;
+        EXPECT_EQ(made[i]->button->IsInteractable(), i != 1) << i;
+    }
+    EXPECT_FLOAT_EQ(strip.content->size.x, pitch * 4);
+    EXPECT_EQ(strip.skinName->text, "Skin 1");
+
+    skins = 2;
+    strip.UpdateSantaDisplay(0, 0);
+    EXPECT_EQ(Strip().Count(), 2);
+    EXPECT_FLOAT_EQ(strip.content->size.x, pitch * 2);
+    for (int i = 2; i < 4; ++i) {
+        ASSERT_TRUE(made[i]) << "kept, not destroyed";
+        EXPECT_FALSE(made[i]->object.IsActive()) << i;
+    }
+
+    skins = 4;
+    strip.UpdateSantaDisplay(0, 3);
+    const List<Ref<SkinButton>> again = Strip();
+    ASSERT_EQ(again.Count(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(again[i], made[i]) << "reused " << i;
+    EXPECT_EQ(strip.skinName->text, "Skin 3");
+}
+
 TEST_F(SelectTest, APickSpawnsOnlyWhileThePlayerAwaitsRespawn) {
     PlayBixel();
     Manager().bixelScreen->ChangeToSelected();

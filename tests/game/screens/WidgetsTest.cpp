@@ -6,6 +6,7 @@
 #include "game/match/menu/RespawnTimeEnforce.h"
 #include "game/screens/hud/BuffIcons.h"
 #include "game/screens/hud/OnScreenNotification.h"
+#include "game/screens/settings/Pickers.h"
 #include "game/screens/widgets/SmallWidgets.h"
 #include "support/EngineTest.h"
 #include "support/MatchTest.h"
@@ -30,6 +31,48 @@ TEST_F(WidgetsTest, GuardsTurnAnyTextIntoANumberInRange) {
         EXPECT_EQ(field.GetText(), asPositive) << typed;
         value.Clamp(typed);
         EXPECT_EQ(field.GetText(), asValue) << typed;
+    }
+}
+
+TEST_F(WidgetsTest, ATextPickerWrapsRoundOnlyWhenItLoops) {
+    struct Case {
+        bool loop;
+        const char* presses; // '+' raises, '-' lowers
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {false, "-+++", {"Small", "Middle", "Large", "Large"}},
+        {false, "++--", {"Middle", "Large", "Middle", "Small"}},
+        {true, "-+", {"Large", "Small"}},
+        {true, "+++", {"Middle", "Large", "Small"}},
+    };
+    for (const Case& c : cases) {
+        SceneObject& picker = SceneObject::Create("Picker");
+        auto& pick = picker.Add<TextUiSwitch>();
+        pick.t = AddText(picker, "", place::Fill());
+        pick.loop = c.loop;
+        pick.options = {"Small", "Middle", "Large"};
+        RunFrames(1);
+        EXPECT_EQ(pick.t->text, "Small");
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            c.presses[i] == '+' ? pick.Increase() : pick.Decrease();
+            EXPECT_EQ(pick.t->text, c.shown[i]) << c.presses << " press " << i;
+        }
+        picker.Destroy();
+    }
+}
+
+TEST_F(WidgetsTest, ANumberPickerNeverStepsDownToZero) {
+    auto& pick = object.Add<IntUiSwitch>();
+    pick.t = AddText(object, "200", place::Fill());
+    pick.increment = 50;
+    for (const char* shown : {"150", "100", "50", "50"}) {
+        pick.Decrease();
+        EXPECT_EQ(pick.t->text, shown);
+    }
+    for (const char* shown : {"100", "150", "200", "250"}) {
+        pick.Increase();
+        EXPECT_EQ(pick.t->text, shown);
     }
 }
 
