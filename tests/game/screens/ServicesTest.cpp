@@ -1,4 +1,6 @@
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/screens/services/AchievementManager.h"
 #include "game/screens/services/GamesService.h"
 #include "game/screens/services/PlatformHandler.h"
@@ -47,6 +49,33 @@ TEST_F(ServicesTest, TheProfileShowsTheNameAndTheLevel) {
     EXPECT_TRUE(Shows("Noel") && Shows("0/100"));
     PlayerManager::instance->UpdateExperience(350);
     EXPECT_TRUE(Shows("50/300"));
+}
+
+TEST_F(ServicesTest, TheStoredLevelIsShownAsItIsAndGainsLevelUpAsOftenAsTheyReach) {
+    struct Case {
+        int storedLevel, storedXp, gained;
+        const char *loaded, *loadedLevel, *afterGain, *levelAfterGain;
+    };
+    const Case cases[] = {
+        {2, 250, 0, "250/200", "2", "50/300", "3"}, // loading never levels up, a gain of nothing does
+        {1, 0, 350, "0/100", "1", "50/300", "3"},
+        {3, 10, 289, "10/300", "3", "299/300", "3"},
+        {1, 0, 1000, "0/100", "1", "0/500", "5"},
+        {0, 40, 0, "40/100", "1", "40/100", "1"}, // a damaged level counts as the first
+    };
+    for (const Case& c : cases) {
+        Preferences::SetInt(PlayerManager::LEVEL, c.storedLevel);
+        Preferences::SetInt(PlayerManager::XP, c.storedXp);
+        LaunchToTitle();
+        PlayerManager& player = *PlayerManager::instance;
+        const PlayerLevelDisplay& shown = player.levelDisplay;
+        EXPECT_EQ(shown.xpText->text, c.loaded) << c.loaded;
+        EXPECT_EQ(shown.levelText->text, c.loadedLevel) << c.loaded;
+        player.UpdateExperience(c.gained);
+        EXPECT_EQ(shown.xpText->text, c.afterGain) << c.loaded << " + " << c.gained;
+        EXPECT_EQ(shown.levelText->text, c.levelAfterGain) << c.loaded << " + " << c.gained;
+        EXPECT_EQ(Preferences::GetInt(PlayerManager::XP), c.storedXp) << "gains are not stored";
+    }
 }
 
 TEST_F(ServicesTest, WithoutAProfileNameTheBadgeShowsTheTypedName) {
