@@ -5,6 +5,7 @@
 #include "game/world/looks/MeshTrail.h"
 #include "game/world/motion/LookAt.h"
 #include "game/world/motion/Spinners.h"
+#include "game/world/setup/Switches.h"
 #include "support/EngineTest.h"
 
 namespace tolvenar {
@@ -78,6 +79,28 @@ TEST_F(DecorationTest, BlinkingAndScrollingLeaveTheSharedMaterialAlone) {
     scroll.Clear();
     RunFrames(2);
     EXPECT_EQ(mesh.GetMaterial()->textureOffset.x, 0);
+}
+
+TEST_F(DecorationTest, ATimedObjectHidesItselfAFullLifeAfterItsTimerWasLastSwitchedOn) {
+    // The timer runs on while only the component is switched off; switching it on again starts a new life.
+    struct Case {
+        const char* what;
+        bool onAgain;
+        float hiddenAfter;
+    };
+    for (const auto& [what, onAgain, hiddenAfter] :
+         {Case{"switched off and on at 3 s", true, 8}, Case{"switched off for good at 3 s", false, 5}}) {
+        SceneObject& sign = SceneObject::Create("Sign");
+        auto& timer = sign.Add<DisableSelf>();
+        RunFor(3);
+        timer.SetEnabled(false);
+        RunFrames(1);
+        timer.SetEnabled(onAgain);
+        RunFor(hiddenAfter - 3 - 0.2f);
+        EXPECT_TRUE(sign.IsActive()) << what;
+        RunFor(0.3f);
+        EXPECT_FALSE(sign.IsActive()) << what;
+    }
 }
 
 } // namespace
