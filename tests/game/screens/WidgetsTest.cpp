@@ -7,6 +7,7 @@
 #include "game/screens/hud/BuffIcons.h"
 #include "game/screens/hud/OnScreenNotification.h"
 #include "game/screens/settings/Pickers.h"
+#include "game/screens/widgets/ScaleButton.h"
 #include "game/screens/widgets/SmallWidgets.h"
 #include "support/EngineTest.h"
 #include "support/MatchTest.h"
@@ -83,6 +84,32 @@ TEST_F(WidgetsTest, DotsComeRoundToThePlainText) {
         RunFor(0.37f);
         EXPECT_EQ(text.text, expected);
     }
+}
+
+TEST_F(WidgetsTest, AButtonGrowsByAQuarterFromItsOwnSizeAndIsItselfAgainWhenSwitchedOff) {
+    object.SetLocalScale(Vec3::one * 2);
+    auto& button = object.Add<ScaleButton>();
+    RunFrames(1);
+    button.LerpUp();
+    RunFor(0.25f);
+    EXPECT_TRUE(IsNear(object.LocalScale(), Vec3::one * 2.5f));
+    button.LerpDown();
+    RunFor(0.05f);
+    const float halfway = object.LocalScale().x;
+    EXPECT_GT(halfway, 2.2f);
+    button.LerpUp(); // a grow always starts from the button's own size
+    RunFrames(1);
+    EXPECT_LT(object.LocalScale().x, halfway - 0.1f);
+    RunFor(0.25f);
+    EXPECT_TRUE(IsNear(object.LocalScale(), Vec3::one * 2.5f));
+    button.LerpDown();
+    RunFor(0.25f);
+    EXPECT_TRUE(IsNear(object.LocalScale(), Vec3::one * 2));
+
+    button.LerpUp();
+    RunFor(0.08f);
+    button.SetEnabled(false);
+    EXPECT_EQ(object.LocalScale(), Vec3::one * 2);
 }
 
 TEST_F(WidgetsTest, BlockerHoldsItsControlsBackEachTimeItShows) {
