@@ -112,6 +112,23 @@ TEST_F(WidgetsTest, AButtonGrowsByAQuarterFromItsOwnSizeAndIsItselfAgainWhenSwit
     EXPECT_EQ(object.LocalScale(), Vec3::one * 2);
 }
 
+TEST_F(WidgetsTest, ASlideshowShowsOneGroupAtATimeInTurnAndComesRound) {
+    auto& show = object.Add<AdShot>();
+    List<Ref<SceneObject>> groups;
+    for (const char* name : {"First", "Second", "Third"}) {
+        SceneObject& group = SceneObject::Create(name);
+        group.SetActive(false);
+        groups.Add(group);
+        show.ads.Add({.toActivate = {group}});
+    }
+    for (const int shown : {0, 1, 2, 0, 1}) {
+        RunFor(2.5f);
+        for (int each = 0; each < groups.Count(); ++each)
+            EXPECT_EQ(groups[each]->IsActive(), each == shown) << "group " << each << " while " << shown << " shows";
+        RunFor(2.5f);
+    }
+}
+
 TEST_F(WidgetsTest, BlockerHoldsItsControlsBackEachTimeItShows) {
     object.SetActive(false);
     auto& button = object.Add<Button>();
