@@ -1,9 +1,12 @@
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/match/GameManager.h"
 #include "game/match/menu/InputGuards.h"
 #include "game/match/menu/RespawnTimeEnforce.h"
+#include "game/screens/SceneLoader.h"
 #include "game/screens/hud/BuffIcons.h"
 #include "game/screens/hud/OnScreenNotification.h"
 #include "game/screens/settings/Pickers.h"
@@ -127,6 +130,17 @@ TEST_F(WidgetsTest, ASlideshowShowsOneGroupAtATimeInTurnAndComesRound) {
             EXPECT_EQ(groups[each]->IsActive(), each == shown) << "group " << each << " while " << shown << " shows";
         RunFor(2.5f);
     }
+}
+
+TEST_F(WidgetsTest, TheFirstBarCreepsAheadOfTheMenusLoadByATwentiethEachSecond) {
+    constexpr int frames = 480; // the menu builds one step a frame, over eight seconds
+    Scenes::Register(GameManager::MENU_SCENE, List<SceneStep>(frames, [](Scene&) {}));
+    Image& bar = AddPanel(object, "Bar", place::Fill(), Color::white);
+    object.Add<SceneLoader>().pic = bar;
+    RunFor(4);
+    EXPECT_NEAR(bar.Fill(), 0.5f + 4 * 0.05f, 0.01f);
+    ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoading(); }));
+    EXPECT_EQ(Scenes::Current(), GameManager::MENU_SCENE);
 }
 
 TEST_F(WidgetsTest, BlockerHoldsItsControlsBackEachTimeItShows) {
