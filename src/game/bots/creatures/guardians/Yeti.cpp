@@ -9,6 +9,7 @@ namespace {
 
 constexpr float swingWindUp = 0.4f, swingTime = 0.5f, swingPace = 0.2f;
 constexpr float throwWindUp = 0.75f, blindAim = 5;
+constexpr std::string_view swingRecord = "Swing"; // the name of its charging swing's attack record; the other throws
 
 } // namespace
 
@@ -50,7 +51,7 @@ void Yeti::BreakFree() {
 }
 
 void Yeti::PreAttack() {
-    if (CurrentAttack().name == "Swing") {
+    if (CurrentAttack().name == swingRecord) {
         Charge(startSpeed);
         anim->SetTrigger("run");
     }
@@ -58,14 +59,14 @@ void Yeti::PreAttack() {
 }
 
 void Yeti::PostAttack(Attack& attack) {
-    if (attack.name == "Swing") agent->speed = startSpeed;
+    if (attack.name == swingRecord) agent->speed = startSpeed;
     AIBot::PostAttack(attack);
 }
 
 Routine Yeti::UseAttack(Attack& attack) {
     interactingWithFollower = true;
     if (attack.sound) attack.sound->Play();
-    if (attack.name == "Swing")
+    if (attack.name == swingRecord)
         co_await Swing();
     else
         co_await ThrowSnowball();
