@@ -1,5 +1,7 @@
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/characters/bixel/Bixel.h"
+#include "game/items/Item.h"
 #include "game/match/modes/Map.h"
 #include "game/match/network/BixelNetworkManager.h"
 #include "game/match/network/NetworkSpawn.h"
@@ -8,6 +10,8 @@
 #include "net/client/NetworkView.h"
 #include "net/protocol/ViewIds.h"
 #include "support/MatchTest.h"
+
+#include <algorithm>
 
 namespace tolvenar {
 namespace {
@@ -74,6 +78,26 @@ TEST_F(SpawningTest, SpawnCallsWithABadIndexOrIdCreateNothing) {
     EXPECT_EQ(spawn(0, foreignId, foreignId + 1), 2);
     EXPECT_EQ(spawn(0, foreignId, foreignId + 1), 2);
     EXPECT_EQ(NetworkView::Find<Bixel>(foreignId)->AnimatorViewId(), foreignId + 1);
+}
+
+TEST_F(SpawningTest, AnItemsMakerAndItsCopiesLogItsViewsAndIds) {
+    StartMatch(ModeId::BixelBattle);
+    static List<std::string> lines;
+    Log::SetListener([](Log::Level, std::string_view line) { lines.Add(std::string(line)); });
+    NetworkSpawner& spawner = *NetworkSpawner::instance;
+    const int tank = spawner.items.Count() - 1;
+    const int views = ViewIdsOf(spawner.NetworkSpawnItem(tank, {}).object).Count();
+    ASSERT_GT(views, 1);
+    List<int> received;
+    for (int id = foreignId; id <= foreignId + views; ++id) received.Add(id); // one more than it has views
+    spawner.netView->Call("NetworkSpawnItemRPC", To::All, tank, received, Vec3{});
+    Log::SetListener({});
+
+    EXPECT_TRUE(NetworkView::Find(foreignId + views - 1));
+    EXPECT_FALSE(NetworkView::Find(foreignId + views));
+    const auto logged = [](const std::string& line) { return std::ranges::count(lines, line); };
+    EXPECT_EQ(logged(fmt::format("{} {}", views, views)), 1) << "the maker's";
+    EXPECT_EQ(logged(fmt::format("{} {}", views, views + 1)), 1) << "the copy's";
 }
 
 TEST_F(SpawningTest, ASceneObjectGivesIdsInHierarchyOrder) {

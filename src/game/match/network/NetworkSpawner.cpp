@@ -1,5 +1,6 @@
 #include "game/match/network/NetworkSpawner.h"
 
+#include "engine/core/Log.h"
 #include "game/bots/creatures/AIBot.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/items/Item.h"
@@ -25,15 +26,25 @@ SceneObject& MarkSpawned(SceneObject& spawned) {
 /// Whether the sender may name those ids for a new object.
 using NamingRule = bool (*)(const Player& sender, const List<int>& ids);
 
-/// Another machine's object. One that is here already is normal: a late joiner can hear of it twice. Nobody takes a
-/// character or a creature over, so only their makers name their ids.
-void CreateCopy(const List<Template>& templates, int index, const List<int>& viewIds, Vec3 position,
-                NamingRule mayName) {
-    if (!templates.HasIndex(index)) return Network::RefuseCall();
-    if (!GameManager::instance->inGame || !AreFreeViewIds(viewIds)) return;
-    if (!mayName(Network::Sender(), viewIds)) return Network::RefuseCall();
-    AssignViewIds(MarkSpawned(templates[index].Create(position)), viewIds);
+SceneObject* Refused() {
+    Network::RefuseCall();
+    return nullptr;
 }
+
+/// Another machine's object; null when the call is dropped. One that is here already is normal: a late joiner can hear
+/// of it twice. Nobody takes a character or a creature over, so only their makers name their ids.
+SceneObject* CreateCopy(const List<Template>& templates, int index, const List<int>& viewIds, Vec3 position,
+                        NamingRule mayName) {
+    if (!templates.HasIndex(index)) return Refused();
+    if (!GameManager::instance->inGame || !AreFreeViewIds(viewIds)) return nullptr;
+    if (!mayName(Network::Sender(), viewIds)) return Refused();
+    SceneObject& copy = MarkSpawned(templates[index].Create(position));
+    AssignViewIds(copy, viewIds);
+    return &copy;
+}
+
+/// An item's maker and every machine that copies it say how many views it has, and how many ids they gave out or got.
+void LogIdCounts(SceneObject& item, const List<int>& ids) { Log::Info("{} {}", ViewIdsOf(item).Count(), ids.Count()); }
 
 } // namespace
 
@@ -158,8 +169,9 @@ NetworkView& NetworkSpawner::NetworkSpawnPowerUp(int selectedPowerUp, Vec3 posit
 Item& NetworkSpawner::NetworkSpawnItem(int selectedItem, Vec3 position) {
     if (const Ref<NetworkView> parked = itemPool.Take(selectedItem)) return *parked->object.Get<Item>();
     SceneObject& item = MarkSpawned(items[selectedItem].Create(position));
-    netView->Call("NetworkSpawnItemRPC", To::Others, selectedItem, AllocateViewIds(item, ViewHolder::LocalPlayer),
-                  position);
+    const List<int> ids = AllocateViewIds(item, ViewHolder::LocalPlayer);
+    LogIdCounts(item, ids);
+    netView->Call("NetworkSpawnItemRPC", To::Others, selectedItem, ids, position);
     return *item.Get<Item>();
 }
 
@@ -180,7 +192,7 @@ void NetworkSpawner::NetworkSpawnPowerUpRPC(int selectedPowerUp, int viewId, Vec
 }
 
 void NetworkSpawner::NetworkSpawnItemRPC(int selectedItem, List<int> viewIds, Vec3 position) {
-    CreateCopy(items, selectedItem, viewIds, position, DecidesFor);
+    if (SceneObject* item = CreateCopy(items, selectedItem, viewIds, position, DecidesFor)) LogIdCounts(*item, viewIds);
 }
 
 } // namespace tolvenar
