@@ -52,6 +52,20 @@ TEST_F(SpawningTest, ABodyIsReusedOnceAndOnlyForItsOwnKind) {
     EXPECT_NE(body, &spawner.NetworkSpawnBixel(0, {40, 3, 0}));
 }
 
+TEST_F(SpawningTest, ABodyLeftFromAnUnloadedMapIsPassedOverForOneParkedSince) {
+    StartMatch(ModeId::BixelBattle, 1);
+    NetworkSpawner& spawner = *NetworkSpawner::instance;
+    Bixel& gone = spawner.NetworkSpawnBixel(0, {40, 3, 0});
+    spawner.AddBixelToPool(gone.netView, 0);
+    gone.object.DestroyNow();
+    const Ref<Character> body = Human();
+    Kill(*body);
+
+    const int bodies = World::FindAll<Bixel>().Count();
+    EXPECT_EQ(body, &spawner.NetworkSpawnBixel(0, {20, 3, 0}));
+    EXPECT_EQ(World::FindAll<Bixel>().Count(), bodies);
+}
+
 TEST_F(SpawningTest, APlayerLooksTowardsTheMiddleInEveryLife) {
     StartMatch(ModeId::BixelBattle, 1);
     HaltBots();
