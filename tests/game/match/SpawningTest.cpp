@@ -143,12 +143,17 @@ TEST_F(SpawningTest, AReplayWaitsForTheJoinersMapAndEndsWithTheMatch) {
     setLoaded(1);
     RunFrames(1);
     EXPECT_EQ(crate.replays, 1);
+    crate.OnPlayerJoinedRoom(Network::LocalPlayer());
+    EXPECT_EQ(crate.replays, 2) << "a joiner whose map is up already is brought up to date at once";
 
     join();
     Manager().GameOver(0);
     setLoaded(1);
     RunFrames(2);
-    EXPECT_EQ(crate.replays, 1);
+    EXPECT_EQ(crate.replays, 2);
+    crate.OnPlayerJoinedRoom(Network::LocalPlayer());
+    RunFrames(2);
+    EXPECT_EQ(crate.replays, 2) << "no match runs";
 }
 
 } // namespace
