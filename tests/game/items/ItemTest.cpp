@@ -1398,6 +1398,25 @@ TEST_F(ItemTest, TreeGrowsAStarAndDarkensWhenItIsTaken) {
     ExpectAgreement();
 }
 
+TEST_F(ItemTest, AStarThatATreeGrewComesToAJoinerWithTheOneWhoTookIt) {
+    furnishArena = [this](Scene& scene) { placed = scene.Place(items::starTree); };
+    StartOnline();
+    placed->Get<Tree>()->starPowerSpawnTime = 0;
+    RunFor(2);
+    const int star = On(1, [this] {
+        Stand(Me(), {0, 0, -25});
+        Take({0, 0, -12.5f});
+        return Me().heldItem ? Me().heldItem->ViewId() : -1;
+    });
+    ASSERT_NE(star, -1);
+    const int late = JoinLate();
+    const auto holder = [star] {
+        const Ref<Item> item = NetworkView::Find<Item>(star);
+        return item && item->myBixel ? item->myBixel->ViewId() : -1;
+    };
+    EXPECT_EQ(On(late, holder), IdOf(1)) << "the tree's machine made it, and the taker brings it";
+}
+
 TEST_F(ItemTest, MysteryPresentOpensAfterEnoughHitsAndABookCountsOnce) {
     PlayWith(items::mysteryPresent);
     const Present& present = *placed->Get<Present>();
