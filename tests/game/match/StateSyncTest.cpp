@@ -86,6 +86,30 @@ TEST_F(StateSyncTest, ARunnerThatIsFarOffCatchesUpOnTheWay) {
     EXPECT_TRUE(IsNear(sync.object.Position(), owner, 1.5f));
 }
 
+TEST_F(StateSyncTest, ACopyFarFromAnOwnerThatStandsStillComesToIt) {
+    auto& sync = MakeCopy<RigidbodyMovementSync>();
+    const Vec3 owner = Walk(sync, start + Vec3{6, 0, 0}, {}, 20);
+    EXPECT_TRUE(IsNear(sync.object.Position(), owner, 0.1f));
+}
+
+TEST_F(StateSyncTest, ACopyThatOnlyTurnsTakesOneTurnOrTwoWithAnAimAndStaysWhereItIs) {
+    for (const bool withAim : {false, true}) {
+        auto& sync = MakeCopy<RigidbodyMovementSync>();
+        sync.syncRotOnly = true;
+        const Quat aim = Quat::AngleAxis(20, Vec3::right);
+        if (withAim) {
+            sync.cameraPoint = sync.object.AddChild("Aim");
+            Feed(sync, Quat::Yaw(90), aim);
+        } else {
+            Feed(sync, Quat::Yaw(90));
+        }
+        RunFor(1);
+        EXPECT_TRUE(IsNear(sync.object.Position(), start));
+        EXPECT_TRUE(IsNear(sync.object.Forward(), Vec3::right, 0.01f));
+        if (withAim) EXPECT_LT(Angle(sync.cameraPoint->Rotation(), aim), 1);
+    }
+}
+
 TEST_F(StateSyncTest, ABotIsNotExtrapolatedAndARiderOnlyTurns) {
     auto &bot = MakeCopy<RigidbodyMovementSync>(), &rider = MakeCopy<RigidbodyMovementSync>();
     bot.SetBot(true);
