@@ -3,7 +3,9 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/bots/playable/AIBixel.h"
 #include "game/bots/playable/AISanta.h"
+#include "game/characters/movement/RigidbodyMovement.h"
 #include "game/santa/Santa.h"
+#include "support/Blocks.h"
 #include "support/PlayTest.h"
 
 namespace tolvenar {
@@ -98,6 +100,27 @@ TEST_F(PlayableBotTest, ASantaBotStandsStillWhileItsHandReachesOut) {
     EXPECT_FALSE(santa.agent->IsEnabled());
     RunFor(0.3f);
     EXPECT_TRUE(santa.agent->IsEnabled());
+}
+
+/// As a player's look does, a wall stops a Santa bot's reach: it goes only for a Bixel in sight.
+TEST_F(PlayableBotTest, ASantaBotReachesOnlyForABixelInSight) {
+    Bixel& me = PlayBixel(0, ModeId::Classic);
+    Santa& santa = *Bot(0).As<Santa>();
+    AISanta& driver = *santa.object.Get<AISanta>();
+    driver.extraAttacks.RemoveIf([](const AISanta::Attack& attack) { return attack.name != "HandGrab"; });
+    ASSERT_EQ(driver.extraAttacks.Count(), 1);
+    santa.rbMove->speed = 0; // it stays on its side of the wall
+    Stand(santa, {0, 0, 20});
+    BoxCollider& wall = blocks::Box({0, 20, 5}, {60, 40, 2});
+    driver.SetEnabled(true);
+    driver.OnStart();
+    driver.PossiblySwitchTarget(Human());
+    RunFor(0.5f);
+    EXPECT_FALSE(santa.GetBixelTarget());
+    EXPECT_FALSE(driver.extraAttacks[0].cooldown) << "nor is the grab spent";
+
+    wall.object.Destroy();
+    EXPECT_TRUE(RunUntil([&] { return santa.GetBixelTarget() == &me; }, 1));
 }
 
 } // namespace
