@@ -258,6 +258,31 @@ TEST_F(BixelTest, ABonusTakesWholeHitsDownToAndAtZeroAndHealsStopAtFull) {
     EXPECT_FALSE(Menu().myBonusHealth->IsEnabled());
 }
 
+/// A slot is dimmed while it cools down and fills over the time; once free it is lit. One taken until it is freed stays
+/// dim however long it waits, and lights up as soon as something frees it.
+TEST_F(BixelTest, ASlotIsDimWhileItCoolsDownAndLitOnceFree) {
+    Bixel& me = PlayBixel();
+    const Image& slot = *Menu().attackImages[Bixel::SHIFT];
+    constexpr float dimmed = 0.3f;
+    me.SetCooldown(Bixel::SHIFT, 1);
+    EXPECT_FALSE(me.IsFree(Bixel::SHIFT));
+    EXPECT_FLOAT_EQ(slot.color.a, dimmed);
+    RunFor(0.5f);
+    EXPECT_NEAR(slot.Fill(), 0.5f, 0.05f);
+    EXPECT_FALSE(me.IsFree(Bixel::SHIFT));
+    RunFor(0.6f);
+    EXPECT_TRUE(me.IsFree(Bixel::SHIFT));
+    EXPECT_FLOAT_EQ(slot.color.a, 1);
+
+    me.SetCooldown(Bixel::SHIFT, Character::untilFreed);
+    RunFor(5);
+    EXPECT_FALSE(me.IsFree(Bixel::SHIFT));
+    EXPECT_FLOAT_EQ(slot.color.a, dimmed);
+    me.SetUnCooldown(Bixel::SHIFT);
+    EXPECT_TRUE(me.IsFree(Bixel::SHIFT));
+    EXPECT_FLOAT_EQ(slot.color.a, 1) << "a free slot looks free";
+}
+
 TEST_F(BixelTest, APlayerSeesWhatHisHitDidToAnotherBixelEvenWhenSomethingStoppedIt) {
     const Bixel& me = PlayBixel();
     Bixel& other = *Bot(0).As<Bixel>();
