@@ -1,0 +1,201 @@
+#include "content/items/DamageKit.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/FloatingText.h"
+#include "game/Layers.h"
+#include "game/items/projectiles/Bombs.h"
+#include "game/items/triggers/TriggerBixel.h"
+#include "support/PlayTest.h"
+
+#include <optional>
+
+namespace tolvenar {
+namespace {
+
+constexpr int damage = 4;
+
+/// A damage volume that counts what it touches besides reporting.
+class Probe : public TriggerBixel {
+public:
+    int touches = 0;
+
+protected:
+    void Triggered(Collider& /*other*/) override { ++touches; }
+};
+
+const Template probe("Probe", [](SceneObject& root) { AddDamage<Probe>(root, damage, 1); });
+
+/// The player faces two halted bots; each hit in the player's name shows its amount over the bot that took it.
+struct DamageTriggerTest : PlayTest {
+    void SetUp() override {
+        PlayTest::SetUp();
+        PlayBixel(0, ModeId::FreeForAll, 2);
+        Stand(Target(), {0, 0, 30});
+        Stand(*Bot(1), {30, 0, 30});
+        RunFor(0.2f);
+        FloatingText::Clear();
+    }
+
+    static Bixel& Me() { return *Human().As<Bixel>(); }
+    static Bixel& Target() { return *Bot(0).As<Bixel>(); }
+    /// The middle of the target's body, clear of the floor for a volume of radius 1.
+    static Vec3 Middle() { return Target().mainCol->WorldBounds().Center(); }
+    /// The amounts that the player has seen dealt, in order.
+    static List<std::string> Reported() {
+        List<std::string> amounts;
+        for (const FloatingText& shown : FloatingText::Showing()) amounts.Add(shown.text);
+        return amounts;
+    }
+    /// A collider of the target's own, standing out in front of it, clear of its body.
+    static Collider& AddPart(Layer layer, float ahead = 6) {
+        SceneObject& part = Target().object.AddChild("Extra part", {0, 2, ahead});
+        part.SetLayer(layer);
+        return part.Add<SphereCollider>(1);
+    }
+
+    /// In the player's name, and on his team unless told otherwise.
+    Probe& Fire(Vec3 at, bool mine, std::optional<int> team) {
+        TriggerBixel& copy = TriggerBixel::Launch(probe, team.value_or(Me().team), Me().ViewId(), mine, at, {});
+        return *copy.object.Get<Probe>();
+    }
+};
+
+/// Where a volume goes off, and what it is to report.
+struct Touch {
+    const char* name;
+    bool mine, teammate, twoParts, blocked;
+    List<std::string> reported;
+    int touches;
+};
+
+void PrintTo(const Touch& touch, std::ostream* out) { *out << touch.name; }
+
+const Touch touches[] = {
+    {"enemy", true, false, false, false, {"4"}, 1},
+    {"enemyWithTwoPartsInside", true, false, true, false, {"4"}, 1},
+    {"blockOfAnEnemy", true, false, true, true, {"0"}, 1},
+    {"teammate", true, true, true, false, {}, 0},
+    {"anotherMachinesCopy", false, false, true, false, {}, 1},
+};
+
+struct VolumeTouch : DamageTriggerTest, testing::WithParamInterface<Touch> {};
+
+TEST_P(VolumeTouch, ReportsEachEnemyOnceFromTheAttackersCopyAndLeavesTeammatesAlone) {
+    const Touch& touch = GetParam();
+    Bixel& target = Target();
+    Vec3 at = Middle();
+    if (touch.twoParts) {
+        // Two parts in reach, and the body out of it.
+        const Layer layer = touch.blocked ? layers::BlockDamage : layers::Bixel;
+        at = AddPart(layer).object.Position();
+        AddPart(layer, 6.8f);
+        RunFrames(2);
+    }
+    const Probe& copy = Fire(at, touch.mine, touch.teammate ? std::optional(target.team) : std::nullopt);
+    RunFor(0.3f);
+    EXPECT_EQ(Reported(), touch.reported);
+    EXPECT_EQ(copy.touches, touch.touches);
+    const int dealt = touch.reported.empty() ? 0 : std::stoi(touch.reported[0]);
+    EXPECT_EQ(target.health, target.maxHealth - dealt);
+    EXPECT_EQ(Bot(1)->health, Bot(1)->maxHealth);
+}
+
+INSTANTIATE_TEST_SUITE_P(DamageTriggerTest, VolumeTouch, testing::ValuesIn(touches), testing::PrintToStringParamName());
+
+TEST_F(DamageTriggerTest, AHitscanShotReportsFromTheAttackersMachineAloneAndNothingThroughABlockOrToATeammate) {
+    Bixel& target = Target();
+    Collider& block = AddPart(layers::BlockDamage);
+    const int mine = Me().team, attacker = Me().ViewId();
+    TriggerBixel::DamageChecker(mine, *target.mainCol, attacker, false, damage, Middle());
+    TriggerBixel::DamageChecker(target.team, *target.mainCol, attacker, true, damage, Middle());
+    EXPECT_EQ(Reported(), List<std::string>{});
+    TriggerBixel::DamageChecker(mine, block, attacker, true, damage, Middle());
+    TriggerBixel::DamageChecker(mine, *target.mainCol, attacker, true, damage, Middle());
+    TriggerBixel::DamageChecker(mine, *target.mainCol, attacker, true, damage, Middle()); // no hit list: again
+    EXPECT_EQ(Reported(), (List<std::string>{"0", "4", "4"}));
+    EXPECT_EQ(target.health, target.maxHealth - 2 * damage);
+}
+
+TEST_F(DamageTriggerTest, APoolGrowsOnlyWhenEmptyGivesBackTheLastReturnedFirstAndEachTakeHitsAfresh) {
+    TriggerBixelPool pool(probe);
+    const auto take = [&](Vec3 at) -> Probe& {
+        return *pool.GetTCObject(Me().team, Me().ViewId(), true, at, {}).Get<Probe>();
+    };
+    const Vec3 aside = Middle() + Vec3::up * 20;
+    Probe& first = take(aside);
+    Probe& second = take(aside);
+    EXPECT_NE(&first, &second);
+    first.DisableMe();
+    second.DisableMe();
+    second.DisableMe(); // ended twice, as a hit and a timer may both end it: back once only
+    EXPECT_EQ(&take(aside), &second);
+    EXPECT_EQ(&take(aside), &first);
+    Probe& third = take(aside);
+    EXPECT_NE(&third, &first);
+    EXPECT_NE(&third, &second);
+
+    // The same copy, taken again where it hit, hits the same Bixel again.
+    third.DisableMe();
+    ASSERT_EQ(&take(Middle()), &third);
+    RunFor(0.2f);
+    third.DisableMe();
+    ASSERT_EQ(&take(Middle()), &third);
+    RunFor(0.2f);
+    EXPECT_EQ(Reported(), (List<std::string>{"4", "4"}));
+    EXPECT_EQ(Target().health, Target().maxHealth - 2 * damage);
+}
+
+TEST_F(DamageTriggerTest, ABurstHurtsItsOwnAttackerAndEveryTeamAndTheFirstOfTwoFiringsEndsIt) {
+    Bixel& me = Me();
+    Bixel& target = Target();
+    Stand(target, {0, 0, 3});
+    RunFor(0.2f);
+    const Template burst("Burst", [](SceneObject& root) { AddBurst(root, damage, 6, effects::Puff()).effectTime = 1; });
+    NeutralTrigger& blast = *burst.Create({0, 2, 1.5f}).Get<NeutralTrigger>();
+    blast.Activate(me.team, me.ViewId(), true);
+    RunFor(0.6f);
+    EXPECT_EQ(me.health, me.maxHealth - damage);
+    EXPECT_EQ(target.health, target.maxHealth - damage);
+    EXPECT_EQ(Bot(1)->health, Bot(1)->maxHealth);
+
+    blast.Activate(target.team, me.ViewId(), true); // fired again at once: it hurts both afresh
+    RunFor(0.2f);
+    EXPECT_EQ(me.health, me.maxHealth - 2 * damage);
+    EXPECT_EQ(target.health, target.maxHealth - 2 * damage);
+    RunFor(0.3f);
+    EXPECT_FALSE(blast.IsEnabled()) << "the first firing's second is up";
+}
+
+TEST_F(DamageTriggerTest, AThrownBombPassesItsThrowerAndIsThrownAgainOnceItHasGoneOff) {
+    const Template bomb("Bomb", [](SceneObject& root) {
+        auto& thrown = AddDamage<WarBomb>(root, 0, 0.5f);
+        thrown.type = WarBomb::Type::None;
+        thrown.explosion2 = AddBurst<BixelBasicTrigger>(root.AddChild("Burst"), 0, 1, effects::Puff());
+        root.Add<RigidBody>();
+    });
+    TriggerBixelPool pool(bomb);
+    // Of another team, so that the thrower counts as a target and only the bomb's own rule spares him.
+    const auto throwOne = [&](Vec3 from) -> WarBomb& {
+        WarBomb& thrown = *pool.GetTCObject(Target().team, Me().ViewId(), true, from, {}).Get<WarBomb>();
+        thrown.toAvoid = Me().object;
+        thrown.object.Get<RigidBody>()->AddImpulse(Vec3::forward * 5);
+        return thrown;
+    };
+    // From inside the thrower, on to the floor ahead.
+    WarBomb& first = throwOne(Me().mainCol->WorldBounds().Center());
+    RunFor(0.1f);
+    EXPECT_TRUE(first.IsEnabled()) << "its thrower's body does not stop it";
+    ASSERT_TRUE(RunUntil([&] { return !first.IsEnabled(); }, 3)) << "the floor does";
+    EXPECT_TRUE(first.explosion2->IsEnabled());
+    const Ref<RigidBody> body = first.object.Get<RigidBody>();
+    EXPECT_TRUE(body->IsKinematic());
+
+    RunFor(1.5f);
+    const Vec3 from{-20, 8, 0};
+    ASSERT_EQ(&throwOne(from), &first);
+    EXPECT_FALSE(body->IsKinematic());
+    RunFor(0.2f);
+    EXPECT_GT(first.object.Position().z, from.z + 0.5f) << "a bomb reused from the pool flies like a new one";
+}
+
+} // namespace
+} // namespace tolvenar
