@@ -1,9 +1,13 @@
 #include "content/items/DamageKit.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/FloatingText.h"
 #include "game/Layers.h"
 #include "game/items/projectiles/Bombs.h"
+#include "game/items/projectiles/FlyingProjectiles.h"
+#include "game/items/projectiles/ThrownProjectiles.h"
 #include "game/items/triggers/TriggerBixel.h"
+#include "support/Blocks.h"
 #include "support/PlayTest.h"
 
 #include <optional>
@@ -195,6 +199,73 @@ TEST_F(DamageTriggerTest, AThrownBombPassesItsThrowerAndIsThrownAgainOnceItHasGo
     EXPECT_FALSE(body->IsKinematic());
     RunFor(0.2f);
     EXPECT_GT(first.object.Position().z, from.z + 0.5f) << "a bomb reused from the pool flies like a new one";
+}
+
+/// A plain shot that hops 5 units twenty times a second, thirty times, with a splash.
+const Template hopper("Hopper", [](SceneObject& root) {
+    Dress(AddDamage<FlyingBixel>(root, damage, 0.3f),
+          {.shape = Ellipsoid(Vec3::one * 0.3f, Color::white), .leavesMark = false});
+});
+
+TEST_F(DamageTriggerTest, AHoppingShotStopsAtAWallAheadBeforeItMovesOnTheAttackersMachineAndAtItsTouchElsewhere) {
+    const Vec3 from{-40, 10, 0};
+    blocks::Box(from + Vec3::forward * 3.25f, {4, 4, 0.5f});
+    RunFrames(2);
+    const FlyingBixel& mine =
+        *TriggerBixel::Launch(hopper, Me().team, Me().ViewId(), true, from, {}).object.Get<FlyingBixel>();
+    EXPECT_FALSE(mine.IsEnabled()) << "its look ahead met the wall";
+    const FlyingBixel& theirs =
+        *TriggerBixel::Launch(hopper, Me().team, Me().ViewId(), false, from, {}).object.Get<FlyingBixel>();
+    EXPECT_TRUE(theirs.IsEnabled());
+    ASSERT_TRUE(RunUntil([&] { return !theirs.IsEnabled(); }, 0.5f));
+    EXPECT_NEAR(theirs.object.Position().z, from.z + 3, 0.8f) << "where its volume met the wall";
+}
+
+TEST_F(DamageTriggerTest, AHoppingShotThatMeetsNothingEndsAHundredAndFiftyUnitsOutWithItsSplashInTheAir) {
+    const Vec3 from{-40, 30, -60};
+    const FlyingBixel& shot =
+        *TriggerBixel::Launch(hopper, Me().team, Me().ViewId(), true, from, {}).object.Get<FlyingBixel>();
+    RunFor(1.4f);
+    EXPECT_TRUE(shot.IsEnabled());
+    EXPECT_FALSE(shot.effect.particles[0]->IsPlaying());
+    ASSERT_TRUE(RunUntil([&] { return !shot.IsEnabled(); }, 0.3f));
+    EXPECT_TRUE(IsNear(shot.object.Position(), from + Vec3::forward * 150, 0.01f));
+    EXPECT_TRUE(shot.effect.particles[0]->IsPlaying());
+}
+
+/// A frisbee of damage 2 that flies 105 units out in 1.5 s, and back.
+const Template frisbee("Frisbee", [](SceneObject& root) {
+    AddDamage(root, 2, 1);
+    root.Add<Frisbee>().SetEnabled(false);
+});
+
+TEST_F(DamageTriggerTest, AFrisbeeHitsOnTheWayOutAndHarderOnTheWayBackAndEndsAtOnceWithoutItsThrower) {
+    TriggerBixelPool pool(frisbee);
+    const auto throwOne = [&](SceneObject& thrower) -> TriggerBixel& {
+        TriggerBixel& edge =
+            *pool.GetTCObject(Me().team, Me().ViewId(), true, Middle() + Vec3::back * 10, {}).Get<TriggerBixel>();
+        edge.object.Get<Frisbee>()->Throw(Vec3::forward, thrower);
+        return edge;
+    };
+    const TriggerBixel& edge = throwOne(Me().object);
+    Bixel& target = Target();
+    RunFor(1.6f);
+    EXPECT_EQ(target.health, target.maxHealth - 2);
+    EXPECT_EQ(edge.damage, 3) << "on its way back";
+    ASSERT_TRUE(RunUntil([&] { return !edge.IsEnabled(); }, 2));
+    EXPECT_EQ(target.health, target.maxHealth - 5);
+    EXPECT_LT(Distance(edge.object.Position(), Me().object.Position()), 0.5f) << "back in its thrower's hands";
+    EXPECT_EQ(edge.damage, 2);
+
+    SceneObject& gone = SceneObject::Create("Thrower", Middle() + Vec3::back * 20);
+    ASSERT_EQ(&throwOne(gone), &edge);
+    RunFor(1.6f);
+    ASSERT_EQ(edge.damage, 3);
+    gone.Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(edge.IsEnabled());
+    EXPECT_EQ(edge.damage, 2);
+    EXPECT_EQ(&throwOne(Me().object), &edge) << "back in its pool";
 }
 
 } // namespace
