@@ -341,6 +341,42 @@ TEST_F(FishingTest, TheRodInHandAtTheEndIsLetGoOfAsTheAnglersMachineCrashes) {
     CrashAndRestart(angler);
 }
 
+/// The fish is held still, and bites only when the test says so.
+TEST_F(FishingTest, AStrikeAwayFromABiteReelsUpNothingAndNoStrikeCountsDuringAReelOrAfterTheCatch) {
+    StartOnline({.seats = {{0}}, .map = "NorthPole"});
+    FishingRod& rod = The<FishingRod>();
+    Fish& fish = *rod.f;
+    fish.SetEnabled(false);
+    fish.onHook = false;
+    Fetch(rod);
+    const float rest = rod.hook->Position().y;
+    const auto hookHeight = [&] { return rod.hook->Position().y - rest; };
+
+    Press(MouseButton::Left);
+    RunFor(0.5f);
+    fish.onHook = true; // it bites while the empty hook is still going up
+    Press(MouseButton::Left);
+    float highest = 0;
+    for (int frame = 0; frame < 160; ++frame) { // to the end of the first reel: a second up, two down
+        RunFrames(1);
+        highest = std::max(highest, hookHeight());
+    }
+    EXPECT_FALSE(rod.skrtedOnEm);
+    EXPECT_NEAR(highest, 10, 0.01f);
+    EXPECT_NEAR(hookHeight(), 0, 0.01f);
+
+    Press(MouseButton::Left);
+    RunFor(1.2f);
+    EXPECT_TRUE(rod.skrtedOnEm);
+    EXPECT_NEAR(hookHeight(), 20, 0.01f);
+    EXPECT_TRUE(rod.fishKey->object.IsActive());
+    EXPECT_FALSE(fish.object.IsActive());
+    fish.onHook = false; // so that a strike now would go up empty
+    Press(MouseButton::Left);
+    RunFor(1.2f);
+    EXPECT_NEAR(hookHeight(), 20, 0.01f) << "nothing more is reeled up";
+}
+
 /// A map's secret that wants several pieces, and how many.
 struct PieceCount {
     const char* map;
