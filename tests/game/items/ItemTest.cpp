@@ -321,6 +321,36 @@ TEST_F(ItemTest, ADroppedBombGoesOffWheneverItEndsAndLiesStillAndAGrenadePullsDo
     EXPECT_EQ(body->ConstantForce(), Vec3::zero);
 }
 
+TEST_F(ItemTest, AnItemThatNobodyHasTakenIsNotHurtButItsOwnersWordPutsItAwayTillItIsTakenAgain) {
+    PlayWith(items::jetpack);
+    Item& jetpack = *placed->Get<Item>();
+    const Vec3 where = jetpack.object.Position();
+    jetpack.SendHit(5, where, Vec3::up, Me().ViewId());
+    RunFor(0.2f);
+    EXPECT_EQ(jetpack.health, jetpack.maxHealth) << "only a ride in use is hurt";
+    EXPECT_FALSE(jetpack.used);
+
+    jetpack.netView->Call("FoShoDestroy", To::All);
+    EXPECT_TRUE(jetpack.used);
+    EXPECT_TRUE(jetpack.destroyed);
+    EXPECT_EQ(jetpack.object.Position(), Item::parkingSpot);
+    EXPECT_TRUE(jetpack.rb->IsKinematic());
+    EXPECT_FALSE(jetpack.IsEnabled());
+    const NeutralTrigger& vanishing = *jetpack.destroyEffect;
+    EXPECT_TRUE(vanishing.IsEnabled());
+    EXPECT_TRUE(IsNear(vanishing.object.Position(), where, 0.01f));
+    EXPECT_EQ(vanishing.team, Health::neutralTeam);
+    EXPECT_EQ(vanishing.attackerViewId, Health::environment) << "nobody ever held it";
+    EXPECT_TRUE(vanishing.mine);
+
+    jetpack.netView->Call("Equip", To::All, Me().ViewId());
+    EXPECT_EQ(Me().heldItem, &jetpack);
+    EXPECT_FALSE(jetpack.destroyed);
+    EXPECT_TRUE(jetpack.IsEnabled());
+    EXPECT_EQ(jetpack.team, Me().team);
+    EXPECT_EQ(jetpack.lastHit, Me().ViewId());
+}
+
 TEST_F(ItemTest, JetpackLiftsUntilItsFuelIsGone) {
     PlayWith(items::jetpack);
     Take();
