@@ -1,4 +1,5 @@
 #include "content/items/DamageKit.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/FloatingText.h"
@@ -6,6 +7,7 @@
 #include "game/items/projectiles/Bombs.h"
 #include "game/items/projectiles/FlyingProjectiles.h"
 #include "game/items/projectiles/ThrownProjectiles.h"
+#include "game/items/triggers/StatusTriggers.h"
 #include "game/items/triggers/TriggerBixel.h"
 #include "support/Blocks.h"
 #include "support/PlayTest.h"
@@ -266,6 +268,32 @@ TEST_F(DamageTriggerTest, AFrisbeeHitsOnTheWayOutAndHarderOnTheWayBackAndEndsAtO
     EXPECT_FALSE(edge.IsEnabled());
     EXPECT_EQ(edge.damage, 2);
     EXPECT_EQ(&throwOne(Me().object), &edge) << "back in its pool";
+}
+
+TEST_F(DamageTriggerTest, AShieldEndsTheOtherTeamsShotsWithAPopAndLetsItsOwnSidesThrough) {
+    // Raised by the target, as a ride raises one about itself, though here well away from him.
+    SceneObject& bubble = Target().object.AddChild("Shield");
+    bubble.SetPosition({-40, 10, 10});
+    bubble.SetLayer(layers::SantaShield);
+    bubble.Add<SphereCollider>(2).SetTrigger(true);
+    auto& shield = bubble.Add<DestroyProjectile>();
+    shield.team = Target().team;
+    shield.blockSound = AddSound(bubble, sounds::Pop);
+    RunFrames(2);
+    // Another machine's copies, which do not look ahead.
+    const auto shoot = [&](int team) -> const FlyingBixel& {
+        return *TriggerBixel::Launch(hopper, team, Me().ViewId(), false, {-40, 10, 0}, {}).object.Get<FlyingBixel>();
+    };
+    const FlyingBixel& friendly = shoot(Target().team);
+    RunFor(0.3f);
+    EXPECT_TRUE(friendly.IsEnabled());
+    EXPECT_GT(friendly.object.Position().z, 12);
+    EXPECT_FALSE(shield.blockSound->IsPlaying());
+
+    const FlyingBixel& hostile = shoot(Me().team);
+    ASSERT_TRUE(RunUntil([&] { return !hostile.IsEnabled(); }, 0.3f));
+    EXPECT_LT(hostile.object.Position().z, 10);
+    EXPECT_TRUE(shield.blockSound->IsPlaying());
 }
 
 } // namespace

@@ -18,7 +18,8 @@ void TriggerEffect::OnTriggerEnter(Collider& other) {
 void DestroyProjectile::OnTriggerEnter(Collider& other) {
     const auto projectile = other.object.Get<TriggerBixel>();
     if (other.object.GetLayer() != layers::Projectile || !projectile) return;
-    if (!projectile->IsInFlight() || projectile->team == team) return;
+    // Its own rule may have ended it at this very touch, and the shield still stops it with a pop.
+    if (!projectile->WasLaunched() || projectile->team == team) return;
     if (blockSound) blockSound->Play();
     projectile->Snuff();
 }

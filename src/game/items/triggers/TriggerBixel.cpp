@@ -86,7 +86,7 @@ TriggerBixel& TriggerBixel::Launch(const Template& projectile, int teamId, int a
 }
 
 void TriggerBixel::LaunchOnce(int teamId, int attackerId, bool owned) {
-    disposable = true;
+    disposable = launched = true;
     Initialize(teamId, attackerId, owned);
     EnableMe();
 }

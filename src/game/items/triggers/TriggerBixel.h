@@ -26,8 +26,9 @@ public:
     virtual void DisableMe();
     /// Ends it at once, with none of what its end would set off.
     void Snuff();
-    /// Launched and not yet ended, as opposed to being part of a weapon.
-    bool IsInFlight() const { return IsEnabled() && (myPool || disposable); }
+    /// Launched, from a pool or on its own, as opposed to being part of a weapon. A projectile stays so once it has
+    /// ended, for whatever else it touched at its end hears of that touch after it.
+    bool WasLaunched() const { return launched; }
     void ClearHits() { objsHit.clear(); }
 
     /// Arms or disarms a weapon's own trigger, and the collider beside it, without launching anything.
@@ -62,6 +63,7 @@ private:
     List<Ref<SceneObject>> objsHit;
     std::shared_ptr<TriggerBixelPool::Stack> myPool; // held from a take until the return
     bool disposable = false;
+    bool launched = false;
     bool snuffed = false;
 };
 

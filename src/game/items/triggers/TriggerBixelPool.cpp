@@ -13,6 +13,7 @@ SceneObject& TriggerBixelPool::GetTCObject(int team, int attackId, bool mine, Ve
     copy->StopAllRoutines();
     copy->object.MoveTo(position, rotation);
     copy->myPool = pool;
+    copy->launched = true;
     copy->Initialize(team, attackId, mine);
     copy->EnableMe();
     return copy->object;
