@@ -296,5 +296,29 @@ TEST_F(DamageTriggerTest, AShieldEndsTheOtherTeamsShotsWithAPopAndLetsItsOwnSide
     EXPECT_TRUE(shield.blockSound->IsPlaying());
 }
 
+TEST_F(DamageTriggerTest,
+       ALockedOnRocketTurnsAfterItsMarkUntilItIsWithinSevenAndAHalfUnitsAndFliesStraightOnFromThere) {
+    const Template rocket("Rocket", [](SceneObject& root) {
+        root.Add<RigidBody>().SetUseGravity(false);
+        root.Add<LockOn>();
+    });
+    SceneObject& mark = SceneObject::Create("Mark", {-40, 10, 40});
+    SceneObject& flier = rocket.Create({-40, 10, 0});
+    LockOn& lock = *flier.Get<LockOn>();
+    lock.lockedTo = mark;
+    const auto heading = [&] { return flier.Get<RigidBody>()->Velocity().Normalized(); };
+    RunFrames(3);
+    mark.SetPosition({-30, 10, 40});
+    RunFrames(2);
+    EXPECT_GT(heading().x, 0.1f) << "it turns after its mark";
+    EXPECT_NEAR(flier.Get<RigidBody>()->Velocity().Length(), 80, 0.01f);
+    ASSERT_TRUE(RunUntil([&] { return !lock.lockedTo; }, 1));
+    EXPECT_NEAR(Distance(flier.Position(), mark.Position()), 7.5f, 80 * 1.5f / 60);
+    const Vec3 straight = heading();
+    mark.SetPosition({-60, 10, 40});
+    RunFrames(5);
+    EXPECT_TRUE(IsNear(heading(), straight, 0.001f));
+}
+
 } // namespace
 } // namespace tolvenar
