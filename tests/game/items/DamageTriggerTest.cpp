@@ -320,5 +320,26 @@ TEST_F(DamageTriggerTest,
     EXPECT_TRUE(IsNear(heading(), straight, 0.001f));
 }
 
+TEST_F(DamageTriggerTest, AGrenadeThatMeetsAnEnemyHurtsHimOnceAsItFliesAndOnceMoreAsItBursts) {
+    const Template grenade("Grenade", [](SceneObject& root) {
+        auto& thrown = AddDamage<TimedExplosion>(root, 3, 0.5f);
+        thrown.explosion = AddBurst(root.AddChild("Burst"), 5, 3, effects::Puff());
+        thrown.force = thrown.upAmount = 0; // dropped on him
+        thrown.explosionTimer = 1;
+        root.Add<RigidBody>().SetUseGravity(false);
+    });
+    TriggerBixelPool pool(grenade);
+    Bixel& target = Target();
+    TimedExplosion& thrown = *pool.GetTCObject(Me().team, Me().ViewId(), true, Middle(), {}).Get<TimedExplosion>();
+    thrown.Explode();
+    RunFor(0.5f);
+    EXPECT_EQ(target.health, target.maxHealth - 3);
+    RunFor(0.6f);
+    EXPECT_EQ(target.health, target.maxHealth - 3 - 5) << "the burst has a hit list of its own";
+    EXPECT_FALSE(thrown.IsEnabled());
+    EXPECT_TRUE(thrown.explosion->IsEnabled());
+    EXPECT_EQ(Me().health, Me().maxHealth);
+}
+
 } // namespace
 } // namespace tolvenar
