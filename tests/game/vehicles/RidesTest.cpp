@@ -5,6 +5,8 @@
 #include "content/world/Zones.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Layers.h"
 #include "game/bots/playable/AIBixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
@@ -425,6 +427,39 @@ TEST_F(RidesTest, ATankOutOfAPresentReachesJoinersRiddenOrWreckedAndRespawnsAlik
     AwaitAll([this] { return ride->destroyed; }, "the wreck");
     On(1, [this] { ride->netView->Call("Respawn", To::All); });
     AwaitAll([this, home] { return Distance(ride->object.Position(), home) < 1; }, "the same home");
+}
+
+TEST_F(RidesTest, ARidersHealthIsOnHisOwnScreenInTeamColoursOverTheRideForOthersAndWhiteOnceItIsLeft) {
+    Begin(rides::tank, "Tank");
+    // How this machine shows the ride's health: on the rider's panel, and over the ride.
+    const auto shown = [this] {
+        const Image& bar = *ride->healthBar;
+        const Color color = bar.color;
+        const char* over = !bar.object.Parent()->IsActive() ? "hidden"
+                           : color == Color::red            ? "red"
+                           : color == Color::green          ? "green"
+                           : color == Color::white          ? "white"
+                                                            : "other";
+        const bool panel = Menu().itemHealthUI[0]->IsActive();
+        return std::pair(panel ? Menu().myItemText->text : std::string("no panel"), std::string(over));
+    };
+    On(1, [this] { Board(); });
+    RunFor(1);
+    ride->SendHit(3, {}, {}, Health::environment);
+    RunFor(1);
+    const std::string health = ride->HealthText();
+    EXPECT_EQ(On(1, shown), std::pair(health, std::string("hidden")));
+    EXPECT_EQ(shown(), std::pair(std::string("no panel"), std::string("red"))) << "another team's rider";
+
+    On(1, [this] { Press(Key::E); });
+    RunFor(1);
+    for (const int machine : Machines())
+        EXPECT_EQ(On(machine, shown), std::pair(std::string("no panel"), std::string("white"))) << machine;
+    EXPECT_EQ(On(1, [this] { return ride->rb->Constraints(); }), Item::parked) << "it can only fall";
+
+    const int late = JoinLate();
+    EXPECT_EQ(On(late, shown), std::pair(std::string("no panel"), std::string("white")));
+    EXPECT_TRUE(On(late, [this] { return ride->used; }));
 }
 
 TEST_F(RidesTest, AJoinerWhoBoardsBeforeItsReplayIsStillToldHowHurtTheRideIs) {
