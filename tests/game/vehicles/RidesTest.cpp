@@ -5,6 +5,7 @@
 #include "content/world/Zones.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
+#include "engine/ui/FloatingText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Layers.h"
@@ -429,7 +430,7 @@ TEST_F(RidesTest, ATankOutOfAPresentReachesJoinersRiddenOrWreckedAndRespawnsAlik
     AwaitAll([this, home] { return Distance(ride->object.Position(), home) < 1; }, "the same home");
 }
 
-TEST_F(RidesTest, ARidersHealthIsOnHisOwnScreenInTeamColoursOverTheRideForOthersAndWhiteOnceItIsLeft) {
+TEST_F(RidesTest, ARidesHealthIsOnItsRidersScreenInTeamColoursOverItForOthersAndWhiteOnceItIsLeft) {
     Begin(rides::tank, "Tank");
     // How this machine shows the ride's health: on the rider's panel, and over the ride.
     const auto shown = [this] {
@@ -447,6 +448,14 @@ TEST_F(RidesTest, ARidersHealthIsOnHisOwnScreenInTeamColoursOverTheRideForOthers
     RunFor(1);
     ride->SendHit(3, {}, {}, Health::environment);
     RunFor(1);
+    OnAll([] { FloatingText::Clear(); });
+    const Vec3 spot = ride->object.Position() + Vec3::up * 3;
+    ride->SendHit(2, spot, {}, Human()->ViewId());
+    RunFor(0.2f);
+    ASSERT_EQ(FloatingText::Showing().Count(), 1) << "the hit of the player here";
+    EXPECT_EQ(FloatingText::Showing()[0].text, "2");
+    EXPECT_EQ(FloatingText::Showing()[0].position, spot);
+    EXPECT_EQ(On(1, [] { return FloatingText::Showing().Count(); }), 0);
     const std::string health = ride->HealthText();
     EXPECT_EQ(On(1, shown), std::pair(health, std::string("hidden")));
     EXPECT_EQ(shown(), std::pair(std::string("no panel"), std::string("red"))) << "another team's rider";
