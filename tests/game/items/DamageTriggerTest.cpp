@@ -52,10 +52,10 @@ struct DamageTriggerTest : PlayTest {
         return amounts;
     }
     /// A collider of the target's own, standing out in front of it, clear of its body.
-    static Collider& AddPart(Layer layer, float ahead = 6) {
-        SceneObject& part = Target().object.AddChild("Extra part", {0, 2, ahead});
-        part.SetLayer(layer);
-        return part.Add<SphereCollider>(1);
+    static Collider& AddLimb(Layer layer, float ahead = 6) {
+        SceneObject& limb = Target().object.AddChild("Extra limb", {0, 2, ahead});
+        limb.SetLayer(layer);
+        return limb.Add<SphereCollider>(1);
     }
 
     /// In the player's name, and on his team unless told otherwise.
@@ -68,7 +68,7 @@ struct DamageTriggerTest : PlayTest {
 /// Where a volume goes off, and what it is to report.
 struct Touch {
     const char* name;
-    bool mine, teammate, twoParts, blocked;
+    bool mine, teammate, twoLimbs, blocked;
     List<std::string> reported;
     int touches;
 };
@@ -77,7 +77,7 @@ void PrintTo(const Touch& touch, std::ostream* out) { *out << touch.name; }
 
 const Touch touches[] = {
     {"enemy", true, false, false, false, {"4"}, 1},
-    {"enemyWithTwoPartsInside", true, false, true, false, {"4"}, 1},
+    {"enemyWithTwoLimbsInside", true, false, true, false, {"4"}, 1},
     {"blockOfAnEnemy", true, false, true, true, {"0"}, 1},
     {"teammate", true, true, true, false, {}, 0},
     {"anotherMachinesCopy", false, false, true, false, {}, 1},
@@ -89,11 +89,11 @@ TEST_P(VolumeTouch, ReportsEachEnemyOnceFromTheAttackersCopyAndLeavesTeammatesAl
     const Touch& touch = GetParam();
     Bixel& target = Target();
     Vec3 at = Middle();
-    if (touch.twoParts) {
-        // Two parts in reach, and the body out of it.
+    if (touch.twoLimbs) {
+        // Two limbs in reach, and the body out of it.
         const Layer layer = touch.blocked ? layers::BlockDamage : layers::Bixel;
-        at = AddPart(layer).object.Position();
-        AddPart(layer, 6.8f);
+        at = AddLimb(layer).object.Position();
+        AddLimb(layer, 6.8f);
         RunFrames(2);
     }
     const Probe& copy = Fire(at, touch.mine, touch.teammate ? std::optional(target.team) : std::nullopt);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(DamageTriggerTest, VolumeTouch, testing::ValuesIn(touch
 
 TEST_F(DamageTriggerTest, AHitscanShotReportsFromTheAttackersMachineAloneAndNothingThroughABlockOrToATeammate) {
     Bixel& target = Target();
-    Collider& block = AddPart(layers::BlockDamage);
+    Collider& block = AddLimb(layers::BlockDamage);
     const int mine = Me().team, attacker = Me().ViewId();
     TriggerBixel::DamageChecker(mine, *target.mainCol, attacker, false, damage, Middle());
     TriggerBixel::DamageChecker(target.team, *target.mainCol, attacker, true, damage, Middle());
