@@ -78,6 +78,9 @@ struct Devices {
     Buttons<MouseButton> mouseButtons;
     Vec2 mousePosition, mouseDelta;
     float scroll = 0;
+    /// A frame sees the pointer once, so what comes after a click waits for the next: the click then acts where it
+    /// happened, and a slider does not follow the pointer after it was let go.
+    bool mouseButtonChanged = false;
 
     std::vector<Touch> touches;
     bool touchSeen = false;
@@ -94,6 +97,7 @@ struct Devices {
         text.clear();
         mouseDelta = {};
         scroll = 0;
+        mouseButtonChanged = false;
         std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
         for (Touch& touch : touches) {
             touch.phase = TouchPhase::Moved;
@@ -127,11 +131,14 @@ struct Devices {
     static bool Apply(const TextEvent& /*event*/) { return true; }
 
     bool Apply(const MouseButtonEvent& event) {
+        if (mouseButtonChanged) return false;
         if (event.down) lastActive = Device::Mouse;
+        mouseButtonChanged = Has(mouseButtons.held, event.button) != event.down;
         return mouseButtons.Set(event.button, event.down);
     }
 
     bool Apply(const MouseMoveEvent& event) {
+        if (mouseButtonChanged) return false;
         mousePosition = event.position;
         mouseDelta += event.delta;
         if (event.delta.x != 0 || event.delta.y != 0) lastActive = Device::Mouse;
@@ -139,6 +146,7 @@ struct Devices {
     }
 
     bool Apply(const ScrollEvent& event) {
+        if (mouseButtonChanged) return false;
         scroll += event.notches;
         lastActive = Device::Mouse;
         return true;

@@ -70,6 +70,26 @@ TEST_F(UiTest, OnlyAWholeClickOnTheTopmostUsableControlCounts) {
     EXPECT_EQ(used, "over");
 }
 
+TEST_F(UiTest, AClickActsWhereItHappenedThoughThePointerMovesOnWithinTheFrame) {
+    auto& slider = Control<Slider>(canvas, "slider", {-500, 0});
+    const Button& button = Control(canvas, "button", {500, 0});
+    // In a slow frame the whole click and the move after it arrive together, as the window sends them.
+    const auto clickThenMove = [](Vec2 at, Vec2 then) {
+        Input::Post(MouseMoveEvent{at, {}});
+        Input::Post(MouseButtonEvent{MouseButton::Left, true});
+        Input::Post(MouseButtonEvent{MouseButton::Left, false});
+        Input::Post(MouseMoveEvent{then, then - at});
+    };
+    clickThenMove(Middle(button), {5, 5});
+    RunFrames(3);
+    EXPECT_EQ(used, "button");
+
+    clickThenMove(Middle(slider) + Vec2{50, 0}, Middle(slider) + Vec2{-90, 0});
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.75f) << "let go before the pointer moved on";
+    EXPECT_EQ(Input::MousePosition(), Middle(slider) + Vec2(-90, 0));
+}
+
 TEST_F(UiTest, FingersWorkControlsIndependentlyAndCodeFiresNoHandler) {
     auto& slider = Control<Slider>(canvas, "", {-500, 0});
     auto& toggle = Control<Toggle>(canvas, "", {500, 0});
