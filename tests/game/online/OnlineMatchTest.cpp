@@ -70,6 +70,14 @@ TEST_F(OnlineMatchTest, ALateJoinerSeesWhatHasHappened) {
     });
 }
 
+TEST_F(OnlineMatchTest, ALateJoinerShowsTheClockOfTheMatchThatItJoins) {
+    StartOnline();
+    RunFor(40);
+    JoinLate();
+    ExpectSame([] { return Manager().inGameTimeText->text; });
+    EXPECT_GE(Manager().inGameTimer, 40);
+}
+
 TEST_F(OnlineMatchTest, ALateJoinerSeesASpawnedItemInItsHoldersHandsUntilTheHolderLeaves) {
     StartOnline({.seats = {{0}, {1}, {1}}});
     const int item = On(1, [this] {

@@ -41,11 +41,16 @@ List<int> AllNumbers() {
 
 void StandingsSync::DeclareCalls(Calls<StandingsSync>& calls) {
     calls.Add("SyncBotScores", &StandingsSync::SyncBotScores, From::Master);
+    calls.Add("SyncClock", &StandingsSync::SyncClock, From::Master);
 }
 
 void StandingsSync::OnPlayerJoinedRoom(Player joiner) {
-    GameManager::instance->WaitForPlayerToLoad(joiner, this, replayTime, [this] {
-        if (KeepsStandingsForOthers()) State();
+    GameManager::instance->WaitForPlayerToLoad(joiner, this, replayTime, [this, joiner] {
+        if (!KeepsStandingsForOthers()) return;
+        State();
+        // The joiner's clock began when it heard of the match, not when the match began.
+        GameManager& game = *GameManager::instance;
+        game.netView->Call("SyncClock", joiner, game.inGameTimer);
     });
 }
 
@@ -65,6 +70,12 @@ void StandingsSync::State() {
     game.netView->Call("SyncGameMode", To::Others, game.GetCurrentMode()->GetCurrentGameInfo());
     game.netView->Call("SyncTeams", To::Others, game.GetCurrentMode()->GetTeams());
     game.netView->Call("SyncBotScores", To::Others, BotScores());
+}
+
+void StandingsSync::SyncClock(float seconds) {
+    if (!GameManager::instance->inGame) return;
+    if (seconds < 0) return Network::RefuseCall();
+    GameManager::instance->inGameTimer = seconds;
 }
 
 void StandingsSync::SyncBotScores(List<int> scores) {
