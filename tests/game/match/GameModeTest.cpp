@@ -163,5 +163,32 @@ TEST_F(GameModeTest, FreeForAllShowsTheLeaderAndOnesOwnPlace) {
     }
 }
 
+TEST_F(GameModeTest, FreeForAllPlacesOnlyTheSeatsThatPlay) {
+    StartMatch(ModeId::FreeForAll, 3);
+    const MenuManager::ScoreDisplay& strip = Menu().scoreDisplay;
+    struct Case {
+        const char* what;
+        List<int> players, kills;
+        int local;
+        std::string own;
+        int leader;
+    };
+    const Case cases[] = {
+        {"three play, one seat empty between", {1, 1, 0, 1, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0, 0}, 3, "3rd 0", 0},
+        {"two play, at either end", {1, 0, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 0, 0, 0}, 7, "2nd 0", 0},
+        {"nobody has a knock-out yet", {0, 0, 1, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, 5, "2nd 0", 2},
+        {"the leader sees the runner-up", {0, 1, 0, 0, 1, 0, 0, 0}, {0, 3, 0, 0, 1, 0, 0, 0}, 1, "2nd 1", 1},
+        {"the one left alone", {0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 0, 4, 0, 0, 0, 0}, 3, "2nd 0", 3},
+    };
+    for (const Case& test : cases) {
+        Mode().SetTeams(test.players);
+        for (int team = 0; team < test.kills.Count(); ++team) Mode().teams[team].teamKills = test.kills[team];
+        BixelNetworkManager::SetPlayerProperty(BixelNetworkManager::PlayerProperties::TEAM, test.local);
+        Mode().UpdateScoreDisplay();
+        EXPECT_EQ(strip.optionalTeamRank[1]->text + ' ' + strip.teamInfo[1]->text, test.own) << test.what;
+        EXPECT_EQ(strip.teamInfo[0]->color, Mode().teams[test.leader].teamColor) << test.what;
+    }
+}
+
 } // namespace
 } // namespace tolvenar

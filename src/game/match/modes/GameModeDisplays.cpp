@@ -93,11 +93,15 @@ List<GameMode::Team> GameMode::Standings() const {
 }
 
 void GameMode::ShowStandings() const {
-    const List<Team> order = Standings();
+    // Places are among those who play: the empty seats would put a player fourth of three, or eighth of two.
+    const int local = BixelNetworkManager::GetNetworkTeam();
+    List<Team> order = Standings(), playing = order;
+    std::erase_if(playing, [local](const Team& team) { return team.players <= 0 && team.id != local; });
+    if (playing.Count() >= 2) order = std::move(playing);
     ShowOnStrip(0, order[0], order[0].teamKills, "1st");
 
     // The leader sees the runner-up beside it; everyone else sees their own place.
-    const auto own = std::ranges::find(order, BixelNetworkManager::GetNetworkTeam(), &Team::id);
+    const auto own = std::ranges::find(order, local, &Team::id);
     if (own == order.end()) return;
     const int index = std::max(1, static_cast<int>(own - order.begin()));
     ShowOnStrip(1, order[index], order[index].teamKills, fmt::format("{}{}", index + 1, GetSuffix(index + 1)));
