@@ -131,6 +131,25 @@ TEST_F(BadPeer, CannotTakeEverySlotFromOneAddress) {
     EXPECT_EQ(Stranger()->AwaitClosed(), DisconnectReason::Unreachable);
 }
 
+TEST_F(BadPeer, CannotComeAndGoFasterThanTheMasterCanWelcome) {
+    CreateRoom();
+    // Every arrival, its own included, is news that the master answers; a whole room may still come at once.
+    const auto hopper = Guest(), latecomer = Guest();
+    int arrivals = 1;
+    while (!hopper->Join("Room") && arrivals < 4 * limits::roomCapacity) ++arrivals;
+    EXPECT_GE(arrivals, limits::roomCapacity);
+    EXPECT_LT(arrivals, 2 * limits::roomCapacity);
+    EXPECT_EQ(latecomer->Join("Room"), JoinFailure::RoomFull);
+    latecomer->Send(JoinRandomRoom{7});
+    EXPECT_EQ(latecomer->Await<JoinFailed>().reason, JoinFailure::NoMatch);
+
+    const auto waited = std::chrono::steady_clock::now();
+    Await([&] { return std::chrono::steady_clock::now() - waited > std::chrono::milliseconds(600); });
+    EXPECT_EQ(latecomer->Join("Room"), std::nullopt);
+    EXPECT_TRUE(Network::InRoom());
+    EXPECT_THAT(ServerLog(), IsEmpty());
+}
+
 /// Answers whatever it hears with a fixed list of messages.
 struct HostileService : Transport::Listener {
     void OnConnected(ConnectionId, std::uint32_t) override {}

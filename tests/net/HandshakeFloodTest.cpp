@@ -124,7 +124,8 @@ protected:
         ASSERT_EQ(flood.Failures(), 0);
     }
 
-    /// Whether the game gets into the room as a newcomer. Waits as long as the client tries.
+    /// Whether the game gets into a room as a newcomer. Waits as long as the client tries. Each newcomer has a room of
+    /// its own, as one room lets in only a few players a second.
     bool Joins() {
         Network::Disconnect();
         probe.events.clear();
@@ -132,10 +133,13 @@ protected:
         Await([&] { return probe.events.Contains("lobby ") || probe.events.Contains("failed to connect"); });
         if (!probe.events.Contains("lobby ")) return false;
         probe.events.clear();
-        Network::JoinRoom("Room");
+        const std::string room = fmt::format("Room {}", ++rooms);
+        Network::CreateRoom(room);
         Await([&] { return !probe.events.empty(); });
-        return probe.events.front() == "joined Room";
+        return probe.events.front() == "joined " + room;
     }
+
+    int rooms = 0;
 };
 
 TEST_F(HandshakeFlood, FromManyAddressesKeepsNoNewcomerOut) {
@@ -161,6 +165,8 @@ TEST_F(HandshakeFlood, FromManyAddressesKeepsNoNewcomerOut) {
     Await([&] { return Clock::now() > quiet; });
     EXPECT_EQ(burst.TakeAnswers(), 0);
 
+    Network::JoinRoom("Room");
+    EventsUntil("joined Room");
     resident->Call(1, "Note", To::All, {"still here"});
     Await([&] { return probe.notes.Contains("still here"); });
 }

@@ -30,7 +30,8 @@ ListedRoom HostedRoom::Listing() const {
              Properties(std::move(listed))}};
 }
 
-void HostedRoom::Admit(Guest& guest, int ticket) {
+void HostedRoom::Admit(Guest& guest, int ticket, double now) {
+    arrivals.Spend(now);
     guest.room = this;
     guest.player = ++lastPlayer;
     Broadcast(EncodeServerMessage(PlayerJoined{guest.player, guest.profile}));

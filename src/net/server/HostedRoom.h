@@ -20,11 +20,13 @@ public:
 
     /// Why one more player cannot come in, the password aside.
     std::optional<JoinFailure> Obstacle() const;
+    /// Whether the room has seen few enough arrivals lately to let in one more.
+    bool IsCalm(double now) const { return arrivals.Allows(now); }
     bool IsEmpty() const { return members.empty(); }
     bool IsVisible() const { return options.visible; }
     messages::ListedRoom Listing() const;
 
-    void Admit(Guest& guest, int ticket);
+    void Admit(Guest& guest, int ticket, double now);
     void Remove(Guest& guest);
 
     void Handle(Guest& sender, messages::UpdateProfile& message);
@@ -58,6 +60,9 @@ private:
     std::map<int, int> kept;
     std::deque<BufferedCall> buffer;
     std::size_t bufferedBytes = 0;
+    /// The master answers every arrival with what the joiner must know, so players who came and went over and over
+    /// would have it send more than the service takes from one machine, and drop it. A whole room may come at once.
+    RateLimit arrivals{2, limits::roomCapacity};
 };
 
 } // namespace tolvenar

@@ -115,7 +115,7 @@ void RoomService::Handle(Guest& guest, JoinRoom& message) {
 
     HostedRoom& room = found->second;
     if (room.lobby.gameVersion != guest.hello->gameVersion) return refuse(JoinFailure::VersionMismatch);
-    if (const auto obstacle = room.Obstacle()) return refuse(*obstacle);
+    if (const auto obstacle = ObstacleTo(room)) return refuse(*obstacle);
     if (const auto failure = CheckPassword(guest, room, message.sealedPassword)) return refuse(*failure);
     Enter(guest, room, message.ticket);
 }
@@ -126,7 +126,7 @@ void RoomService::Handle(Guest& guest, JoinRandomRoom& message) {
     const LobbyKey lobby = guest.Lobby(message.lobby);
     std::vector<HostedRoom*> candidates;
     for (auto& [key, room] : rooms)
-        if (room.IsVisible() && !room.password && !room.Obstacle() && room.lobby == lobby) candidates.push_back(&room);
+        if (room.IsVisible() && !room.password && !ObstacleTo(room) && room.lobby == lobby) candidates.push_back(&room);
     if (candidates.empty()) return Tell(guest, JoinFailed{message.ticket, JoinFailure::NoMatch});
     Enter(guest, *candidates[random() % candidates.size()], message.ticket);
 }
@@ -156,6 +156,12 @@ void RoomService::Drop(ConnectionId connection, DisconnectReason reason, const c
     OnClosed(connection, reason, offence);
 }
 
+std::optional<JoinFailure> RoomService::ObstacleTo(const HostedRoom& room) const {
+    if (const auto obstacle = room.Obstacle()) return obstacle;
+    if (rates == Rates::Limited && !room.IsCalm(now)) return JoinFailure::RoomFull;
+    return std::nullopt;
+}
+
 std::optional<JoinFailure> RoomService::CheckPassword(const Guest& guest, const HostedRoom& room,
                                                       ByteView sealedPassword) {
     if (!room.password) return std::nullopt;
@@ -171,7 +177,7 @@ std::optional<JoinFailure> RoomService::CheckPassword(const Guest& guest, const 
 
 void RoomService::Enter(Guest& guest, HostedRoom& room, int ticket) {
     guest.lobby.reset();
-    room.Admit(guest, ticket);
+    room.Admit(guest, ticket, now);
     changedLobbies.insert(room.lobby);
 }
 

@@ -43,6 +43,8 @@ private:
     void Charge(RateLimit& limit, double amount = 1);
     void Tell(const Guest& guest, ServerMessage message);
     void Drop(ConnectionId connection, DisconnectReason reason, const char* offence);
+    /// The room's obstacle, or that it has had too many arrivals of late.
+    std::optional<JoinFailure> ObstacleTo(const HostedRoom& room) const;
     std::optional<JoinFailure> CheckPassword(const Guest& guest, const HostedRoom& room, ByteView sealedPassword);
     void Enter(Guest& guest, HostedRoom& room, int ticket);
     void Leave(Guest& guest);

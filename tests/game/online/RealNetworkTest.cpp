@@ -169,5 +169,47 @@ TEST_F(RealNetworkTest, AnIntruderCannotTakeOverTheCharactersOrTheBots) {
     ExpectAgreement(2);
 }
 
+TEST_F(RealNetworkTest, IntrudersWhoComeAndGoOverAndOverDropNobody) {
+    Prepare();
+    GatherInLobby({.bots = 2});
+    StartTogether();
+    GiveEndlessLives();
+    RunFor(1);
+
+    // From one address, each asks to come in again as fast as the service lets one ask, and at every arrival the
+    // master sends the joiner what it must know.
+    const std::string room = On(0, [] { return Network::RoomName(); });
+    std::vector<std::unique_ptr<RawClient>> intruders;
+    for (int i = 0; i < 24; ++i) {
+        intruders.push_back(std::make_unique<RawClient>(server->Port()));
+        intruders.back()->meanwhile = [this] { RunFrames(1); };
+        intruders.back()->Greet();
+    }
+    int ticket = 0;
+    for (const auto& intruder : intruders)
+        for (int i = 0; i < 90; ++i) intruder->Send(messages::JoinRoom{++ticket, room});
+    constexpr float attack = 8; // seconds
+    for (float played = 0, sinceSent = 0; played < attack; played += frameTime, sinceSent += frameTime) {
+        if (sinceSent >= 0.125f) {
+            sinceSent = 0;
+            for (const auto& intruder : intruders) intruder->Send(messages::JoinRoom{++ticket, room});
+        }
+        RunFrames(1);
+    }
+    int arrivals = 0;
+    for (const auto& intruder : intruders) {
+        while (intruder->Take<messages::RoomJoined>()) ++arrivals;
+        intruder->Send(messages::LeaveRoom{});
+    }
+    EXPECT_GT(arrivals, 16);
+    RunFor(2);
+    OnAll([] {
+        EXPECT_TRUE(Network::InRoom());
+        EXPECT_EQ(Network::Players().Count(), 2);
+        EXPECT_TRUE(Manager().IsPlaying());
+    });
+    ExpectAgreement(2);
+}
+
 } // namespace
 } // namespace tolvenar
