@@ -560,6 +560,35 @@ TEST_F(HostileClientTest, IsRefusedACallThatTheThingItNamesDoesNotTake) {
     EXPECT_EQ(On(0, refused), before + 1); // and no error in the log, which would fail the test
 }
 
+TEST_F(HostileClientTest, CannotHaveAnotherMachineDroppedByCallsThatItTurnsDown) {
+    // Its owner answers a turned-down call, for one who lost a race for the thing. Two hostile machines that send such
+    // calls as fast as each may would have it send more than the service takes from one machine.
+    furnishArena = [this](Scene& scene) {
+        const std::array things{&items::candyCaneSpear};
+        laidOut = PlaceInARow(scene, things, -60, 12);
+    };
+    Start({.seats = {{0}, {1}, {1}, {1}}});
+    const int held = laidOut[0]->Get<NetworkView>()->Id();
+    On(1, [held] { Human().As<Bixel>()->InteractSpecific(held); });
+    const int lying = On(1, [] { return NetworkSpawner::instance->NetworkSpawnItem(0, Vec3{40, 10, 0}).ViewId(); });
+    RunFor(Item::timeToSettle + 1);
+    for (float played = 0; played < 20; played += frameTime) {
+        for (const int hostile : {2, 3})
+            On(hostile, [held, lying] {
+                for (int i = 0; i < callsAFrame; ++i)
+                    if (i % 2)
+                        NetworkView::Find(lying)->Call("DisableMe", To::Others);
+                    else
+                        NetworkView::Find(held)->Call("Equip", To::Others, 0);
+            });
+        RunFrames(1);
+    }
+    RunFor(1);
+    OnAll([] { EXPECT_EQ(Network::Players().Count(), 4); });
+    EXPECT_TRUE(Manager().IsPlaying());
+    EXPECT_TRUE(On(1, [held] { return NetworkView::Find(held)->IsMine(); }));
+}
+
 TEST_F(HostileClientTest, AsTheMasterStillCrashesNobody) {
     spared = {"GameOver", "KickedFromLobby"}; // within a master's rights, and the end of the test
     Start({.bots = 2});

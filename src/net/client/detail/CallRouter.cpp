@@ -12,6 +12,9 @@ using Type = CallValue::Type;
 
 constexpr std::size_t mostHeldCalls = 1024;
 constexpr std::size_t mostComplaints = 256;
+/// One who lost a race sends a few calls before it hears so. Answering every one of a stream of them would have this
+/// machine send as much as the sender does, on top of its own play, until the service dropped it for that.
+constexpr double refusalAnswersPerSecond = 5, refusalAnswersAtOnce = 20;
 
 constexpr int creationView = 0;
 /// The scene, the template's name, its pose and its view ids.
@@ -137,7 +140,8 @@ void CallRouter::Run(NetworkView& view, std::uint32_t key, std::string_view name
                 call->invoke(*component, call->method, arguments.data());
             } else {
                 Refuse(view, call->name, from);
-                if (call->whenRefused) call->invoke(*component, call->whenRefused, arguments.data());
+                if (call->whenRefused && MayAnswerRefusal(from.player))
+                    call->invoke(*component, call->whenRefused, arguments.data());
             }
         });
     }
@@ -171,6 +175,16 @@ bool CallRouter::TryCreate(int creator, std::span<const CallValue> arguments) {
         throw ProtocolError("a creation has an unknown template or unfit view ids");
     Instantiate(recipe->second, arguments[2].vector, arguments[3].rotation, ids);
     return true;
+}
+
+bool CallRouter::MayAnswerRefusal(const Player& player) {
+    const double now = client.LinkTime();
+    // Those who have gone stay only until they are rested.
+    if (refusalAnswers.size() > limits::roomCapacity)
+        std::erase_if(refusalAnswers, [now](const auto& entry) { return entry.second.IsRested(now); });
+    RateLimit& answers =
+        refusalAnswers.try_emplace(player.Id(), refusalAnswersPerSecond, refusalAnswersAtOnce).first->second;
+    return answers.Spend(now);
 }
 
 bool CallRouter::IsFirstComplaint(std::uint32_t key) {

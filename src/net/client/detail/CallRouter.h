@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "net/client/NetworkView.h"
 #include "net/protocol/Messages.h"
+#include "net/server/RateLimit.h"
 
 #include <deque>
 #include <map>
@@ -39,12 +40,15 @@ private:
     bool TryCreate(int creator, std::span<const CallValue> arguments);
     /// True once for each key, so that no peer can fill the log.
     bool IsFirstComplaint(std::uint32_t key);
+    /// Whether a handler may answer one more call from that player that it turns down.
+    bool MayAnswerRefusal(const Player& player);
 
     Client& client;
     Player sender;
     std::deque<messages::Call> held;
     int heldAtRevision = 0;
     std::set<std::uint32_t> complaints;
+    std::map<int, RateLimit> refusalAnswers; // by sender
     std::map<std::string, Template, std::less<>> templates;
 };
 
