@@ -589,6 +589,25 @@ TEST_F(HostileClientTest, CannotHaveAnotherMachineDroppedByCallsThatItTurnsDown)
     EXPECT_TRUE(On(1, [held] { return NetworkView::Find(held)->IsMine(); }));
 }
 
+TEST_F(HostileClientTest, CannotHaveTheHostDroppedByAskingToSwitchTeamsNonstop) {
+    // The host tells everyone the teams after each switch, so two guests who asked as fast as each may would have it
+    // send more than the service takes from one machine.
+    expectedRefusals.reset();
+    GatherInLobby({.seats = {{0}, {1}, {1}}});
+    const int lobby = Lobby().netView->Id();
+    for (float played = 0; played < 10; played += frameTime) {
+        for (const int hostile : {1, 2})
+            On(hostile, [lobby] {
+                for (int i = 0; i < callsAFrame; ++i)
+                    NetworkView::Find(lobby)->Call("AssignTeam", To::Master, 0, Network::LocalPlayer());
+            });
+        RunFrames(1);
+    }
+    RunFor(1);
+    OnAll([] { EXPECT_EQ(Network::Players().Count(), 3); });
+    EXPECT_TRUE(Menu().IsShown(MenuManager::CUSTOM));
+}
+
 TEST_F(HostileClientTest, AsTheMasterStillCrashesNobody) {
     spared = {"GameOver", "KickedFromLobby"}; // within a master's rights, and the end of the test
     Start({.bots = 2});

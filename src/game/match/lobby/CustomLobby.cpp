@@ -106,6 +106,7 @@ void CustomLobby::SyncLobby(Player player) {
 }
 
 void CustomLobby::OnPlayerLeftRoom(Player player) {
+    switchRequests.erase(player.Id());
     if (!IsInCharge()) return;
     RemovePlayer(player);
     // The host may have left before it had dealt its successor in.

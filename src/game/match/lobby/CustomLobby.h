@@ -2,6 +2,9 @@
 
 #include "game/match/lobby/GameLobby.h"
 #include "game/match/modes/CustomGameMode.h"
+#include "net/server/RateLimit.h"
+
+#include <map>
 
 namespace tolvenar {
 
@@ -111,6 +114,9 @@ private:
     bool closed = false; // from the lock until the reset
     bool switchingDisabled = false;
     List<Player> waitingJoiners;
+    /// On the host, by player id. Every switch has it tell everyone the teams, so a guest who asked nonstop would
+    /// have it send more than the service takes from one machine.
+    std::map<int, RateLimit> switchRequests;
 };
 
 } // namespace tolvenar

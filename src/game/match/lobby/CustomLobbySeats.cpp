@@ -49,8 +49,11 @@ int CustomLobby::BotSeatOnAnotherTeam(const GameMode& mode, int team) const {
 
 /// Whatever the call claims, it moves only its sender.
 void CustomLobby::AssignTeam(int /*claimedTeam*/, Player /*claimedPlayer*/) {
+    constexpr double switchesPerSecond = 4, switchesAtOnce = 8; // far more than anyone clicks
     const Player sender = Network::Sender();
     if (switchingDisabled && !sender.IsMaster()) return Network::RefuseCall();
+    RateLimit& requests = switchRequests.try_emplace(sender.Id(), switchesPerSecond, switchesAtOnce).first->second;
+    if (!requests.Spend(Time::UnscaledNow())) return Network::RefuseCall();
     SwitchOther(sender);
 }
 
