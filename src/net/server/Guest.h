@@ -1,7 +1,7 @@
 #pragma once
 
+#include "net/protocol/RateLimit.h"
 #include "net/protocol/Transport.h"
-#include "net/server/RateLimit.h"
 
 #include <compare>
 #include <optional>

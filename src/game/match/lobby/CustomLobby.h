@@ -2,7 +2,7 @@
 
 #include "game/match/lobby/GameLobby.h"
 #include "game/match/modes/CustomGameMode.h"
-#include "net/server/RateLimit.h"
+#include "net/protocol/RateLimit.h"
 
 #include <map>
 

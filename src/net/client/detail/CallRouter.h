@@ -3,7 +3,7 @@
 #include "engine/scene/Template.h"
 #include "net/client/NetworkView.h"
 #include "net/protocol/Messages.h"
-#include "net/server/RateLimit.h"
+#include "net/protocol/RateLimit.h"
 
 #include <deque>
 #include <map>
