@@ -73,8 +73,9 @@ void StandingsSync::State() {
 }
 
 void StandingsSync::SyncClock(float seconds) {
+    constexpr float longestMatch = 24 * 60 * 60; // seconds; no honest master's clock reads more
     if (!GameManager::instance->inGame) return;
-    if (seconds < 0) return Network::RefuseCall();
+    if (seconds < 0 || seconds > longestMatch) return Network::RefuseCall();
     GameManager::instance->inGameTimer = seconds;
 }
 
