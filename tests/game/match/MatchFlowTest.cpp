@@ -65,6 +65,26 @@ TEST_F(MatchFlowTest, TwoMatchesInARowEachStartAfreshAndEndInTheLobby) {
     }
 }
 
+/// The last life of the Bixels is lost to the water, which counts as the Bixel's own blow: the one who fell watches
+/// the winners through the end screen like everybody else, not its own body.
+TEST_F(MatchFlowTest, TheBixelWhoseFallEndsTheMatchSeesTheWinnersToo) {
+    OpenBotLobby(ModeId::Classic, 1);
+    Lobby().rules.GetSelectedGameMode().teams[0].team_lives = 1;
+    StartFromLobby();
+    HaltBots();
+    RunFor(1);
+
+    const Ref<Character> me = Human();
+    Kill(*me, me->ViewId());
+    RunFor(0.5f);
+    ASSERT_TRUE(Shows("DEFEAT!"));
+    for (int second = 0; second < 4; ++second) {
+        RunFor(1);
+        SCOPED_TRACE(std::to_string(second + 1) + " s into the end screen");
+        EXPECT_TRUE(IsNear(Camera::Main()->object.Position(), Manager().GetMap()->endGameCamPos.position));
+    }
+}
+
 TEST_F(MatchFlowTest, TheLoadingScreenStaysUntilThePlayersOwnViewIsDrawn) {
     OpenBotLobby(ModeId::Classic, 1);
     Lobby().LockGame();

@@ -149,9 +149,11 @@ void Bixel::EnableRespawnMenu() const {
 Routine Bixel::DeathAnim() {
     co_await Over(0.5f, [this](float t) { anim->SetLayerWeight(deathLayer, dead ? t : 0); });
     if (!IsLocalHuman()) co_return;
-    // The camera drifts up, slowly at first, and looks down on the body.
+    // The camera drifts up, slowly at first, and looks down on the body, until the match ends: a fall that ends it
+    // leaves the end screen's camera to show the winners.
     SceneObject& eye = cam->object;
-    for (float t = 0; t < 0.8f && dead && !disableDead; t += 0.1f * Time::Delta()) {
+    const Match& match = Match::Get();
+    for (float t = 0; t < 0.8f && dead && !disableDead && !match.InEndGameScreen(); t += 0.1f * Time::Delta()) {
         eye.SetPosition(
             AwayFromWalls(Lerp(eye.Position(), DeathCameraSpot(object), t), deathCameraClearance, deathViewWalls));
         const Quat down = Quat::LookRotation(object.Position() - eye.Position(), object.Forward());
