@@ -3,7 +3,9 @@
 #include "content/characters/santas/SantaProps.h"
 #include "content/creatures/Creatures.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/platform/Cursor.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/bots/creatures/ChickenAI.h"
@@ -244,6 +246,27 @@ TEST_F(SantaOnlineTest, TheEaterAndTheSlayerOfTheSantaEachCountItOnTheirOwnMachi
     EXPECT_TRUE(Manager().inGameDebug->text.starts_with("You have ")) << Manager().inGameDebug->text;
     EXPECT_TRUE(On(1, [] { return Manager().inGameDebugSmall->text.find(" has ") != std::string::npos; }));
     OnAll([] { Log::SetListener({}); });
+}
+
+/// A knocked-out Santa flies about freely as a spectator until the Bixels' win shows, and then watches the winners
+/// like everybody else, whatever he holds.
+TEST_F(SantaOnlineTest, AFallenSantaWatchesTheWinnersThroughTheEndScreen) {
+    Begin(0);
+    On(1, [this] { Hold(Key::W); });
+    Kill(*santa, bixel->ViewId());
+    ASSERT_TRUE(RunUntil([] { return Shows("VICTORY!"); }, 3));
+    for (int second = 0; second < 4; ++second) {
+        RunFor(1);
+        SCOPED_TRACE(std::to_string(second + 1) + " s into the end screen");
+        On(1, [] {
+            const Pose end = Manager().GetMap()->endGameCamPos;
+            const SceneObject& eye = Camera::Main()->object;
+            EXPECT_TRUE(IsNear(eye.Position(), end.position, 0.1f));
+            EXPECT_LT(Angle(eye.Rotation(), end.rotation), 1);
+            EXPECT_FALSE(Cursor::Locked());
+        });
+    }
+    On(1, [this] { Release(Key::W); });
 }
 
 struct LateUltimateTest : SantaOnlineTest, testing::WithParamInterface<int> {

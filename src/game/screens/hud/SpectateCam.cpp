@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/platform/Cursor.h"
+#include "game/match/Match.h"
 #include "game/match/input/InputManager.h"
 
 namespace tolvenar {
@@ -15,6 +16,8 @@ void SpectateCam::MakeSpectateCam() {
 void SpectateCam::OnStart() { Cursor::Lock(); }
 
 void SpectateCam::OnFrame() {
+    // Once the match is over the end screen flies the camera to the winners, and frees the cursor.
+    if (Match::Get().InEndGameScreen()) return rb->SetKinematic(true);
     const Controls& input = *InputManager::instance->myInput;
     if (input.Froze())
         Cursor::Unlock();
