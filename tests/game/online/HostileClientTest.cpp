@@ -608,6 +608,25 @@ TEST_F(HostileClientTest, CannotHaveTheHostDroppedByAskingToSwitchTeamsNonstop) 
     EXPECT_TRUE(Menu().IsShown(MenuManager::CUSTOM));
 }
 
+TEST_F(HostileClientTest, CannotTakeAWinAwayByBookingAKillThatCostsNoLife) {
+    Start({.mode = ModeId::FreeForAll, .seats = {{0}, {1}}});
+    constexpr int hostile = 1;
+    const int winner = Human()->team, honest = IdOf(0);
+    OnAll([winner] { Mode().teams[winner].teamKills = Mode().FFAkillsToWin - 1; });
+    // The hostile machine books the honest player's winning kill on a Bixel of a team that the match does not have,
+    // whose death costs nobody a life. Unless that death asks whether the match is won, his next kill goes past the
+    // kills that win, and he can never win.
+    const int stooge = On(hostile, [] {
+        Character& body = NetworkSpawner::instance->NetworkSpawnBixelBot(0, Vec3{0, 5, 0});
+        body.netView->Call("MakeBot", To::All, GameManager::SEATS + 1, -1);
+        return body.ViewId();
+    });
+    RunFor(0.5f);
+    On(hostile, [stooge, honest] { NetworkView::Find(stooge)->Call("Die", To::All, honest); });
+    AwaitAll([] { return Manager().inEndGameScreen; }, "the end");
+    EXPECT_EQ(Menu().bixelWinText->text, "VICTORY!");
+}
+
 TEST_F(HostileClientTest, AsTheMasterStillCrashesNobody) {
     spared = {"GameOver", "KickedFromLobby"}; // within a master's rights, and the end of the test
     Start({.bots = 2});

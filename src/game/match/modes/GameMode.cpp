@@ -62,8 +62,8 @@ void GameMode::SpawnCharacter(int team) {
 }
 
 void GameMode::LoseTeamLife(int team) {
-    if (!FindTeam(team)) return;
-    --teams[team].lives;
+    if (FindTeam(team)) --teams[team].lives;
+    // Also for a Bixel of no team in the match, whose death may have booked its killer the last kill that wins.
     NumbersChanged();
 }
 
