@@ -608,6 +608,30 @@ TEST_F(HostileClientTest, CannotHaveTheHostDroppedByAskingToSwitchTeamsNonstop) 
     EXPECT_TRUE(Menu().IsShown(MenuManager::CUSTOM));
 }
 
+TEST_F(HostileClientTest, CannotHaveTheHostDroppedByAskingToBeLetInNonstop) {
+    // Before the vote has dealt the teams, every guest is still one that the host may have to let in again, and to let
+    // one in it tells him the vote and the countdown. Two guests who asked as fast as each may would have it send more
+    // than the service takes from one machine.
+    expectedRefusals.reset();
+    for (int machine = 0; machine < 3; ++machine)
+        On(GoOnline(), [this] {
+            Click("Quick Match");
+            Await(Network::InRoom, "a room");
+        });
+    AwaitAll([] { return Network::Players().Count() == 3; }, "everyone");
+    const int lobby = QuickLobby().netView->Id();
+    for (float played = 0; played < 10; played += frameTime) {
+        for (const int hostile : {1, 2})
+            On(hostile, [lobby] {
+                for (int i = 0; i < callsAFrame; ++i) NetworkView::Find(lobby)->Call("AdmitAgain", To::Master);
+            });
+        RunFrames(1);
+    }
+    RunFor(1);
+    OnAll([] { EXPECT_EQ(Network::Players().Count(), 3); });
+    EXPECT_FALSE(Manager().inGame);
+}
+
 TEST_F(HostileClientTest, CannotTakeAWinAwayByBookingAKillThatCostsNoLife) {
     Start({.mode = ModeId::FreeForAll, .seats = {{0}, {1}}});
     constexpr int hostile = 1;

@@ -106,8 +106,11 @@ void GameLobby::OnMasterChanged() {
 }
 
 void GameLobby::AdmitAgain() {
+    constexpr double admissionsPerSecond = 1, admissionsAtOnce = 4; // an honest guest asks once for each new master
     const Player joiner = Network::Sender();
     if (!Network::IsMaster() || !joiner.IsInRoom() || joiner.IsLocal() || TeamOf(joiner) != -1) return;
+    RateLimit& requests = admitRequests.try_emplace(joiner.Id(), admissionsPerSecond, admissionsAtOnce).first->second;
+    if (!requests.Spend(Time::UnscaledNow())) return Network::RefuseCall();
     GameManager::instance->PlayerConnectedMidGame(joiner);
     OnPlayerJoinedRoom(joiner);
 }
@@ -123,6 +126,7 @@ void GameLobby::OnPlayerLeftRoom(Player player) {
 }
 
 void GameLobby::RemovePlayer(Player player) {
+    admitRequests.erase(player.Id());
     if (lockedMode) lockedMode->TeamDisconnect(TeamOf(player));
     UpdateLobby();
 }

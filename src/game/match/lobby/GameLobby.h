@@ -5,6 +5,7 @@
 #include "game/match/modes/GameMode.h"
 #include "net/client/Calls.h"
 #include "net/client/NetworkListener.h"
+#include "net/protocol/RateLimit.h"
 
 #include <map>
 
@@ -202,6 +203,9 @@ private:
     bool startPending = false;
     RoutineHandle lockedCountdown;
     std::map<int, int> dealtTeams; // by player id
+    /// On the master, by player id. To let a guest in again it tells him the vote and the countdown, so one who asked
+    /// nonstop would have it send more than the service takes from one machine.
+    std::map<int, RateLimit> admitRequests;
 };
 
 } // namespace tolvenar
