@@ -87,6 +87,34 @@ TEST_F(BadPeer, CannotDisconnectAnotherPlayerWithForgedDatagrams) {
     EXPECT_TRUE(Network::InRoom());
 }
 
+TEST_F(BadPeer, CannotRepeatAnotherPlayersCallsOrDropHimByReplayingHisDatagrams) {
+    CreateRoom();
+    std::vector<std::unique_ptr<RawClient>> others;
+    for (int i = 0; i < 3; ++i) others.push_back(Roommate());
+    // Each player's latest datagram, whatever it held, comes twice more, over and over, from his own address and port.
+    constexpr int notesEach = 30;
+    List<std::string> sent;
+    int replayedNotes = 0;
+    for (int note = 0; note < notesEach; ++note) {
+        for (const auto& other : others) {
+            sent.Add(fmt::format("{} {}", other->player, note));
+            other->Call(1, "Note", To::All, {sent.back()});
+        }
+        relay.Forge([&](std::string_view latest) {
+            replayedNotes += std::ranges::any_of(
+                sent, [&](const std::string& text) { return latest.find(text) != std::string_view::npos; });
+            return std::vector<std::string>(2, std::string(latest));
+        });
+        RunFrames(1);
+    }
+    ASSERT_GT(replayedNotes, notesEach);
+    Await([&] { return probe.notes.size() >= sent.size() || !ServerLog().empty(); });
+    RunFrames(30);
+    EXPECT_THAT(ServerLog(), IsEmpty());
+    EXPECT_THAT(probe.notes, testing::UnorderedElementsAreArray(sent));
+    EXPECT_TRUE(Network::InRoom());
+}
+
 TEST_F(BadPeer, OfAnotherProtocolIsToldSo) {
     const auto peer = Stranger();
     peer->SendBytes({0, protocolVersion + 1, 0xFF});
