@@ -164,6 +164,16 @@ protected:
         return id;
     }
 
+    /// That many machines meet by the quick match button, and vote.
+    void GatherForQuickMatch(int machines) {
+        for (int machine = 0; machine < machines; ++machine)
+            On(GoOnline(), [this] {
+                Click("Quick Match");
+                Await(Network::InRoom, "a room");
+            });
+        AwaitAll([machines] { return Network::Players().Count() == machines; }, "everyone");
+    }
+
     List<Ref<SceneObject>> laidOut;
     std::set<std::string_view> spared;
     Rng dice;
@@ -613,12 +623,7 @@ TEST_F(HostileClientTest, CannotHaveTheHostDroppedByAskingToBeLetInNonstop) {
     // one in it tells him the vote and the countdown. Two guests who asked as fast as each may would have it send more
     // than the service takes from one machine.
     expectedRefusals.reset();
-    for (int machine = 0; machine < 3; ++machine)
-        On(GoOnline(), [this] {
-            Click("Quick Match");
-            Await(Network::InRoom, "a room");
-        });
-    AwaitAll([] { return Network::Players().Count() == 3; }, "everyone");
+    GatherForQuickMatch(3);
     const int lobby = QuickLobby().netView->Id();
     for (float played = 0; played < 10; played += frameTime) {
         for (const int hostile : {1, 2})
@@ -656,6 +661,34 @@ TEST_F(HostileClientTest, AsTheMasterStillCrashesNobody) {
     Start({.bots = 2});
     SendEverything(false);
     EXPECT_EQ(Network::Players().Count(), 2);
+}
+
+TEST_F(HostileClientTest, AsTheMasterStillCrashesNobodyInACustomLobby) {
+    spared = {"KickedFromLobby"};
+    expectedRefusals.reset();
+    GatherInLobby({.bots = 2});
+    SendEverything(false);
+    RunFor(10);
+    OnAll([] { EXPECT_EQ(Network::Players().Count(), 2); });
+}
+
+TEST_F(HostileClientTest, AsTheMasterStillCrashesNobodyInTheQuickMatchVote) {
+    spared = {"KickedFromLobby"};
+    expectedRefusals.reset();
+    GatherForQuickMatch(2);
+    SendEverything(false);
+    RunFor(10);
+    OnAll([] { EXPECT_EQ(Network::Players().Count(), 2); });
+}
+
+TEST_F(HostileClientTest, AsTheMasterStillCrashesNobodyOnTheEndScreenAndAllGoBackToTheLobby) {
+    spared = {"KickedFromLobby", "StartGame"}; // the last, within a master's rights, would start another match
+    Start({.bots = 2});
+    Manager().netView->Call("GameOver", To::All, 0);
+    RunFor(1);
+    SendEverything(false);
+    AwaitAll([] { return Menu().IsShown(MenuManager::CUSTOM) && !Manager().inGame; }, "the lobby");
+    OnAll([] { EXPECT_EQ(Network::Players().Count(), 2); });
 }
 
 using HostileOnEachMapTest = OnEachMap<HostileClientTest>;
