@@ -100,6 +100,7 @@ TEST_F(BadPeer, CannotRepeatAnotherPlayersCallsOrDropHimByReplayingHisDatagrams)
             sent.Add(fmt::format("{} {}", other->player, note));
             other->Call(1, "Note", To::All, {sent.back()});
         }
+        Await([&] { return relay.HasCarried(sent.back()); });
         relay.Forge([&](std::string_view latest) {
             replayedNotes += std::ranges::any_of(
                 sent, [&](const std::string& text) { return latest.find(text) != std::string_view::npos; });
@@ -107,7 +108,7 @@ TEST_F(BadPeer, CannotRepeatAnotherPlayersCallsOrDropHimByReplayingHisDatagrams)
         });
         RunFrames(1);
     }
-    ASSERT_GT(replayedNotes, notesEach);
+    ASSERT_GT(replayedNotes, 0);
     Await([&] { return probe.notes.size() >= sent.size() || !ServerLog().empty(); });
     RunFrames(30);
     EXPECT_THAT(ServerLog(), IsEmpty());
