@@ -16,8 +16,9 @@
 namespace tolvenar {
 namespace {
 
-constexpr float spawnSpread = 0.5f;   // units from the spawn point
-constexpr float goldenAngle = 137.5f; // degrees; the sides of any two players lie apart
+constexpr float spawnSpread = 0.5f;      // units from the spawn point
+constexpr float goldenAngle = 137.5f;    // degrees; the sides of any two players lie apart
+constexpr float longestWaitForTeam = 30; // seconds
 
 } // namespace
 
@@ -114,7 +115,16 @@ Routine GameManager::LoadSceneWithScreen(std::string sceneName) {
         Cursor::Unlock();
     } else if (sceneName != TUTORIAL_SCENE) {
         BixelNetworkManager::SetPlayerProperty(BixelNetworkManager::PlayerProperties::LOADED, 1);
-        co_await Until([] { return BixelNetworkManager::GetNetworkTeam() != -1; });
+        // The master deals the team at once, or its heir once the service has given up on it. One that never did would
+        // leave the player on this screen for good.
+        const float since = Time::UnscaledNow();
+        const auto dealt = [] { return BixelNetworkManager::GetNetworkTeam() != -1; };
+        co_await Until([&] { return dealt() || Time::UnscaledNow() - since > longestWaitForTeam; });
+        if (!dealt()) {
+            QuitGame();
+            DebugText("The match had no place for you.");
+            co_return;
+        }
     }
     // A map keeps the screen up until its first picture is worth seeing (`RevealMap`).
     if (sceneName == MENU_SCENE) menu.DisplayLoadScreen(false);

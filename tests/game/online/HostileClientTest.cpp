@@ -691,6 +691,22 @@ TEST_F(HostileClientTest, AsTheMasterStillCrashesNobodyOnTheEndScreenAndAllGoBac
     OnAll([] { EXPECT_EQ(Network::Players().Count(), 2); });
 }
 
+TEST_F(HostileClientTest, AsTheMasterCannotKeepAGuestOnTheLoadingScreenForGood) {
+    GatherInLobby({});
+    // It starts the match without a team for the guest, who would wait on the loading screen for one.
+    Lobby().netView->Call("SetTeam", Network::Players().back(), -1);
+    Lobby().LockGame();
+    AwaitAll([] { return Manager().inGame; }, "the match");
+    RunFor(25);
+    EXPECT_TRUE(On(1, [] { return Manager().inGame; })) << "an heir's word may take as long";
+    On(1, [this] {
+        Await([] { return Menu().IsShown(MenuManager::MAIN); }, "the main menu", 15);
+        EXPECT_FALSE(Manager().inGame || Network::InRoom());
+    });
+    RunFor(1);
+    EXPECT_EQ(Network::Players().Count(), 1);
+}
+
 using HostileOnEachMapTest = OnEachMap<HostileClientTest>;
 
 TEST_P(HostileOnEachMapTest, GetsNowhere) {
