@@ -15,6 +15,7 @@
 #include "game/match/network/NetworkSpawner.h"
 #include "game/match/sync/TransformSync.h"
 #include "game/santa/variants/Bunny.h"
+#include "game/santa/variants/Stelf.h"
 #include "game/world/secrets/Treasures.h"
 #include "net/protocol/ViewIds.h"
 #include "support/OnEachMap.h"
@@ -705,6 +706,27 @@ TEST_F(HostileClientTest, AsTheMasterCannotKeepAGuestOnTheLoadingScreenForGood) 
     });
     RunFor(1);
     EXPECT_EQ(Network::Players().Count(), 1);
+}
+
+TEST_F(HostileClientTest, CannotHoldABixelOnAHookForGood) {
+    constexpr int stelf = 2; // in the Santa roster
+    constexpr int hostile = 1, victim = 2;
+    Start({.mode = ModeId::Classic, .seats = {{.team = 0}, {.team = 1, .variant = stelf}, {.team = 0}}});
+    uncompared = {hostile};
+    const int id = IdOf(victim);
+    // Its Santa hooks him and never reels him in to be eaten.
+    On(hostile, [id] { World::Find<Stelf>()->netView->Call("HookedRPC", To::All, id); });
+    RunFor(1);
+    ASSERT_TRUE(On(victim, [] { return Human().As<Bixel>()->beingEaten; }));
+    RunFor(5);
+    for (const int machine : {0, victim}) {
+        SCOPED_TRACE(machine);
+        EXPECT_TRUE(On(machine, [id] {
+            const Bixel& bixel = *NetworkView::Find<Bixel>(id);
+            return !bixel.beingEaten && !bixel.dead && !bixel.object.Parent();
+        }));
+    }
+    ExpectAgreement();
 }
 
 using HostileOnEachMapTest = OnEachMap<HostileClientTest>;

@@ -24,6 +24,8 @@ constexpr float rollTime = 0.35f, vanishDelay = 0.25f;
 constexpr float swordWindUp = 0.25f, swordRecovery = 0.1f;
 constexpr float grappleWindUp = 0.1666f, reelTime = 0.1875f;
 constexpr float reelShare = 0.75f; // of the way back; the hook snaps home from there
+/// From the catch to the bite, which is a moment even on a bad line.
+constexpr float longestHold = 5; // seconds
 
 } // namespace
 
@@ -253,6 +255,13 @@ void Stelf::HookedRPC(int bixelId) {
     bixel->object.SetParent(grapple.hook->object);
     bixel->object.SetLocalPosition({});
     bixel->object.SetLocalRotation({});
+    // The reel ends in the bite. A catch that no bite follows, as from an owner who never reels in, would hold the
+    // Bixel on the hook for the rest of the match.
+    After(longestHold, [this, bixel] {
+        if (!bixel || bixel->object.Parent() != &grapple.hook->object) return;
+        if (hooked == bixel) hooked = nullptr;
+        bixel->Escape();
+    });
 }
 
 Routine Stelf::EatThatBixel(int bixelId) {
