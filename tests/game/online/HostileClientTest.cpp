@@ -729,6 +729,34 @@ TEST_F(HostileClientTest, CannotHoldABixelOnAHookForGood) {
     ExpectAgreement();
 }
 
+TEST_F(HostileClientTest, CannotHoldABixelOnATanksShieldForGood) {
+    constexpr int tank = 7; // in the Bixel roster
+    constexpr int hostile = 1, victim = 2;
+    Start({.seats = {{.team = 0}, {.team = 1, .variant = tank}, {.team = 0}}});
+    uncompared = {hostile};
+    const int id = IdOf(victim);
+    // The shield strikes a wall and the victim at once, the Tank is pulled after it, and his own machine, which alone
+    // says when he has arrived, says nothing.
+    On(hostile, [id] {
+        const Ref<NetworkView> self = Human()->netView;
+        self->Call("ShootShield", To::Others, Vec3::forward);
+        self->Call("SetShieldHit", To::Others, Human()->object.Position() + Vec3::forward * 5);
+        self->Call("SetBixelHit", To::Others, id);
+        NetworkView::Find(id)->Call("Hooked", To::Others, self->Id());
+    });
+    RunFor(1);
+    ASSERT_TRUE(On(victim, [] { return Human().As<Bixel>()->hooked; }));
+    RunFor(5);
+    for (const int machine : {0, victim}) {
+        SCOPED_TRACE(machine);
+        EXPECT_TRUE(On(machine, [id] {
+            const Bixel& bixel = *NetworkView::Find<Bixel>(id);
+            return !bixel.hooked && !bixel.object.Parent();
+        }));
+    }
+    ExpectAgreement();
+}
+
 using HostileOnEachMapTest = OnEachMap<HostileClientTest>;
 
 TEST_P(HostileOnEachMapTest, GetsNowhere) {

@@ -18,6 +18,8 @@ constexpr float raisedScale = 2, raiseTime = 0.2f;
 constexpr float windupTime = 0.55f, hookPause = 0.25f;
 constexpr float grappleSpeed = 10; // times the walking speed
 constexpr float arrivalDistance = 2, longestGrapple = 1;
+/// How long another machine waits for the owner to say that the grapple is over; an honest word comes within a second.
+constexpr float longestWaitForArrival = longestGrapple + 4; // seconds
 
 } // namespace
 
@@ -175,8 +177,13 @@ void Tank::SetBixelHit(int viewId) {
 }
 
 Routine Tank::Grapple() {
-    // The owner moves him. A bot may get a new one on the way.
-    if (!IsMine()) co_await Until([this] { return !grappling || IsMine(); });
+    // The owner moves him. A bot may get a new one on the way. An owner that never said that it was over would leave
+    // the Tank, and whoever his shield caught, hanging here for good.
+    if (!IsMine()) {
+        const float since = Time::Now();
+        co_await Until([this, since] { return !grappling || IsMine() || Time::Now() - since > longestWaitForArrival; });
+        if (!IsMine()) grappling = false;
+    }
     if (!grappling) co_return;
     SetSelfMoving(false);
     mouseL->stopCharacterRot = false;
