@@ -154,6 +154,21 @@ TEST_F(BadPeer, CannotGrowTheBufferOrPushOutOthersCalls) {
     EXPECT_LE(probe.notes.size(), limits::bufferedBytes / 2000 + 2);
 }
 
+TEST_F(BadPeer, CannotPushOutOthersCallsThatWaitForTheirView) {
+    constexpr int item = viewIds::firstScene, nothing = item + 1; // neither is on this machine yet
+    const auto honest = Roommate(), hog = Roommate();
+    honest->Call(item, "Note", To::AllBuffered, {"kept"});
+    honest->Settle();
+    JoinRoom();
+    // What a joiner holds until its map is up, as another machine floods it with calls for a view that never comes.
+    for (int i = 0; i < 2000; ++i) hog->Call(nothing, "Note", To::AllBuffered, {"junk"});
+    hog->Call(1, "Note", To::All, {"last"});
+    Await([&] { return probe.notes.Contains("last"); });
+    Probe& made = Probe::Create(item);
+    RunFrames(1);
+    EXPECT_THAT(made.notes, ElementsAre("kept"));
+}
+
 TEST_F(BadPeer, CannotTakeEverySlotFromOneAddress) {
     std::vector<std::unique_ptr<RawClient>> crowd;
     while (crowd.size() < limits::connectionsPerAddress) crowd.push_back(Guest());

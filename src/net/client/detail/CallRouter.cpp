@@ -74,7 +74,11 @@ void CallRouter::Receive(messages::Call call) {
         ++client.stats.unknownViewCalls;
         return;
     }
-    if (held.size() == mostHeldCalls) held.pop_front();
+    if (held.size() == mostHeldCalls) {
+        // As at the service, one who floods pushes out his own calls first.
+        const auto oldest = std::ranges::find(held, call.sender, &messages::Call::sender);
+        held.erase(oldest != held.end() ? oldest : held.begin());
+    }
     held.push_back(std::move(call));
 }
 
