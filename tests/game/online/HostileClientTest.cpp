@@ -4,6 +4,7 @@
 #include "content/items/places/ItemPlaces.h"
 #include "content/vehicles/Rides.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/bots/creatures/ChickenAI.h"
 #include "game/characters/Character.h"
@@ -173,6 +174,21 @@ protected:
                 Await(Network::InRoom, "a room");
             });
         AwaitAll([machines] { return Network::Players().Count() == machines; }, "everyone");
+    }
+
+    /// On the master, which holds its own countdown back: locks the lobby on the guest's machine alone, which closes
+    /// the way out there until the match starts, and never starts it. The guest gets the way out back.
+    void ExpectAWayOutOfALockThatNoStartFollows(bool quick, std::string_view lock, std::vector<CallValue> choice) {
+        ASSERT_TRUE(Network::IsMaster());
+        GameLobby& lobby = quick ? QuickLobby() : Lobby();
+        lobby.netView->Call("StopCountdown", To::All);
+        lobby.netView->Send(lock, To::Others, choice);
+        const auto canLeave = [quick] { return (quick ? QuickLobby() : Lobby()).quitButton->IsInteractable(); };
+        RunFor(GameLobby::LOCK_TIME + 1);
+        ASSERT_FALSE(On(1, canLeave));
+        RunFor(30);
+        EXPECT_TRUE(On(1, canLeave));
+        EXPECT_FALSE(On(1, [] { return Manager().IsPlaying(); }));
     }
 
     List<Ref<SceneObject>> laidOut;
@@ -706,6 +722,17 @@ TEST_F(HostileClientTest, AsTheMasterCannotKeepAGuestOnTheLoadingScreenForGood) 
     });
     RunFor(1);
     EXPECT_EQ(Network::Players().Count(), 1);
+}
+
+TEST_F(HostileClientTest, AsTheMasterCannotShutAGuestInTheQuickMatchLobbyForGood) {
+    GatherForQuickMatch(2);
+    ExpectAWayOutOfALockThatNoStartFollows(true, "LockGame", {0, GameLobby::LOCK_TIME});
+}
+
+TEST_F(HostileClientTest, AsTheMasterCannotShutAGuestInACustomLobbyForGood) {
+    GatherInLobby({});
+    const CustomLobby::Rules& rules = Lobby().rules;
+    ExpectAWayOutOfALockThatNoStartFollows(false, "LockCustomGame", {rules.selectedMode, rules.selectedMap});
 }
 
 TEST_F(HostileClientTest, CannotHoldABixelOnAHookForGood) {

@@ -139,6 +139,7 @@ void GameLobby::QuitLobby() {
 
 void GameLobby::ResetLobby() {
     lockedCountdown.Stop();
+    reopening.Stop();
     startPending = false;
     countdown.Reset();
     EnableOnReset();

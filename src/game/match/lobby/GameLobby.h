@@ -202,6 +202,8 @@ private:
     /// "StartGame" has overtaken the options that it refers to.
     bool startPending = false;
     RoutineHandle lockedCountdown;
+    /// Opens the way out of the lobby again when no match follows the lock.
+    RoutineHandle reopening;
     std::map<int, int> dealtTeams; // by player id
     /// On the master, by player id. To let a guest in again it tells him the vote and the countdown, so one who asked
     /// nonstop would have it send more than the service takes from one machine.

@@ -12,6 +12,8 @@ namespace tolvenar {
 namespace {
 
 constexpr const char* voteKey = BixelNetworkManager::PlayerProperties::VOTE;
+/// From the end of the lock to the start, which the master sends as the lock runs out: a moment even on a bad line.
+constexpr float longestWaitForStart = 30; // seconds
 
 } // namespace
 
@@ -118,6 +120,12 @@ Routine GameLobby::RunLockedCountdown(List<int> options, float seconds) {
     }
     // Through the server, so that every machine starts at the same point in the order of calls.
     if (Network::IsMaster()) netView->Call("StartGame", To::AllThroughServer, options);
+    // The lock has closed the way out of the lobby. A master that never started the match would keep it closed for
+    // good.
+    reopening.Stop();
+    reopening = After(longestWaitForStart, [this] {
+        if (!GameManager::instance->IsPlaying()) EnableOnReset();
+    });
 }
 
 void GameLobby::SendStartGame(Player player) { netView->Call("StartGame", player, lastOptions); }
@@ -135,6 +143,7 @@ void GameLobby::StartMatch(GameMode& mode, Map& map, List<int> options) {
     if (GameManager::instance->IsPlaying()) return;
     Log::Info("Starting Game");
     lockedCountdown.Stop();
+    reopening.Stop();
     lastOptions = std::move(options);
     GameManager::instance->StartGameMode(mode, map, *this);
 }
