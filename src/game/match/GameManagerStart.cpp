@@ -116,9 +116,13 @@ Routine GameManager::LoadSceneWithScreen(std::string sceneName) {
     } else if (sceneName != TUTORIAL_SCENE) {
         BixelNetworkManager::SetPlayerProperty(BixelNetworkManager::PlayerProperties::LOADED, 1);
         // The master deals the team at once, or its heir once the service has given up on it. One that never did would
-        // leave the player on this screen for good.
+        // leave the player on this screen for good, and one that dealt a team that the match does not have would leave
+        // him on the map with no one to play.
         const float since = Time::UnscaledNow();
-        const auto dealt = [] { return BixelNetworkManager::GetNetworkTeam() != -1; };
+        const auto dealt = [this] {
+            const int team = BixelNetworkManager::GetNetworkTeam();
+            return currentMode ? currentMode->FindTeam(team) != nullptr : team != -1;
+        };
         co_await Until([&] { return dealt() || Time::UnscaledNow() - since > longestWaitForTeam; });
         if (!dealt()) {
             QuitGame();

@@ -191,6 +191,9 @@ protected:
         EXPECT_FALSE(On(1, [] { return Manager().IsPlaying(); }));
     }
 
+    /// The master, machine 0, starts the match, and the guest finds no team of his in it.
+    void ExpectTheGuestToLeaveTheMatchItStarts();
+
     List<Ref<SceneObject>> laidOut;
     std::set<std::string_view> spared;
     Rng dice;
@@ -712,6 +715,18 @@ TEST_F(HostileClientTest, AsTheMasterCannotKeepAGuestOnTheLoadingScreenForGood) 
     GatherInLobby({});
     // It starts the match without a team for the guest, who would wait on the loading screen for one.
     Lobby().netView->Call("SetTeam", Network::Players().back(), -1);
+    ExpectTheGuestToLeaveTheMatchItStarts();
+}
+
+TEST_F(HostileClientTest, AsTheMasterCannotLeaveAGuestInAMatchOnATeamThatItDoesNotHave) {
+    GatherInLobby({});
+    // A third team, in a mode of two: the guest would watch the empty map for good, with nobody to play.
+    Lobby().netView->Call("SetTeam", Network::Players().back(), 2);
+    ExpectTheGuestToLeaveTheMatchItStarts();
+}
+
+void HostileClientTest::ExpectTheGuestToLeaveTheMatchItStarts() {
+    ASSERT_EQ(Lobby().rules.GetSelectedGameMode().teams.Count(), 2);
     Lobby().LockGame();
     AwaitAll([] { return Manager().inGame; }, "the match");
     RunFor(25);
