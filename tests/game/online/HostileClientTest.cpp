@@ -191,6 +191,16 @@ protected:
         EXPECT_FALSE(On(1, [] { return Manager().IsPlaying(); }));
     }
 
+    /// A hostile master may hold a match for as long as it stays; once this one has gone, its heir, machine 1, ends the
+    /// match after `play` on it.
+    void ExpectTheHeirToEndTheMatch(const auto& play) {
+        Manager().QuitGame();
+        RunFor(2);
+        On(1, play);
+        for (const int machine : {1, 2})
+            On(machine, [this] { Await([] { return Manager().inEndGameScreen; }, "the end", 10); });
+    }
+
     /// The master, machine 0, starts the match, and the guest finds no team of his in it.
     void ExpectTheGuestToLeaveTheMatchItStarts();
 
@@ -749,6 +759,24 @@ TEST_F(HostileClientTest, AsTheMasterCannotShutAGuestInACustomLobbyForGood) {
     const CustomLobby::Rules& rules = Lobby().rules;
     ExpectAWayOutOfALockThatNoStartFollows(false, "LockCustomGame", {rules.selectedMode, rules.selectedMap});
 }
+
+/// The kills that win, as a hostile master sets them during a free-for-all before it goes: below what the leader has
+/// already, or out of reach.
+class HostileMastersKillsTest : public HostileClientTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HostileMastersKillsTest, LeaveItsHeirAMatchThatTheNextKillCanWin) {
+    Start({.mode = ModeId::FreeForAll, .seats = {{0}, {1}, {2}}});
+    const int leader = On(1, [] { return Human()->team; }), killer = IdOf(1), victim = IdOf(2);
+    OnAll([leader] { Mode().teams[leader].teamKills = Mode().FFAkillsToWin - 1; });
+    CustomGameMode& mode = Lobby().rules.GetSelectedGameMode();
+    ASSERT_EQ(&mode, &Mode());
+    mode.netView->Call("SyncRulesRPC", To::All, 0, GetParam());
+    RunFor(1);
+    ExpectTheHeirToEndTheMatch([killer, victim] { Kill(*NetworkView::Find<Character>(victim), killer); });
+    EXPECT_EQ(On(1, [] { return Menu().bixelWinText->text; }), "VICTORY!");
+}
+
+INSTANTIATE_TEST_SUITE_P(KillsToWin, HostileMastersKillsTest, testing::Values(1, 1'000'000));
 
 TEST_F(HostileClientTest, CannotHoldABixelOnAHookForGood) {
     constexpr int stelf = 2; // in the Santa roster

@@ -1,6 +1,7 @@
 #include "game/match/modes/CustomGameMode.h"
 
 #include "engine/ui/InputField.h"
+#include "game/match/Match.h"
 #include "game/match/lobby/CustomLobby.h"
 #include "net/client/Network.h"
 #include "net/client/NetworkView.h"
@@ -62,6 +63,9 @@ void CustomGameMode::SyncSantaHealth() {
 void CustomGameMode::SyncAll(Player player) { netView->Call("SyncAllRPC", player, RuleValues(), santaHealth); }
 
 void CustomGameMode::SyncRulesRPC(int id, int value) {
+    // The rules are the lobby's, for the match to come. In one under way, kills to win set below the leader's or out
+    // of reach would leave the master's heir a match that no kill can end.
+    if (const Match* match = Match::Find(); match && match->IsPlaying()) return;
     if (id < 0 || id >= RuleCount()) return Network::RefuseCall();
     Rule(id) = std::clamp(value, 1, mostOfAnything);
     if (rules.inputs.HasIndex(id)) rules.inputs[id]->SetText(RuleText(Rule(id)));
