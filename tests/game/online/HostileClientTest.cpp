@@ -3,6 +3,7 @@
 #include "content/items/Items.h"
 #include "content/items/places/ItemPlaces.h"
 #include "content/vehicles/Rides.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -777,6 +778,27 @@ TEST_P(HostileMastersKillsTest, LeaveItsHeirAMatchThatTheNextKillCanWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KillsToWin, HostileMastersKillsTest, testing::Values(1, 1'000'000));
+
+TEST_F(HostileClientTest, AsTheMasterCannotHaveItsHeirSendALateJoinerToAnotherMatch) {
+    expectedRefusals.reset();
+    GatherForQuickMatch(3);
+    AwaitAll([] { return Manager().IsPlaying(); }, "the match", 120);
+    // During the match it draws the vote again, for a mode that is not being played. The late joiner's start names the
+    // option that was chosen, and the heir tells him what stands under it.
+    const List<Ref<GameMode>>& modes = QuickLobby().gameMode;
+    const int other = (static_cast<int>(modes.IndexOf(Manager().GetCurrentMode())) + 1) % modes.Count();
+    QuickLobby().netView->Call("RandomizeVoteOptions", To::All, List<int>{other, 0}, List<int>{other, 0});
+    RunFor(1);
+    Manager().QuitGame();
+    RunFor(2);
+    const int joiner = GoOnline();
+    On(joiner, [this] {
+        Click("Quick Match");
+        Await([] { return Manager().IsPlaying() && Human(); }, "his character", 60);
+    });
+    const auto playing = [] { return Manager().GetCurrentMode()->name + " on " + Scenes::Current(); };
+    EXPECT_EQ(On(joiner, playing), On(1, playing));
+}
 
 TEST_F(HostileClientTest, CannotHoldABixelOnAHookForGood) {
     constexpr int stelf = 2; // in the Santa roster

@@ -30,6 +30,9 @@ bool GameLobby::IsDraw(const List<int>& pair) const {
 }
 
 void GameLobby::ShowVoteOptions(List<int> first, List<int> second) {
+    // A late joiner's start names the option that won, and the master's heir tells him what it stands for: drawn again
+    // during the match, they would send him into another.
+    if (GameManager::instance->IsPlaying()) return;
     if (!IsDraw(first) || !IsDraw(second)) return Network::RefuseCall();
     recentFirstOptions = first;
     recentSecondOptions = second;
