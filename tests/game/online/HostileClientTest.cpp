@@ -736,6 +736,21 @@ TEST_F(HostileClientTest, AsTheMasterCannotLeaveAGuestInAMatchOnATeamThatItDoesN
     ExpectTheGuestToLeaveTheMatchItStarts();
 }
 
+TEST_F(HostileClientTest, AsTheMasterCannotLeaveAGuestWithNobodyToPlayAfterHisNextDeath) {
+    Start({});
+    // During play it deals him a team that the match does not have, or none, and he would come back as nobody.
+    for (const int team : {2, -1}) {
+        SCOPED_TRACE(team);
+        Lobby().netView->Call("SetTeam", Network::Players().back(), team);
+        RunFor(1);
+        On(1, [this] {
+            Kill(*Human());
+            Await([] { return !Human() || Human()->dead; }, "his death", 5);
+            Await([] { return Human() && !Human()->dead; }, "his next character", 20);
+        });
+    }
+}
+
 void HostileClientTest::ExpectTheGuestToLeaveTheMatchItStarts() {
     ASSERT_EQ(Lobby().rules.GetSelectedGameMode().teams.Count(), 2);
     Lobby().LockGame();

@@ -112,6 +112,10 @@ void GameLobby::SyncBots(Player player) {
 
 void GameLobby::SetTeam(int team) {
     if (team < -1 || team >= GameManager::SEATS) return Network::RefuseCall();
+    // During play the team is one of the match's, which the player comes back on after each death.
+    const Match& match = *GameManager::instance;
+    if (match.IsPlaying() && match.GetCurrentMode() && !match.GetCurrentMode()->FindTeam(team))
+        return Network::RefuseCall();
     BixelNetworkManager::SetPlayerProperty(BixelNetworkManager::PlayerProperties::TEAM, team);
     netView->Call("UpdateLobby", To::All);
 }
