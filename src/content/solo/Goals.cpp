@@ -102,9 +102,12 @@ void MakeRing(TriggerObjective& place, float radius) {
 void MakeTarget(Health& target) {
     SceneObject& root = target.object;
     root.Add<NetworkView>();
-    // On a scenery layer, so that they catch aim and shots: the face, and the balloon that one aims at from afar.
+    // On a scenery layer, so that they catch aim and shots: the face, the balloon that one aims at from afar, and the
+    // bow and string between them, where aim would otherwise pass through to whatever lies far behind.
     AddTrigger<SphereCollider>(root, targetRadius);
     AddTrigger<SphereCollider>(root, balloonSize.y, Vec3::up * balloonHeight);
+    const float stringFrom = targetRadius - 1, stringTo = balloonHeight - balloonSize.y / 2;
+    AddTrigger<CapsuleCollider>(root, 1, stringTo - stringFrom, Vec3::up * ((stringFrom + stringTo) / 2));
     Shape face;
     for (int ring = 0; ring < 5; ++ring) {
         const float inward = static_cast<float>(ring);

@@ -249,6 +249,25 @@ INSTANTIATE_TEST_SUITE_P(Sides, TutorialTargetTest,
                          testing::Values(Vec3{0, 0, -14}, Vec3{0, 0, 13}, Vec3{-13, 0, 0}, Vec3{13, 0, 0},
                                          Vec3{8, 0, -14}));
 
+/// Wherever on the target the crosshair lies, the face, its bow, the string or the balloon, the shot and the bomb hit
+/// it: aimed between the face and the balloon, the bomb once landed some forty paces beyond.
+class TutorialTargetPartTest : public TutorialTest, public testing::WithParamInterface<float> {};
+
+TEST_P(TutorialTargetPartTest, TheSantasShotAndBombHitTheTargetWhereverHeAimsAtIt) {
+    const Vec3 onTarget = Vec3::up * GetParam(); // above the middle of the face
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Santa Tutorial");
+    AwaitFirstStep();
+    Pass("Big boots", [this] { WalkTo(Place()); });
+    Pass("Candy gun", [&] { ShootAt(Place() + onTarget); });
+    RunFor(0.3f);
+    Pass("Present bomb",
+         [&] { AimAt(Place() + onTarget), Hold(Key::LeftShift), RunFor(0.4f), Release(Key::LeftShift); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, TutorialTargetPartTest, testing::Values(0.f, 3.2f, 4.f, 4.6f, 6.4f));
+
 TEST_F(TutorialTest, ASantaWhoWalksIntoAFirHasNoBranchOrBaubleBeforeHisEyes) {
     constexpr float clearance = 3; // nearer than this, a branch or a bauble fills the view
     LaunchToTitle();
