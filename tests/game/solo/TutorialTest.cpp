@@ -309,7 +309,10 @@ TEST_F(TutorialTest, ABixelsCameraStaysOutOfTheBranchesOverIt) {
     Click("Tutorial");
     Click("Bixel Tutorial");
     AwaitFirstStep();
-    for (const Vec3 trunk : {tutorial::tree, Vec3{tutorial::firs[5].x, 0, tutorial::firs[5].y}})
+    // The Christmas tree and every fir in the glade: under the lowest, a Bixel's head is near the branches already.
+    List<Vec3> trunks{tutorial::tree};
+    for (const Vec2 fir : tutorial::firs) trunks.Add({fir.x, 0, fir.y});
+    for (const Vec3 trunk : trunks)
         for (const float yaw : {0.f, 120.f, 240.f}) {
             SCOPED_TRACE(testing::PrintToString(trunk) + fmt::format(" at {} degrees", yaw));
             const std::vector<Triangle> tree = SceneryDrawnAt(trunk);

@@ -88,10 +88,11 @@ void MouseLook::KeepCameraOutOfWalls() {
     } else {
         view.SetLocalPosition(Lerp(view.LocalPosition(), camStartPosition, Time::Delta() * returnRate));
     }
-    // Never behind or inside what stands between it and the pivot, such as a roof or branches over the character.
+    // Never behind or inside what stands between it and the character, such as a roof or branches over him. The line
+    // starts at his middle, as his head, where the camera turns, is up among the branches when he jumps under a fir.
     const float clearance = sideClearance * reach / wallRayLength;
     Vec3 spot = view.Position();
-    if (const auto wall = Physics::Linecast(cameraPoint->Position(), spot, layers::cameraWalls, Triggers::Ignore))
+    if (const auto wall = Physics::Linecast(character->Position(), spot, layers::cameraWalls, Triggers::Ignore))
         spot = wall.point + wall.normal * clearance;
     view.SetPosition(AwayFromWalls(spot, clearance, layers::cameraWalls));
 }
