@@ -8,7 +8,7 @@ namespace tolvenar {
 /// A bare, windowless engine.
 class EngineTest : public SteppedTest {
 protected:
-    void StepOnce() override { engine.Step(frameTime); }
+    void StepOnce() override { engine.Step(frameLength); }
 
     Engine engine;
 };

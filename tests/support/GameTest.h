@@ -26,7 +26,7 @@ protected:
     void DrawOffscreen(int width = 1280, int height = 720);
     static void Screenshot(const std::string& path);
 
-    void StepOnce() override { game.value().Step(frameTime); }
+    void StepOnce() override { game.value().Step(frameLength); }
 
     GameOptions options;
     std::optional<Game> game;

@@ -23,10 +23,10 @@ void SteppedTest::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) StepOnce();
 }
 
-void SteppedTest::RunFor(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / frameTime))); }
+void SteppedTest::RunFor(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / frameLength))); }
 
 testing::AssertionResult SteppedTest::RunUntil(const std::function<bool()>& done, float limit) {
-    for (auto framesLeft = std::lround(limit / frameTime); !done(); --framesLeft) {
+    for (auto framesLeft = std::lround(limit / frameLength); !done(); --framesLeft) {
         if (framesLeft <= 0) return testing::AssertionFailure() << "not within " << limit << " simulated seconds";
         StepOnce();
     }

@@ -51,6 +51,8 @@ protected:
     void TouchUp(Vec2 position, int finger = 0) { Send(TouchEvent{finger, TouchPhase::Ended, position}); }
     void TapAt(Vec2 position);
 
+    /// How much time each frame takes: a slow machine's frames are longer.
+    float frameLength = frameTime;
     int errorsBefore = Log::ErrorCount();
     int expectedErrors = 0;
 };

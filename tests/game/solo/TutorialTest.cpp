@@ -355,6 +355,30 @@ TEST_F(TutorialTest, TheBarThatWasLetGoOfCatchesTheNextLeapFromTheGround) {
     EXPECT_NEAR(me.object.Position().y, lowest, 1) << "the same, lowest bar";
 }
 
+/// A first-timer holds forward at the foot of the bars and springs now and then, as the card says, on a machine that
+/// draws 60 frames a second or only 12: the climb goes bar by bar to the top either way. In slow frames the Bixel once
+/// stayed without a collider, as it sprang past a bar, until it had flown into the wall, and was thrown out of it on
+/// the far side.
+class TutorialClimbTest : public TutorialTest, public testing::WithParamInterface<std::tuple<float, float>> {};
+
+TEST_P(TutorialClimbTest, HoldingForwardAndSpringingNowAndThenClimbsTheTower) {
+    const auto [framesASecond, springEvery] = GetParam();
+    frameLength = 1 / framesASecond;
+    LaunchToTitle();
+    Click("Tutorial");
+    Click("Bixel Tutorial");
+    PlayBixelStepsBeforeTheClimb();
+    const Pose tower{tutorial::towerTop.Flat(), Quat::Yaw(tutorial::towerYaw)};
+    Stand(*Human(), tower.ToWorld({0, 0, 20}));
+    RunFor(0.3f);
+    AimAt(tower.ToWorld(Vec3{}).WithY(Human()->CameraPosition().y));
+    Hold(Key::W);
+    Pass("Climb", [&] { Press(Key::Space), RunFor(springEvery); }, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, TutorialClimbTest,
+                         testing::Combine(testing::Values(60.f, 12.f, 8.f), testing::Values(0.3f, 0.45f)));
+
 /// A first-timer runs at the tower wherever the way left the Bixel, and slides along the wall as it leaps: wherever
 /// along the face with the bars it stands, a leap at the face catches a bar, and the climb from there ends the step.
 class TutorialBarsTest : public TutorialTest, public testing::WithParamInterface<float> {};

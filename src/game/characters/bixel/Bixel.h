@@ -278,6 +278,8 @@ private:
     void LetGoOfLedge();
     void PushOffLedge();
     Routine GrabClimbSpot(Vec3 bodyPoint);
+    /// Without a collider for a moment after it lets go of a ledge, to get past the ledge's lip.
+    Routine PassTheLip();
     Routine Somersault(Vec3 axis, float time);
     void EnterCrawlSpace(Collider& volume);
     void LeaveCrawlSpace(Collider& volume);

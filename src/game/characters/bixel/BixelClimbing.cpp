@@ -1,9 +1,12 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "game/characters/bixel/Bixel.h"
 #include "game/characters/movement/RigidbodyMovement.h"
 #include "game/match/input/Controls.h"
 #include "game/match/input/MouseLook.h"
+
+#include <cmath>
 
 namespace tolvenar {
 namespace {
@@ -57,9 +60,16 @@ void Bixel::StopClimbing() {
     LetGoOfLedge();
     ResumeWalking();
     disabled = true; // until the owner's "FlipStyle" says how it lets go
-    mainCol->SetEnabled(false);
-    After(ghostTime, [this] { mainCol->SetEnabled(!beingEaten && !disableDead); });
+    Start(PassTheLip());
     if (IsMine()) PushOffLedge();
+}
+
+// Timed by the physics, which moves the body: timed by frames, a slow frame left the body a ghost for longer, in
+// which it flew on into the wall above the ledge, and came back solid inside it.
+Routine Bixel::PassTheLip() {
+    mainCol->SetEnabled(false);
+    for (auto steps = std::lround(ghostTime / Time::physicsStep); steps > 0; --steps) co_await NextPhysicsStep();
+    mainCol->SetEnabled(!beingEaten && !disableDead);
 }
 
 void Bixel::LetGoOfLedge() {
