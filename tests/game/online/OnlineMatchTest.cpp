@@ -432,6 +432,17 @@ TEST_F(OnlineMatchTest, AHitDealtBeforeABixelIsSetUpHereIsKept) {
     });
 }
 
+// A death that reaches a machine only after the master's statement that counted it is counted there twice, and then
+// nothing that the master sees changes: on a bad line a late joiner kept one life too few until the next death.
+TEST_F(OnlineMatchTest, StandingsThatDriftApartWhileNothingHappensArePutRight) {
+    StartOnline({.bots = 2});
+    HaltBots();
+    RunFor(3);
+    On(1, [] { Manager().GetCurrentMode()->LoseTeamLife(0); });
+    RunFor(4);
+    ExpectSame([] { return Manager().GetCurrentMode()->GetCurrentGameInfo(); });
+}
+
 TEST_F(OnlineMatchTest, HealthRestatedAcrossTheHitsOfAnEvenBurnAgreesEverywhere) {
     StartOnline({.seats = {{0}, {1}, {0}}});
     SetWeather(0.15, 0);

@@ -10,6 +10,9 @@ namespace {
 
 /// Long enough that another death is unlikely to be under way. One that is causes another statement.
 constexpr float restTime = 1; // seconds
+/// A death that reaches a machine after the statement that counted it is counted there twice, and nothing that the
+/// master sees changes; so the master states unchanged standings again this often.
+constexpr float restateTime = 5; // seconds
 /// By this many seconds after its map has loaded, a joiner knows every character.
 constexpr float replayTime = 1.5f;
 
@@ -56,11 +59,16 @@ void StandingsSync::OnPlayerJoinedRoom(Player joiner) {
 
 Routine StandingsSync::Watch() {
     List<int> seen;
+    float sinceStated = 0;
     while (true) {
         co_await Seconds(restTime);
+        sinceStated += restTime;
         if (!KeepsStandingsForOthers()) continue;
         const List<int> now = AllNumbers();
-        if (std::exchange(seen, now) == now && now != stated) State();
+        if (std::exchange(seen, now) == now && (now != stated || sinceStated >= restateTime)) {
+            State();
+            sinceStated = 0;
+        }
     }
 }
 
