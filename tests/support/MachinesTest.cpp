@@ -201,13 +201,16 @@ void MachinesTest::StepOnce() {
 
     if (udpPort != 0) {
         std::this_thread::sleep_until(parts->nextFrame);
-        const auto frame = std::chrono::microseconds(std::lround(frameTime * 1e6));
+        const auto frame = std::chrono::microseconds(std::lround(frameLength * 1e6));
         parts->nextFrame = std::max(parts->nextFrame + frame, std::chrono::steady_clock::now());
     }
     SteppedNetwork& network = parts->network;
-    network.Advance(frameTime);
+    network.Advance(frameLength);
     const int roundTrip = static_cast<int>(std::lround(network.weather.delay * 2000));
-    const auto arrivals = [&](int machine) { return Pack(std::pair{roundTrip, network.Fetch(machine)}); };
+    // Every machine's frame is as long as this one's.
+    const auto arrivals = [&](int machine) {
+        return Pack(std::pair{std::pair{roundTrip, frameLength}, network.Fetch(machine)});
+    };
     for (const int machine : running)
         if (machine != 0)
             parts->wires[machine].Write({Word::Run, arrivals(machine), reinterpret_cast<std::uintptr_t>(&StepHere)});
@@ -216,8 +219,9 @@ void MachinesTest::StepOnce() {
 }
 
 std::string MachinesTest::StepHere(MachinesTest& test, const std::string& packed) {
-    auto [roundTrip, arrivals] = Unpack<std::pair<int, Parcels>>(packed);
-    test.parts->port.roundTrip = roundTrip;
+    auto [pace, arrivals] = Unpack<std::pair<std::pair<int, float>, Parcels>>(packed);
+    test.parts->port.roundTrip = pace.first;
+    test.frameLength = pace.second;
     test.parts->port.Deliver(std::move(arrivals));
     test.MatchTest::StepOnce();
     return Pack(test.parts->port.Collect());

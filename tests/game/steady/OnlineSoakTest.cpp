@@ -111,7 +111,7 @@ protected:
 
     void StepOnce() override {
         OnlineTest::StepOnce();
-        clock += frameTime;
+        clock += frameLength;
     }
 
     const int course = IsSeedChosen() ? soak::Seed() : GetParam();
