@@ -89,7 +89,7 @@ void MouseLook::KeepCameraOutOfWalls() {
         view.SetLocalPosition(Lerp(view.LocalPosition(), camStartPosition, Time::Delta() * returnRate));
     }
     // Never behind or inside what stands between it and the character, such as a roof or branches over him. The line
-    // starts at his middle, as his head, where the camera turns, is up among the branches when he jumps under a fir.
+    // starts at his middle, as under the lowest firs his head, where the camera turns, is among the branches already.
     const float clearance = sideClearance * reach / wallRayLength;
     Vec3 spot = view.Position();
     if (const auto wall = Physics::Linecast(character->Position(), spot, layers::cameraWalls, Triggers::Ignore))
