@@ -48,7 +48,7 @@ protected:
         for (int state = 0; state < states; ++state) {
             Feed(sync, owner, velocity, Quat::identity);
             RunFrames(framesPerState);
-            owner += velocity * (framesPerState * frameTime);
+            owner += velocity * (framesPerState * frameLength);
         }
         return owner;
     }

@@ -613,7 +613,7 @@ TEST_F(HostileClientTest, CannotHaveAnotherMachineDroppedByCallsThatItTurnsDown)
     On(1, [held] { Human().As<Bixel>()->InteractSpecific(held); });
     const int lying = On(1, [] { return NetworkSpawner::instance->NetworkSpawnItem(0, Vec3{40, 10, 0}).ViewId(); });
     RunFor(Item::timeToSettle + 1);
-    for (float played = 0; played < 20; played += frameTime) {
+    for (float played = 0; played < 20; played += frameLength) {
         for (const int hostile : {2, 3})
             On(hostile, [held, lying] {
                 for (int i = 0; i < callsAFrame; ++i)
@@ -636,7 +636,7 @@ TEST_F(HostileClientTest, CannotHaveTheHostDroppedByAskingToSwitchTeamsNonstop) 
     expectedRefusals.reset();
     GatherInLobby({.seats = {{0}, {1}, {1}}});
     const int lobby = Lobby().netView->Id();
-    for (float played = 0; played < 10; played += frameTime) {
+    for (float played = 0; played < 10; played += frameLength) {
         for (const int hostile : {1, 2})
             On(hostile, [lobby] {
                 for (int i = 0; i < callsAFrame; ++i)
@@ -656,7 +656,7 @@ TEST_F(HostileClientTest, CannotHaveTheHostDroppedByAskingToBeLetInNonstop) {
     expectedRefusals.reset();
     GatherForQuickMatch(3);
     const int lobby = QuickLobby().netView->Id();
-    for (float played = 0; played < 10; played += frameTime) {
+    for (float played = 0; played < 10; played += frameLength) {
         for (const int hostile : {1, 2})
             On(hostile, [lobby] {
                 for (int i = 0; i < callsAFrame; ++i) NetworkView::Find(lobby)->Call("AdmitAgain", To::Master);

@@ -32,7 +32,7 @@ protected:
         for (const int machine : Machines()) before.Add(On(machine, [] { return Network::Stats(); }));
 
         constexpr int seconds = 4, KiB = 1024;
-        for (float played = 0; played < seconds; played += frameTime) {
+        for (float played = 0; played < seconds; played += frameLength) {
             OnAll([] { Input::Post(MouseMoveEvent{{}, {20, 0}}); });
             RunFrames(1);
         }
@@ -132,7 +132,7 @@ TEST_F(RealNetworkTest, AnIntruderCannotTakeOverTheCharactersOrTheBots) {
     std::vector<float> stood(lastPlayed.Count());
     float longestStood = 0, played = 0;
     constexpr float attack = 10; // seconds
-    for (float sinceSent = 0; played < attack; played += frameTime, sinceSent += frameTime) {
+    for (float sinceSent = 0; played < attack; played += frameLength, sinceSent += frameLength) {
         while (const auto states = intruder.Take<messages::States>()) heard.push_back(states->batch);
         if (sinceSent >= 0.1f && heard.size() > 20) {
             sinceSent = 0;
@@ -150,7 +150,7 @@ TEST_F(RealNetworkTest, AnIntruderCannotTakeOverTheCharactersOrTheBots) {
             if (dead || moved(lastCopied[bot], copiedNow[bot]))
                 stood[bot] = 0;
             else if (moved(lastPlayed[bot], playedNow[bot]))
-                stood[bot] += frameTime;
+                stood[bot] += frameLength;
             longestStood = std::max(longestStood, stood[bot]);
         }
         lastPlayed = playedNow;
@@ -189,7 +189,7 @@ TEST_F(RealNetworkTest, IntrudersWhoComeAndGoOverAndOverDropNobody) {
     for (const auto& intruder : intruders)
         for (int i = 0; i < 90; ++i) intruder->Send(messages::JoinRoom{++ticket, room});
     constexpr float attack = 8; // seconds
-    for (float played = 0, sinceSent = 0; played < attack; played += frameTime, sinceSent += frameTime) {
+    for (float played = 0, sinceSent = 0; played < attack; played += frameLength, sinceSent += frameLength) {
         if (sinceSent >= 0.125f) {
             sinceSent = 0;
             for (const auto& intruder : intruders) intruder->Send(messages::JoinRoom{++ticket, room});

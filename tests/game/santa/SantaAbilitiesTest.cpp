@@ -179,13 +179,14 @@ Figures SantaAbilityTest::CupidDash() {
     const Vec3 from = santa->object.Position();
     SantaPresses<Key::LeftShift>();
     float dashing = 0; // seconds of going faster than half the dash
-    for (float time = 0; time < 1; time += frameTime) {
+    for (float time = 0; time < 1; time += frameLength) {
         const Vec3 before = santa->object.Position();
         RunFrames(1);
-        if ((santa->object.Position() - before).Flat().Length() > cupid.dashSpeed / 2 * frameTime) dashing += frameTime;
+        if ((santa->object.Position() - before).Flat().Length() > cupid.dashSpeed / 2 * frameLength)
+            dashing += frameLength;
     }
     const float length = cupid.dashSpeed * cupid.dashTime;
-    return {{"seconds of the dash", dashing, cupid.dashTime, 3 * frameTime},
+    return {{"seconds of the dash", dashing, cupid.dashTime, 3 * frameLength},
             {"length of the dash", (santa->object.Position() - from).z, length, 1},
             {"sideways in the dash", std::abs((santa->object.Position() - from).x), 0, 0.1f},
             {"damage of the bump", static_cast<float>(Hurt()), 2, 0}};
@@ -205,11 +206,12 @@ Figures SantaAbilityTest::BunnyGun() {
     size_t clip = 1;
     while (clip < hits.size() && hits[clip].first - hits[clip - 1].first < 1) ++clip;
     if (clip >= hits.size()) return {{"hits before a pause", static_cast<float>(hits.size()), 0, 0}};
-    return {{"damage of a shot", static_cast<float>(hits[0].second), static_cast<float>(gun.damage), 0},
-            // The input is read before the cooldown's routine runs, which takes one more frame.
-            {"seconds between shots", hits[1].first - hits[0].first, santa->cooldownTimes[Santa::LEFT], 2 * frameTime},
-            {"shots in a clip", static_cast<float>(clip), static_cast<float>(gun.clipSize), 0},
-            {"seconds of a reload", hits[clip].first - hits[clip - 1].first, gun.reloadTime, 0.1f}};
+    return {
+        {"damage of a shot", static_cast<float>(hits[0].second), static_cast<float>(gun.damage), 0},
+        // The input is read before the cooldown's routine runs, which takes one more frame.
+        {"seconds between shots", hits[1].first - hits[0].first, santa->cooldownTimes[Santa::LEFT], 2 * frameLength},
+        {"shots in a clip", static_cast<float>(clip), static_cast<float>(gun.clipSize), 0},
+        {"seconds of a reload", hits[clip].first - hits[clip - 1].first, gun.reloadTime, 0.1f}};
 }
 
 Figures SantaAbilityTest::BunnyCarrot() {
@@ -219,10 +221,10 @@ Figures SantaAbilityTest::BunnyCarrot() {
     const Vec3 start = carrot.object.Position();
     const float fromMuzzle = Distance(start, santa.As<Bunny>()->shootPos->Position());
     RunFrames(6);
-    const float speed = Distance(carrot.object.Position(), start) / (6 * frameTime);
+    const float speed = Distance(carrot.object.Position(), start) / (6 * frameLength);
     const float apart = Apart(carrot);
     RunFor(1);
-    return {{"carrot's start off the muzzle", fromMuzzle, 0, carrot.speed * frameTime},
+    return {{"carrot's start off the muzzle", fromMuzzle, 0, carrot.speed * frameLength},
             {"carrot's speed", speed, carrot.speed, 1},
             {"carrot off the owner's", apart, 0, 1},
             {"damage of a carrot and its burst", static_cast<float>(Hurt()), 2 + 5, 0}};
@@ -234,14 +236,14 @@ Figures SantaAbilityTest::RudolphBomb() {
     const RudolphGravityLaserBomb& bomb = *Flying<RudolphGravityLaserBomb>();
     const Vec3 start = bomb.object.Position();
     RunFrames(6);
-    const float speed = Distance(bomb.object.Position(), start) / (6 * frameTime);
+    const float speed = Distance(bomb.object.Position(), start) / (6 * frameLength);
     const float apart = Apart(bomb);
     const Vec3 globe = Flying<GravityPull>()->object.Position();
     const float pullsIn = Until([] { return static_cast<bool>(Enabled<PullCenterTrigger>()); }, 1);
     RunFor(1);
     return {{"bomb's speed", speed, bomb.speed, 1},
             {"bomb off the owner's", apart, 0, 1},
-            {"seconds from the globe to its pull", pullsIn, 0.5f, 2 * frameTime},
+            {"seconds from the globe to its pull", pullsIn, 0.5f, 2 * frameLength},
             {"damage of the bomb, its globe and the pull", static_cast<float>(Hurt()), 2 + 3 + 2, 0},
             {"Bixel off the globe's middle", (bixel->object.Position() - globe).Flat().Length(), 0, 1}};
 }

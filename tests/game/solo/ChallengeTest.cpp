@@ -95,8 +95,9 @@ protected:
         const bool santa = Running().type == Side::SANTA;
         const float reach = santa ? 45 : 70;
         const float shotSpeed = santa ? 0 : 140; // a chip flies 28 hops of 5 a second; the gun hits at once
-        constexpr int frames = 2;                // between two looks at the game, as a quick hand
-        constexpr float tick = frames * frameTime, burstReach = 10, strafeTime = 0.8f; // seconds
+        // A quick hand looks at the game every thirtieth of a second, or every frame where frames are longer.
+        const int frames = std::max(1, static_cast<int>(std::lround(2 * frameTime / frameLength)));
+        const float tick = frames * frameLength, burstReach = 10, strafeTime = 0.8f; // seconds
         Hands hands(*this, santa);
         Ref<SceneObject> aimedAt;
         Vec3 before;

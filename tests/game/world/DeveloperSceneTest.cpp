@@ -77,10 +77,10 @@ TEST_F(DeveloperSceneTest, ABatchDeathFadesItsLayerInAtTwiceTheFrameTimeAndStops
     batch.SetActive(true);
     EXPECT_FLOAT_EQ(dancer->LayerWeight(deathLayer), 0);
     RunFor(0.25f);
-    EXPECT_NEAR(dancer->LayerWeight(deathLayer), 0.5f, 2 * 2 * frameTime);
+    EXPECT_NEAR(dancer->LayerWeight(deathLayer), 0.5f, 2 * 2 * frameLength);
     RunFor(1);
     EXPECT_LT(dancer->LayerWeight(deathLayer), 1);
-    EXPECT_GE(dancer->LayerWeight(deathLayer), 1 - 2 * frameTime - 0.001f);
+    EXPECT_GE(dancer->LayerWeight(deathLayer), 1 - 2 * frameLength - 0.001f);
 }
 
 TEST_F(DeveloperSceneTest, ATimedObjectThatWasHiddenEarlyStillHidesItselfNextTime) {
