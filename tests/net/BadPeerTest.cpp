@@ -47,6 +47,7 @@ TEST_F(BadPeer, IsDroppedWithOneLogLineWhileTheRoomPlaysOn) {
         {"greeting", [](RawClient& peer) { peer.Send(Hello{}); }},
         {"only the master", [](RawClient& peer) { peer.Send(DestroyAll{}); }},
         {"only the master", [](RawClient& peer) { peer.Send(UpdateRoom{false}); }},
+        {"only the master", [](RawClient& peer) { peer.Send(Kick{1}); }},
         {"fixed view", [](RawClient& peer) { peer.Send(TakeOver{1}); }},
         {"without being in one", [](RawClient& peer) { peer.Send(LeaveRoom{}), peer.Send(SendStates{}); }},
         {"floods", flood},
@@ -175,6 +176,43 @@ TEST_F(BadPeer, CannotTakeEverySlotFromOneAddress) {
     EXPECT_EQ(Stranger()->AwaitClosed(), DisconnectReason::Unreachable);
 }
 
+TEST_F(BadPeer, ThatStaysWhenKickedIsPutOutAndWhatItSentMeanwhileDropsNobody) {
+    CreateRoom();
+    const auto stayer = Roommate(), other = Roommate();
+    const int kicked = stayer->player;
+    Network::Kick(*std::ranges::find(Network::Players(), kicked, &Player::Id));
+    EXPECT_EQ(stayer->Await<PlayerLeft>().player, kicked);
+    EXPECT_EQ(other->Await<PlayerLeft>().player, kicked);
+    EventsUntil(fmt::format("{} went", kicked));
+    EXPECT_EQ(Network::Players().Count(), 2);
+
+    // What it sent before it heard goes nowhere, and costs it nothing.
+    stayer->Call(1, "Note", To::All, {"after the kick"});
+    stayer->Send(SendStates{});
+    stayer->Send(TakeOver{viewIds::firstScene});
+    // Nobody is banned: it may join again, as anyone may.
+    EXPECT_EQ(stayer->Join("Room"), std::nullopt);
+    EventsUntil(fmt::format("{} came", stayer->player));
+    stayer->Call(1, "Note", To::All, {"back again"});
+    Await([&] { return probe.notes.Contains("back again"); });
+    EXPECT_FALSE(probe.notes.Contains("after the kick"));
+    EXPECT_THAT(ServerLog(), IsEmpty());
+}
+
+TEST_F(BadPeer, CannotBeKickedByAnyoneButTheMasterAndGoesBackToTheLobbyWhenItIs) {
+    const auto master = Guest();
+    ASSERT_EQ(master->Create("Room"), std::nullopt);
+    JoinRoom();
+    const int me = Network::LocalPlayer().Id();
+    master->Send(Kick{master->player}); // itself: nothing happens
+    master->Send(Kick{me});
+    EXPECT_THAT(EventsUntil("put out"), ElementsAre("left", "put out"));
+    EXPECT_FALSE(Network::InRoom());
+    EventsUntil("lobby ");
+    EXPECT_TRUE(Network::InLobby());
+    EXPECT_THAT(ServerLog(), IsEmpty());
+}
+
 TEST_F(BadPeer, CannotComeAndGoFasterThanTheMasterCanWelcome) {
     CreateRoom();
     // Every arrival, its own included, is news that the master answers; a whole room may still come at once.
@@ -223,7 +261,7 @@ TEST_F(BadPeer, ThatIsTheServiceOnlyEndsTheConnection) {
         });
     };
     for (const Bytes& poison :
-         {Bytes{99}, Bytes(limits::serverMessage + 1), EncodeServerMessage(PlayerLeft{2}),
+         {Bytes{99}, Bytes(limits::serverMessage + 1), EncodeServerMessage(PlayerLeft{3}),
           EncodeServerMessage(PlayerJoined{1}), EncodeServerMessage(OwnerChanged{viewIds::firstScene, 9})}) {
         service.poison = poison;
         Network::Connect("0.0.1");

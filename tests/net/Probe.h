@@ -55,6 +55,7 @@ public:
     void OnJoinRoomFailed(JoinFailure reason) override { events.Add(Describe(reason)); }
     void OnRandomJoinFailed() override { events.Add("no random room"); }
     void OnLeftRoom() override { events.Add("left"); }
+    void OnPutOutOfRoom() override { events.Add("put out"); }
     void OnPlayerJoinedRoom(Player player) override { events.Add(fmt::format("{} came", player.Id())); }
     void OnPlayerLeftRoom(Player player) override { events.Add(fmt::format("{} went", player.Id())); }
     void OnMasterChanged() override { events.Add("new master"); }

@@ -38,6 +38,7 @@ void CreateRoom(std::string_view name, const RoomOptions& options, std::string_v
 void JoinRoom(std::string_view name, std::string_view password) { Client::Get().JoinRoom(name, password); }
 void JoinRandomRoom() { Client::Get().JoinRandomRoom(); }
 void LeaveRoom() { Client::Get().LeaveRoom(); }
+void Kick(Player player) { Client::Get().Kick(player); }
 bool InRoom() { return Client::Get().roster.InRoom(); }
 const std::string& RoomName() { return Client::Get().room.name; }
 void RenameRoom(std::string_view name) { Client::Get().room.name = name; }

@@ -70,6 +70,9 @@ void JoinRoom(std::string_view name, std::string_view password = {});
 void JoinRandomRoom();
 /// Also withdraws a join that is under way. Destroys the objects with allocated view ids, then joins the default lobby.
 void LeaveRoom();
+/// The master's: the service puts the player out of the room, whether or not its machine leaves when asked to. The
+/// others hear that it left; it hears OnPutOutOfRoom.
+void Kick(Player player);
 bool InRoom();
 const std::string& RoomName();
 /// On this machine only.

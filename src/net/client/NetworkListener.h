@@ -24,6 +24,8 @@ public:
     virtual void OnJoinRoomFailed(JoinFailure /*reason*/) {}
     virtual void OnRandomJoinFailed() {}
     virtual void OnLeftRoom() {}
+    /// After OnLeftRoom, where the master had the service put this machine out of the room.
+    virtual void OnPutOutOfRoom() {}
 
     virtual void OnPlayerJoinedRoom(Player /*player*/) {}
     /// The player's views have passed to the master by now.

@@ -6,7 +6,7 @@
 namespace tolvenar {
 
 /// Raised whenever a message changes its layout or meaning.
-inline constexpr int protocolVersion = 3;
+inline constexpr int protocolVersion = 4;
 inline constexpr std::uint16_t defaultServicePort = 24120;
 
 /// Every size that a peer controls has a bound here. Text and message sizes are in bytes.

@@ -109,6 +109,12 @@ struct DestroyAll {
     void Fields(auto&) {}
 };
 
+/// The master's: the service puts that player out of the room, whether or not it leaves when asked to.
+struct Kick {
+    int player = 0;
+    void Fields(auto& io) { io(player); }
+};
+
 // From the service.
 
 struct Welcome {
@@ -216,7 +222,7 @@ namespace tolvenar {
 using ClientMessage = std::variant<messages::Hello, messages::UpdateProfile, messages::JoinLobby, messages::LeaveLobby,
                                    messages::CreateRoom, messages::JoinRoom, messages::JoinRandomRoom,
                                    messages::LeaveRoom, messages::UpdateRoom, messages::TakeOver, messages::SendCall,
-                                   messages::SendStates, messages::DestroyAll, messages::Keep>;
+                                   messages::SendStates, messages::DestroyAll, messages::Keep, messages::Kick>;
 using ServerMessage =
     std::variant<messages::Welcome, messages::Status, messages::LobbyJoined, messages::RoomList, messages::RoomJoined,
                  messages::JoinFailed, messages::PlayerJoined, messages::PlayerLeft, messages::PlayerUpdated,

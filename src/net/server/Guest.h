@@ -42,6 +42,9 @@ struct Guest {
     std::optional<LobbyKey> lobby;
     HostedRoom* room = nullptr;
     int player = 0; ///< its number in `room`
+    /// Put out of its room by the master, and has not yet asked for another or to leave: what it sent before it heard
+    /// is still on the way.
+    bool putOut = false;
 
     // Far above what a master with seven bots sends, late-join replays included.
     RateLimit messageLimit{1'000, 5'000};

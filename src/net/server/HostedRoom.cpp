@@ -55,6 +55,19 @@ void HostedRoom::Remove(Guest& guest) {
     Broadcast(EncodeServerMessage(PlayerLeft{guest.player}));
 }
 
+Guest* HostedRoom::PutOut(const Guest& sender, const Kick& message) {
+    RequireMaster(sender);
+    // One that has left already, or the master itself, stays as it is.
+    const auto found = std::ranges::find(members, message.player, &Guest::player);
+    if (found == members.end() || *found == &sender) return nullptr;
+    Guest& kicked = **found;
+    const int player = kicked.player;
+    Remove(kicked);
+    kicked.putOut = true;
+    outlet.Send(kicked.connection, EncodeServerMessage(PlayerLeft{player}), Delivery::Reliable);
+    return &kicked;
+}
+
 void HostedRoom::Handle(Guest& sender, UpdateProfile& message) {
     Broadcast(EncodeServerMessage(PlayerUpdated{sender.player, std::move(message.changes)}), &sender);
 }

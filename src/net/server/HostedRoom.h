@@ -28,6 +28,8 @@ public:
 
     void Admit(Guest& guest, int ticket, double now);
     void Remove(Guest& guest);
+    /// The master's kick: the player goes as a leaver does and is told so. Gives who went, if anyone did.
+    Guest* PutOut(const Guest& sender, const messages::Kick& message);
 
     void Handle(Guest& sender, messages::UpdateProfile& message);
     void Handle(Guest& sender, messages::UpdateRoom& message);

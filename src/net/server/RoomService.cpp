@@ -131,16 +131,26 @@ void RoomService::Handle(Guest& guest, JoinRandomRoom& message) {
     Enter(guest, *candidates[random() % candidates.size()], message.ticket);
 }
 
-void RoomService::Handle(Guest& guest, LeaveRoom&) { Leave(guest); }
-
-void RoomService::Handle(Guest& guest, UpdateRoom& message) {
-    RoomOf(guest).Handle(guest, message);
-    changedLobbies.insert(guest.room->lobby);
+void RoomService::Handle(Guest& guest, LeaveRoom&) {
+    guest.putOut = false;
+    Leave(guest);
 }
 
-HostedRoom& RoomService::RoomOf(Guest& guest) {
-    if (!guest.room) throw ProtocolError("it spoke to a room without being in one");
-    return *guest.room;
+void RoomService::Handle(Guest& guest, UpdateRoom& message) {
+    HostedRoom* room = RoomOf(guest);
+    if (!room) return;
+    room->Handle(guest, message);
+    changedLobbies.insert(room->lobby);
+}
+
+void RoomService::Handle(Guest& guest, Kick& message) {
+    HostedRoom* room = RoomOf(guest);
+    if (room && room->PutOut(guest, message)) changedLobbies.insert(room->lobby);
+}
+
+HostedRoom* RoomService::RoomOf(Guest& guest) {
+    if (!guest.room && !guest.putOut) throw ProtocolError("it spoke to a room without being in one");
+    return guest.room;
 }
 
 void RoomService::Charge(RateLimit& limit, double amount) {
@@ -177,6 +187,7 @@ std::optional<JoinFailure> RoomService::CheckPassword(const Guest& guest, const 
 
 void RoomService::Enter(Guest& guest, HostedRoom& room, int ticket) {
     guest.lobby.reset();
+    guest.putOut = false;
     room.Admit(guest, ticket, now);
     changedLobbies.insert(room.lobby);
 }

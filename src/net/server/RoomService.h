@@ -36,10 +36,14 @@ private:
     void Handle(Guest& guest, messages::JoinRandomRoom& message);
     void Handle(Guest& guest, messages::LeaveRoom& message);
     void Handle(Guest& guest, messages::UpdateRoom& message);
+    void Handle(Guest& guest, messages::Kick& message);
     /// Everything else is the business of the sender's room.
-    void Handle(Guest& guest, auto& message) { RoomOf(guest).Handle(guest, message); }
+    void Handle(Guest& guest, auto& message) {
+        if (HostedRoom* room = RoomOf(guest)) room->Handle(guest, message);
+    }
 
-    HostedRoom& RoomOf(Guest& guest);
+    /// None for a player that was put out and has not heard yet.
+    HostedRoom* RoomOf(Guest& guest);
     void Charge(RateLimit& limit, double amount = 1);
     void Tell(const Guest& guest, ServerMessage message);
     void Drop(ConnectionId connection, DisconnectReason reason, const char* offence);

@@ -251,6 +251,32 @@ TEST_F(HostileClientTest, CannotStartAMatchOrChangeTheLobby) {
     EXPECT_EQ(Lobby().bots.Count(), 2);
 }
 
+TEST_F(HostileClientTest, CannotStayInACustomLobbyThatItsHostKickedItFrom) {
+    GatherInLobby({.seats = {{0}, {1}, {1}}});
+    const int stayer = On(1, [] { return Network::LocalPlayer().Id(); });
+    // It hears nothing of the kick meanwhile, as a machine that ignores it, and goes on sending.
+    On(1, [] { Network::PauseDispatch(true); });
+    Lobby().KickPlayer(*std::ranges::find(Network::Players(), stayer, &Player::Id));
+    RunFor(0.5f);
+    On(1, [] { Lobby().RequestNewTeam(); });
+    RunFor(0.5f);
+    for (const int machine : {0, 2})
+        On(machine, [stayer] {
+            EXPECT_EQ(Network::Players().Count(), 2);
+            EXPECT_TRUE(
+                std::ranges::none_of(Network::Players(), [&](const Player& one) { return one.Id() == stayer; }));
+        });
+    EXPECT_EQ(Lobby().players[1].player, Network::Players()[1]) << "the seat is the other guest's";
+    // Once it listens again, it hears that it was kicked, and what it sent meanwhile did not cost it its line.
+    On(1, [this] {
+        Network::PauseDispatch(false);
+        Await([] { return Shows("You have been kicked."); }, "the notice");
+        EXPECT_TRUE(Menu().IsShown(MenuManager::MAIN));
+        EXPECT_FALSE(Network::InRoom());
+        EXPECT_TRUE(Network::IsConnected());
+    });
+}
+
 TEST_F(HostileClientTest, CannotSpawnAThingInAnotherPlayersName) {
     Start({});
     const int master = Network::LocalPlayer().Id(), guest = On(1, [] { return Network::LocalPlayer().Id(); });

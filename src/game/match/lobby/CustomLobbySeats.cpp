@@ -77,7 +77,10 @@ void CustomLobby::SwitchOther(Player player) {
 }
 
 void CustomLobby::KickPlayer(Player player) {
-    if (CanEdit()) netView->Call("KickedFromLobby", player, MenuManager::MAIN);
+    if (!CanEdit()) return;
+    netView->Call("KickedFromLobby", player, MenuManager::MAIN);
+    // A machine that stays when it is asked to go is put out all the same; an honest one has heard the call first.
+    Network::Kick(player);
 }
 
 void CustomLobby::KickedFromLobby(int menuId) {

@@ -105,6 +105,7 @@ public:
     void OnJoinRoomFailed(JoinFailure reason) override;
     void OnPlayerJoinedRoom(Player player) override;
     void OnPlayerLeftRoom(Player player) override;
+    void OnPutOutOfRoom() override { KickedFromLobby(); }
 
 private:
     std::string TypedNickName() const;

@@ -51,6 +51,7 @@ public:
     void JoinRoom(std::string_view name, std::string_view password);
     void JoinRandomRoom();
     void LeaveRoom();
+    void Kick(Player player);
     void UpdateProfile(const messages::Profile& changes);
     void UpdateRoom(const messages::UpdateRoom& update);
     void TakeOver(NetworkView& view);

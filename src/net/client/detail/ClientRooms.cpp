@@ -60,6 +60,11 @@ void Client::LeaveRoom() {
     if (!joining) JoinLobby({});
 }
 
+void Client::Kick(Player player) {
+    if (!roster.IsMaster()) return Log::Warning("Only the master kicks");
+    if (player && !player.IsLocal()) Send(messages::Kick{player.Id()});
+}
+
 void Client::UpdateProfile(const messages::Profile& changes) {
     roster.UpdateLocal(changes);
     Send(messages::UpdateProfile{changes});
@@ -169,6 +174,11 @@ void Client::HandleInRoom(messages::PlayerJoined& message) {
 }
 
 void Client::HandleInRoom(messages::PlayerLeft& message) {
+    if (message.player == roster.Local().Id()) {
+        ExitRoom();
+        JoinLobby({});
+        return TellListeners(&NetworkListener::OnPutOutOfRoom);
+    }
     const bool wasMaster = roster.Master().Id() == message.player;
     const Player player = roster.Remove(message.player);
     views.RemovePlayer(player, wasMaster);
