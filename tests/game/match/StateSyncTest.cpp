@@ -86,6 +86,18 @@ TEST_F(StateSyncTest, ARunnerThatIsFarOffCatchesUpOnTheWay) {
     EXPECT_TRUE(IsNear(sync.object.Position(), owner, 1.5f));
 }
 
+TEST_F(StateSyncTest, ACopyClosesAGapTooSmallToCatchUpOn) {
+    // As a turn that the states told late leaves it, ahead of an owner that goes straight on across ice, or beside one
+    // that stands.
+    for (const auto [gap, velocity] :
+         {std::pair{Vec3{2.5f, 0, 0}, Vec3{4, 0, 0}}, {Vec3{0, 0, -2.5f}, Vec3{4, 0, 0}}, {Vec3{0.4f, 0, 0}, Vec3{}}}) {
+        auto& sync = MakeCopy<RigidbodyMovementSync>();
+        const Vec3 owner = Walk(sync, start + gap, velocity, 30);
+        EXPECT_TRUE(IsNear(sync.object.Position(), owner, 0.2f)) << testing::PrintToString(gap);
+        sync.object.DestroyNow();
+    }
+}
+
 TEST_F(StateSyncTest, ACopyFarFromAnOwnerThatStandsStillComesToIt) {
     auto& sync = MakeCopy<RigidbodyMovementSync>();
     const Vec3 owner = Walk(sync, start + Vec3{6, 0, 0}, {}, 20);

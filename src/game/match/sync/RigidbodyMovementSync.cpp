@@ -13,6 +13,8 @@ namespace {
 constexpr float followRate = 10, aimRate = 15, partRate = 5;
 constexpr float turnSpeed = 180; // degrees a second
 constexpr float closeEnough = 0.1f;
+/// A share of the way a second by which a copy that runs on its own closes a gap too small to catch up on.
+constexpr float closeRate = 2;
 
 /// Dead reckoning hardly closes a gap, so a copy that is further off than this eases in instead. One that stands
 /// still has no lead to excuse a gap.
@@ -33,7 +35,8 @@ void RigidbodyMovementSync::OnCreate() {
 }
 
 void RigidbodyMovementSync::ResetTargets() {
-    syncEndPosition = object.Position();
+    syncEndPosition = heardPosition = object.Position();
+    heardAt = Time::Now();
     syncVelocity = {};
     syncEndRot = object.Rotation();
     if (cameraPoint) syncCamRot = cameraPoint->Rotation();
@@ -52,7 +55,10 @@ void RigidbodyMovementSync::OnSerializeState(StateStream& stream) {
     }
     stream.Sync(object.Rotation(), syncEndRot);
     if (cameraPoint) stream.Sync(cameraPoint->Rotation(), syncCamRot);
-    if (!stream.IsWriting() && UsesDeadReckoning()) CheckDrift();
+    if (stream.IsWriting() || !UsesDeadReckoning()) return;
+    heardPosition = syncEndPosition;
+    heardAt = Time::Now();
+    CheckDrift();
 }
 
 Vec3 RigidbodyMovementSync::StatedVelocity() {
@@ -94,7 +100,11 @@ void RigidbodyMovementSync::SyncedMovement() {
 void RigidbodyMovementSync::DeadReckon() {
     const Vec3 from = object.Position();
     const Vec3 target = (syncEndPosition + syncVelocity * Lag()).WithY(from.y);
-    const Vec3 reached = MoveTowards(from, target, std::max(syncVelocity.Length(), SpeedFloor()) * Time::Delta());
+    Vec3 reached = MoveTowards(from, target, std::max(syncVelocity.Length(), SpeedFloor()) * Time::Delta());
+    // Running on at the owner's speed, the copy would keep any gap that a late turn left, for as long as the owner goes
+    // straight on, as across ice.
+    const Vec3 due = heardPosition + syncVelocity * (Time::Now() - heardAt + Lag());
+    reached = Lerp(reached, due.WithY(reached.y), closeRate * Time::Delta());
     // Until the next state, the copy runs on from where it now is; only its height eases.
     syncEndPosition = reached.WithY(syncEndPosition.y);
     object.SetPosition(Lerp(reached, syncEndPosition, followRate * Time::Delta()));

@@ -49,6 +49,9 @@ private:
 
     Ref<RigidBody> rb;
     Vec3 syncEndPosition, syncVelocity;
+    /// Where the last state put the owner, and when it came: where the owner is by now, if it kept its velocity.
+    Vec3 heardPosition;
+    float heardAt = 0;
     Vec3 lastStatedPosition;
     float lastStatedTime = 0;
     Quat syncEndRot, syncCamRot;
