@@ -1085,6 +1085,28 @@ TEST_F(ItemTest, GrenadeThatWasOpenedBeforeAJoinEndsOnTheJoinerToo) {
     AwaitAll([id] { return NetworkView::Find<Item>(id)->destroyed; }, "the end", 15);
 }
 
+TEST_F(ItemTest, GrenadeLitOnTheGroundThatAJoinerTakesBeforeHearingOfItsFuseEndsThereToo) {
+    furnishArena = [](Scene& scene) { PlaceItem(scene, items::smokeGrenade, ahead); };
+    StartOnline();
+    Stand(Me(), {});
+    Take();
+    const int id = Me().heldItem->ViewId();
+    Press(MouseButton::Left);
+    RunFor(0.5f);
+    Press(MouseButton::Left);
+    AwaitAll([id] { return !NetworkView::Find<Item>(id)->myBixel; }, "the throw", 1);
+    RunFor(1);
+    const Vec3 lying = NetworkView::Find<Item>(id)->object.Position();
+    // The joiner's grenade looks whole until the fuse's state comes, half a second after its map.
+    const int joiner = JoinUntilItsMapIsUp();
+    On(joiner, [this, id, lying] {
+        Await([] { return static_cast<bool>(Human()); }, "the joiner's Bixel");
+        Stand(Me(), lying.Flat() + Vec3::back * 2);
+        Me().InteractSpecific(id);
+    });
+    AwaitAll([id] { return NetworkView::Find<Item>(id)->destroyed; }, "the end", 15);
+}
+
 TEST_F(ItemTest, JackInTheBoxEndsWhereTheHolderWasAlreadySeenToLetGo) {
     furnishArena = [](Scene& scene) { PlaceItem(scene, items::jackInTheBox, ahead); };
     StartOnline();

@@ -14,7 +14,7 @@ constexpr float throwLift = 0.5f;
 
 void CappedGrenade::DeclareCalls(Calls<CappedGrenade>& calls) {
     calls.Inherit<Item>();
-    calls.Add("SyncFuse", &CappedGrenade::SyncFuse, From::Owner);
+    calls.Add("SyncFuse", &CappedGrenade::SyncFuse, From::OwnerOrMaster); // the master, to a joiner who took it over
 }
 
 void CappedGrenade::UseItem(Vec3 dir) {
