@@ -270,6 +270,12 @@ void Item::Release() {
     if (myBixel) Drop();
 }
 
+void Item::FallFromHands() {
+    Release();
+    // A ride has a stream of its own.
+    if (IsMine() && !destroyed && !isVehicle) netView->Call("SyncItem", To::Others, object.Position(), health);
+}
+
 void Item::Drop() {
     const Ref<Bixel> holder = std::exchange(myBixel, nullptr);
     if (!holder) return;

@@ -75,6 +75,9 @@ public:
     void GiveTo(Bixel& bixel);
     /// Drops it on this machine, if it is held.
     void Release();
+    /// As its holder leaves play, on every machine: lets go, and his machine, where it decides for the item, says where
+    /// it now lies, for any machine that turned his take away, having seen him caught or fallen first.
+    void FallFromHands();
     /// The holder's machine has let go of it.
     virtual void ReceiveDrop();
     void FoShoDestroy();

@@ -1107,6 +1107,31 @@ TEST_F(ItemTest, GrenadeLitOnTheGroundThatAJoinerTakesBeforeHearingOfItsFuseEnds
     AwaitAll([id] { return NetworkView::Find<Item>(id)->destroyed; }, "the end", 15);
 }
 
+TEST_F(ItemTest, WhatATakerCaughtFirstElsewhereLetsFallLiesWhereHisMachineSaysEverywhere) {
+    furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::drumSticks, ahead); };
+    StartOnline();
+    const int id = placed->Get<NetworkView>()->Id(), guest = IdOf(1);
+    // A Santa has him here already, and his own machine has not heard of it when he takes the item.
+    NetworkView::Find<Bixel>(guest)->BeCaught();
+    On(1, [this, id] {
+        Stand(Me(), ahead + Vec3::back * 2);
+        Me().InteractSpecific(id);
+        RunFor(0.5f);
+        ASSERT_TRUE(Me().heldItem);
+        Stand(Me(), {30, 0, 30});
+        RunFor(0.5f);
+        Kill(Me());
+    });
+    RunFor(1);
+    const auto lies = [id] {
+        const Item& item = *NetworkView::Find<Item>(id);
+        return std::pair(item.destroyed || item.myBixel, item.object.Position().Flat());
+    };
+    EXPECT_FALSE(On(1, lies).first);
+    EXPECT_FALSE(lies().first);
+    EXPECT_TRUE(IsNear(lies().second, On(1, lies).second, 1));
+}
+
 TEST_F(ItemTest, JackInTheBoxEndsWhereTheHolderWasAlreadySeenToLetGo) {
     furnishArena = [](Scene& scene) { PlaceItem(scene, items::jackInTheBox, ahead); };
     StartOnline();

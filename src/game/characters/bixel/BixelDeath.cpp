@@ -107,7 +107,7 @@ void Bixel::FallDead() {
 }
 
 void Bixel::LeavePlay() {
-    if (heldItem) heldItem->Release();
+    if (heldItem) heldItem->FallFromHands();
     Unhooked();
     LetGoOfLedge();
     EndAbilities();
