@@ -66,6 +66,7 @@ bool Item::IsHeldByLocalHuman() const { return myBixel && myBixel->IsLocalHuman(
 void Item::ReceiveEquip(int id) {
     // When two reach for the item at once, the service's order decides who owns it in the end. The loser's call may
     // come first and be undone here, or come after the winner's own takeover and be ignored.
+    givingOnceFree.Stop();
     const auto bixel = NetworkView::Find<Bixel>(id);
     if (!bixel) {
         // A joiner hears of a pick-up before it hears of the Bixel, who brings the item along if it has not been spent.
@@ -91,7 +92,22 @@ void Item::ReceiveEquip(int id) {
     }
     // The taker may not have heard yet that something else has it, a joiner most often. It hears so soon, and lets go
     // there too.
-    if (!bixel->IsOutOfAction() && !IsBeyondBixels()) GiveTo(*bixel);
+    if (IsBeyondBixels()) return;
+    if (!bixel->IsOutOfAction()) return GiveTo(*bixel);
+    // Caught here by a Santa whose catch his own machine has not seen, he may yet be let go here as well.
+    if (bixel->beingEaten && !bixel->dead && !bixel->disableDead) givingOnceFree = Start(GiveOnceFree(bixel));
+}
+
+Routine Item::GiveOnceFree(Ref<Bixel> taker) {
+    constexpr float longestCatch = 10; // seconds; a catch ends in a bite, or lets go, sooner
+    const Player owner = netView->Controller();
+    for (float waited = 0; waited < longestCatch; waited += Time::Delta()) {
+        co_await NextFrame();
+        if (!taker || taker->dead || taker->disableDead || myBixel || netView->Controller() != owner) co_return;
+        if (taker->beingEaten) continue;
+        if (!taker->heldItem && !IsBeyondBixels()) GiveTo(*taker);
+        co_return;
+    }
 }
 
 void Item::EmptyHandsOf(const Bixel& taker) const {
@@ -258,6 +274,7 @@ void Item::ReceivePlacement() {
 }
 
 void Item::ReceiveDrop() {
+    givingOnceFree.Stop();
     if (IsFromItsHolder()) Release();
 }
 
@@ -343,6 +360,7 @@ void Item::DisableMe() {
     // Whoever decides for the item says so. A machine that did not know the holder, or heard of the pick-up only after
     // the holder fell, would keep it.
     if (IsMine()) netView->Call("DisableMe", To::Others);
+    givingOnceFree.Stop();
     parkedBy = netView->Controller();
     SetLuring(false);
     rb->SetKinematic(true);

@@ -166,6 +166,9 @@ private:
     /// On the holder's machine: once the holder has had it long enough, the service lets nobody else take it over.
     void KeepOnceSettled();
     Routine KeepAfterRaces(Ref<Bixel> holder);
+    /// Where the owner's taker is in a Santa's hands here while free on his own machine: he gets the item once he is
+    /// let go here too, unless his owner has let go of it meanwhile.
+    Routine GiveOnceFree(Ref<Bixel> taker);
     /// To a machine whose word that it put the item away came after this one had taken it over.
     void SayStillHeld();
     /// The owner's answer to that: it gives the item back into its holder's hands, as used as it is there.
@@ -183,7 +186,7 @@ private:
     Ref<Outline> outlines;
     bool applyGravity = true;
     bool wasSpawned = false;
-    RoutineHandle keeping;
+    RoutineHandle keeping, givingOnceFree;
     float usageWhenTaken = 0; // what had been done with it when its holder took it
     Player parkedBy;          // who decided for it when it was last put away
     /// Who took it up, spent, before hearing so. Every machine notes it, as a master may go before telling them.

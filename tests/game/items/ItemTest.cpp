@@ -1132,6 +1132,35 @@ TEST_F(ItemTest, WhatATakerCaughtFirstElsewhereLetsFallLiesWhereHisMachineSaysEv
     EXPECT_TRUE(IsNear(lies().second, On(1, lies).second, 1));
 }
 
+/// Whether the taker, caught by a Santa on the other machines alone, lets go of what he took before they see him freed.
+struct CaughtElsewhere : ItemTest, testing::WithParamInterface<bool> {};
+
+TEST_P(CaughtElsewhere, WhatHeTookComesToHisHandsThereWhenTheSantaLetsGoUnlessHeHasLetGoOfIt) {
+    const bool dropsItMeanwhile = GetParam();
+    furnishArena = [this](Scene& scene) { placed = PlaceItem(scene, items::drumSticks, ahead); };
+    StartOnline();
+    const int id = placed->Get<NetworkView>()->Id(), guest = IdOf(1);
+    Bixel& caught = *NetworkView::Find<Bixel>(guest);
+    caught.BeCaught();
+    On(1, [this, id, dropsItMeanwhile] {
+        Stand(Me(), ahead + Vec3::back * 2);
+        Me().InteractSpecific(id);
+        RunFor(0.5f);
+        if (dropsItMeanwhile) Press(Key::E);
+        RunFor(0.5f);
+    });
+    EXPECT_FALSE(NetworkView::Find<Item>(id)->myBixel);
+    caught.Escape(); // as a hook lets go when no bite follows
+    RunFor(0.5f);
+    ExpectSame([id] {
+        const Ref<Bixel> holder = NetworkView::Find<Item>(id)->myBixel;
+        return holder ? holder->ViewId() : 0;
+    });
+    EXPECT_EQ(On(1, [] { return static_cast<bool>(Me().heldItem); }), !dropsItMeanwhile);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemTest, CaughtElsewhere, testing::Bool());
+
 TEST_F(ItemTest, JackInTheBoxEndsWhereTheHolderWasAlreadySeenToLetGo) {
     furnishArena = [](Scene& scene) { PlaceItem(scene, items::jackInTheBox, ahead); };
     StartOnline();
