@@ -62,6 +62,33 @@ TEST_F(ChatTest, NobodySpeaksForSomeoneElse) {
     EXPECT_FALSE(Shows("\nAnn:"));
 }
 
+TEST_F(ChatTest, AFloodFromAMachineThatIgnoresTheSpamBlockDoesNotPushTheOthersLinesOut) {
+    expectedRefusals.reset();
+    GatherInLobby({.seats = {{0}, {1}, {0}}});
+    constexpr int hostile = 1;
+    const auto flood = [this](std::string_view text) {
+        On(hostile, [text] {
+            for (int line = 0; line < 200; ++line)
+                Manager().netView->Call("SendChat", To::Others, fmt::format("Ben: {} {}", text, line));
+        });
+    };
+    flood("flood");
+    RunFrames(3);
+    Say("still here");
+    for (const char* text : {"a", "b", "c", "d", "e", "f"}) {
+        flood(text);
+        RunFor(1);
+    }
+    EXPECT_TRUE(ShowsOn(2, "Ann: still here"));
+    EXPECT_TRUE(ShowsOn(2, "Ben: flood 9\n"));
+    EXPECT_FALSE(ShowsOn(2, "Ben: flood 10"));
+    EXPECT_FALSE(ShowsOn(2, "Ben: f 1"));
+    RunFor(5);
+    On(hostile, [] { Manager().netView->Call("SendChat", To::Others, std::string("Ben: sorry")); });
+    RunFrames(3);
+    EXPECT_TRUE(ShowsOn(2, "Ben: sorry")) << "a sender who has been quiet a while is heard again";
+}
+
 TEST_F(ChatTest, TypingHoldsTheCharacterStillAndFiveQuickLinesBlockTheKey) {
     StartOnline();
     RunFor(1);

@@ -1,5 +1,6 @@
 #include "game/match/chat/RoomChat.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/EventSystem.h"
@@ -25,6 +26,9 @@ constexpr const char *disabledKey = "DisableChat", *filteredKey = "FilterChat";
 constexpr float showTime = 4, spamTime = 3, blockTime = 4; // seconds
 constexpr int spamCount = 5;
 constexpr int keptLines = 12;
+// Above what the spam block lets anyone type, so that only a machine that ignores the block loses lines; its flood
+// would push everyone else's lines out of the panel.
+constexpr double linesHeardPerSecond = 1, linesHeardAtOnce = 10;
 constexpr std::size_t bytesOfACharacter = 4;
 constexpr std::size_t longestLine = limits::nickName + 2 + RoomChat::longestMessage * bytesOfACharacter;
 
@@ -119,7 +123,10 @@ void RoomChat::ShowForAWhile() {
 }
 
 void RoomChat::SendChat(const std::string& message) {
-    if (!message.starts_with(Signature(Network::Sender()))) return Network::RefuseCall();
+    const Player sender = Network::Sender();
+    if (!message.starts_with(Signature(sender))) return Network::RefuseCall();
+    RateLimit& heard = linesHeard.try_emplace(sender.Id(), linesHeardPerSecond, linesHeardAtOnce).first->second;
+    if (!heard.Spend(Time::UnscaledNow())) return Network::RefuseCall();
     if (!IsSwitchedOn()) return;
     const std::string line = PlainText(message, longestLine);
     std::string& history = chatText->text;
@@ -133,6 +140,7 @@ void RoomChat::OnLeftRoom() {
     if (chatting) CloseInput();
     chatText->text.clear();
     chatBox->SetActive(false);
+    linesHeard.clear();
 }
 
 } // namespace tolvenar

@@ -3,6 +3,9 @@
 #include "engine/scene/Component.h"
 #include "net/client/Calls.h"
 #include "net/client/NetworkListener.h"
+#include "net/protocol/RateLimit.h"
+
+#include <map>
 
 namespace tolvenar {
 
@@ -54,6 +57,7 @@ private:
     bool menuHadTheKeys = false; // a frame ago, so that the chat key was meant for a selected control
     int chatCount = 0;           // messages since the spam window opened
     RoutineHandle hideTimer, spamWindow;
+    std::map<int, RateLimit> linesHeard; // by sender
 };
 
 } // namespace tolvenar
