@@ -165,6 +165,22 @@ TEST_F(GrommelTest, ThePresentLandsWhereItWasAimed) {
     EXPECT_EQ(santa->health, santa->maxHealth);
 }
 
+TEST_F(GrommelTest, AimedAtTheSkyThePresentGoesWhereTheAimLastFoundGround) {
+    prey->SetMaxHealth(100);
+    const auto lob = [&] {
+        Await([&] { return santa->IsFree(Santa::SHIFT); }, "the cooldown");
+        Hold(Key::LeftShift);
+        RunFor(0.3f);
+        Release(Key::LeftShift);
+        RunFor(1.5f);
+    };
+    lob();
+    ASSERT_EQ(prey->health, 92);
+    AimAt(santa->object.Position() + Vec3{0, 300, 20});
+    lob();
+    EXPECT_EQ(prey->health, 84);
+}
+
 TEST_F(GrommelTest, TheUltimateNeedsAFullBarAndSucksInEachBixelOnce) {
     const Ref<Character> second = Bot(1);
     Stand(*second, {6, 0, 45});

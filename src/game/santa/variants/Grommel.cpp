@@ -70,9 +70,11 @@ void Grommel::ShiftDown() {
 
 Routine Grommel::ShiftHeld() {
     while (shiftHolding && IsEnabled()) {
-        const auto hit = Physics::Raycast(CameraPosition(), CameraForward(), throwRange, layer);
-        grenadeHit = hit ? hit.point : CameraPosition() + CameraForward() * throwRange;
-        hitCircle->SetPosition(Lerp(hitCircle->Position(), grenadeHit + Vec3::up * 0.5f, 30 * Time::Delta()));
+        // Aimed at the sky, the present keeps to the last spot that the aim found.
+        if (const auto hit = Physics::Raycast(CameraPosition(), CameraForward(), throwRange, layer)) {
+            grenadeHit = hit.point;
+            hitCircle->SetPosition(Lerp(hitCircle->Position(), hit.point + Vec3::up * 0.5f, 30 * Time::Delta()));
+        }
         co_await NextFrame();
     }
     if (shiftHolding) hitCircle->SetActive(false); // he has died, or the match is over
@@ -80,7 +82,8 @@ Routine Grommel::ShiftHeld() {
 
 void Grommel::ShiftUp() {
     shiftHolding = false;
-    ThrowAt(grenadeHit);
+    // Before the aim has found any spot, as far ahead as it reaches.
+    ThrowAt(grenadeHit.value_or(CameraPosition() + CameraForward() * throwRange));
     SetCooldown(SHIFT);
 }
 

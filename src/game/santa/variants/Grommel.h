@@ -2,6 +2,8 @@
 
 #include "game/santa/Santa.h"
 
+#include <optional>
+
 namespace tolvenar {
 
 /// The classic Santa: a gun, a present that he lobs, and an ultimate that sucks Bixels in. Eating heals him.
@@ -44,7 +46,7 @@ private:
     void Shield(Vec3 dir, bool active);
 
     bool shiftHolding = false;
-    Vec3 grenadeHit; // where the present would land
+    std::optional<Vec3> grenadeHit; // where the present would land
 };
 
 } // namespace tolvenar
