@@ -287,6 +287,24 @@ TEST_F(ItemTest, AFullyChargedFireballAndItsFirstPartAreEachTwoAndAHalfTimesThei
     EXPECT_TRUE(IsNear(ball->Position(), staff.shootPos->Position() + Me().object.Forward(), 0.1f));
 }
 
+TEST_F(ItemTest, AFireStaffsOrbGlowsPureRedFromEachShotUntilTheNextChargeStartsItFromDarkRedAgain) {
+    PlayWith(items::fireStaff);
+    ASSERT_NO_FATAL_FAILURE(Take());
+    const FireStaff& staff = *placed->Get<FireStaff>();
+    const auto orb = [&] { return staff.glowOrb->OwnMaterial().color; };
+    EXPECT_EQ(orb(), staff.darkRed);
+    UseFor(1);
+    RunFor(1);
+    EXPECT_EQ(orb(), Color::red);
+    Hold(MouseButton::Left);
+    RunFor(0.2f);
+    const auto gap = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    EXPECT_LT(gap(orb(), staff.darkRed), gap(orb(), staff.red)) << "a tenth of the way from dark red";
+    Release(MouseButton::Left);
+    RunFor(1);
+    EXPECT_EQ(orb(), Color::red);
+}
+
 TEST_F(ItemTest, ADroppedBombGoesOffWheneverItEndsAndLiesStillAndAGrenadePullsDownOnlyInFlight) {
     PlayBixel(0, ModeId::FreeForAll);
     const Template bomb("Bomb", [](SceneObject& root) {

@@ -22,8 +22,15 @@ void BixelStaff::OnCreate() {
 Color BixelStaff::OrbColor(float charge) const { return Lerp(Color{0.5f, 0.5f, 0.5f}, Color::white, charge); }
 
 void BixelStaff::ShowDraw(float seconds) {
+    fired = false;
     chargeAmount = std::min(seconds * chargeRate, 1.f);
     glowOrb->OwnMaterial().color = OrbColor(chargeAmount);
+}
+
+void BixelStaff::Relax() {
+    const bool spent = fired;
+    ShowDraw(0);
+    if (spent) glowOrb->OwnMaterial().color = SpentColor();
 }
 
 float BixelStaff::Fire() {
@@ -35,6 +42,7 @@ float BixelStaff::Fire() {
     if (ball.object.ChildCount() > 0) ball.object.Child(0).SetLocalScale(ball.object.Child(0).LocalScale() * swelling);
     ball.damage = static_cast<int>(chargeAmount * maxDmg) + 1;
     ball.LaunchOnce(team, lastHit, IsMine());
+    fired = true;
     return recovery;
 }
 

@@ -18,13 +18,16 @@ public:
 
 protected:
     virtual Color OrbColor(float charge) const;
+    /// Its colour from a shot until the next charge.
+    virtual Color SpentColor() const { return OrbColor(0); }
 
 private:
     void ShowDraw(float seconds) override;
-    void Relax() override { ShowDraw(0); }
+    void Relax() override;
     float Fire() override;
 
     float chargeAmount = 0;
+    bool fired = false; // since the charge began
 };
 
 /// Its fireballs carry a `BurnTrigger`.
@@ -34,6 +37,8 @@ public:
 
 private:
     Color OrbColor(float charge) const override { return Lerp(darkRed, red, charge); }
+    /// Glowing hot.
+    Color SpentColor() const override { return Color::red; }
 };
 
 } // namespace tolvenar
