@@ -179,6 +179,21 @@ TEST_F(ItemTest, OnePressSwapsWhatIsHeldForTheNearestOtherInReach) {
     EXPECT_FALSE(spears[0]->Get<Item>()->myBixel) << "and the first let go of";
 }
 
+TEST_F(ItemTest, WhileAnItemIsHeldTheFirstSlotShowsTheBixelsPictureForAHeldItem) {
+    PlayWith(items::candyCaneSpear);
+    const Image& slot = *Menu().attackImages[Bixel::ATTZERO];
+    ASSERT_EQ(slot.picture, Me().images[Bixel::ATTZERO]);
+    Take();
+    RunFor(0.3f);
+    ASSERT_TRUE(Me().heldItem);
+    EXPECT_EQ(slot.picture, Me().images[Bixel::ITEM]) << "not the item's own";
+
+    Press(Key::E);
+    RunFor(0.3f);
+    ASSERT_FALSE(Me().heldItem);
+    EXPECT_EQ(slot.picture, Me().images[Bixel::ATTZERO]);
+}
+
 TEST_F(ItemTest, PresentGivesATimedPowerUpAndComesBack) {
     PlayWith(items::presentBox);
     ASSERT_TRUE(WalkTo(ahead, 1));

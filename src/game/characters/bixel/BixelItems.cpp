@@ -104,7 +104,10 @@ void Bixel::Take(Item& item) {
 
 void Bixel::ShowFirstSlot() const {
     const auto image = SlotImage(ATTZERO);
-    if (image) image->picture = heldItem && heldItem->myIcon ? heldItem->myIcon : images[heldItem ? ITEM : ATTZERO];
+    if (!image) return;
+    // Whatever is held in the hands is shown by the one picture for a held item; a ride may show its own.
+    const bool ownPicture = heldItem && heldItem->isVehicle && heldItem->myIcon;
+    image->picture = ownPicture ? heldItem->myIcon : images[heldItem ? ITEM : ATTZERO];
 }
 
 void Bixel::ChangeStateOnInteract(bool state) { Show(disableOnItem, state); }
