@@ -46,8 +46,27 @@ protected:
 
     /// Alone with the thing, which lies ahead.
     void PlayWith(const Template& item, ModeId mode = ModeId::FreeForAll) {
-        furnishArena = [this, item](Scene& scene) { placed = PlaceItem(scene, item, ahead); };
+        Furnish(item);
         PlayBixel(0, mode);
+    }
+    void PlayOnlineWith(const Template& item) {
+        Furnish(item);
+        StartOnline();
+    }
+    /// Takes what lies ahead of the spawn, and returns its view id.
+    int StandAndTake() {
+        Stand(Me(), {});
+        Take();
+        return Me().heldItem->ViewId();
+    }
+    /// A grenade's pin, then its throw.
+    void LightAndThrow() {
+        Press(MouseButton::Left);
+        RunFor(0.5f);
+        Press(MouseButton::Left);
+    }
+    void Furnish(const Template& item) {
+        furnishArena = [this, item](Scene& scene) { placed = PlaceItem(scene, item, ahead); };
     }
     void Take(Vec3 spot = ahead, float within = 2) {
         ASSERT_TRUE(WalkTo(spot, within));
@@ -475,8 +494,7 @@ TEST_F(ItemTest, BulbRootsItsHolderAndTakesThreeSantaWeapons) {
 }
 
 TEST_F(ItemTest, ABlowThatReachesABubbleHereAfterItsHolderLoweredItCostsTheBulbNothing) {
-    furnishArena = [](Scene& scene) { PlaceItem(scene, items::lightBulb, ahead); };
-    StartOnline();
+    PlayOnlineWith(items::lightBulb);
     const int bulb = On(1, [this] {
         Stand(Me(), {});
         Take();
@@ -1106,8 +1124,7 @@ TEST_F(ItemTest, LateJoinerSeesWhatIsWornOpenAndHalfSpent) {
 }
 
 TEST_F(ItemTest, GrenadeThatWasOpenedBeforeAJoinEndsOnTheJoinerToo) {
-    furnishArena = [](Scene& scene) { PlaceItem(scene, items::smokeGrenade, ahead); };
-    StartOnline();
+    PlayOnlineWith(items::smokeGrenade);
     Stand(Me(), {});
     Take();
     Press(MouseButton::Left);
@@ -1119,14 +1136,9 @@ TEST_F(ItemTest, GrenadeThatWasOpenedBeforeAJoinEndsOnTheJoinerToo) {
 }
 
 TEST_F(ItemTest, GrenadeLitOnTheGroundThatAJoinerTakesBeforeHearingOfItsFuseEndsThereToo) {
-    furnishArena = [](Scene& scene) { PlaceItem(scene, items::smokeGrenade, ahead); };
-    StartOnline();
-    Stand(Me(), {});
-    Take();
-    const int id = Me().heldItem->ViewId();
-    Press(MouseButton::Left);
-    RunFor(0.5f);
-    Press(MouseButton::Left);
+    PlayOnlineWith(items::smokeGrenade);
+    const int id = StandAndTake();
+    LightAndThrow();
     AwaitAll([id] { return !NetworkView::Find<Item>(id)->myBixel; }, "the throw", 1);
     RunFor(1);
     const Vec3 lying = NetworkView::Find<Item>(id)->object.Position();
@@ -1195,13 +1207,10 @@ TEST_P(CaughtElsewhere, WhatHeTookComesToHisHandsThereWhenTheSantaLetsGoUnlessHe
 INSTANTIATE_TEST_SUITE_P(ItemTest, CaughtElsewhere, testing::Bool());
 
 TEST_F(ItemTest, JackInTheBoxEndsWhereTheHolderWasAlreadySeenToLetGo) {
-    furnishArena = [](Scene& scene) { PlaceItem(scene, items::jackInTheBox, ahead); };
-    StartOnline();
+    PlayOnlineWith(items::jackInTheBox);
     SetWeather(0.3, 0);
     const int box = On(1, [this] {
-        Stand(Me(), {});
-        Take();
-        const int id = Me().heldItem->ViewId();
+        const int id = StandAndTake();
         while (!World::Find<Jack>()) {
             Press(MouseButton::Left);
             RunFor(0.5f);
@@ -1439,15 +1448,12 @@ TEST_F(ItemTest, OneWhoComesBackAndTakesWhatABotHasBeforeHearingOfTheBotLetsGoOf
 }
 
 TEST_F(ItemTest, AnItemTakenByOneWhoHadFallenHereIsSpentHereWhenItsTakerSpendsIt) {
-    furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
-    StartOnline();
+    PlayOnlineWith(items::shotgun);
     const int taker = IdOf(1);
     // Here a Santa has the taker already, and machine 1 has not heard of it yet.
     NetworkView::Find<Bixel>(taker)->beingEaten = true;
     const int gun = On(1, [this] {
-        Stand(Me(), {});
-        Take();
-        const int id = Me().heldItem->ViewId();
+        const int id = StandAndTake();
         FireUntilSpent();
         return id;
     });
@@ -1457,17 +1463,12 @@ TEST_F(ItemTest, AnItemTakenByOneWhoHadFallenHereIsSpentHereWhenItsTakerSpendsIt
 }
 
 TEST_F(ItemTest, ASmokeGrenadeTakenByOneWhoHadFallenHereBurnsOutHereWhenItsTakersDoes) {
-    furnishArena = [](Scene& scene) { PlaceItem(scene, items::smokeGrenade, ahead); };
-    StartOnline();
+    PlayOnlineWith(items::smokeGrenade);
     // Here a Santa has the taker already, and machine 1 has not heard of it yet: the grenade is never lit here.
     NetworkView::Find<Bixel>(IdOf(1))->beingEaten = true;
     const int grenade = On(1, [this] {
-        Stand(Me(), {});
-        Take();
-        const int id = Me().heldItem->ViewId();
-        Press(MouseButton::Left);
-        RunFor(0.5f);
-        Press(MouseButton::Left);
+        const int id = StandAndTake();
+        LightAndThrow();
         return id;
     });
     const auto burntOut = [grenade] { return NetworkView::Find<Item>(grenade)->destroyed; };
@@ -1476,11 +1477,8 @@ TEST_F(ItemTest, ASmokeGrenadeTakenByOneWhoHadFallenHereBurnsOutHereWhenItsTaker
 }
 
 TEST_F(ItemTest, ASpentItemThatAJoinerTookBeforeHearingOfItStaysSpent) {
-    furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
-    StartOnline();
-    Stand(Me(), {});
-    Take();
-    const int gun = Me().heldItem->ViewId();
+    PlayOnlineWith(items::shotgun);
+    const int gun = StandAndTake();
     FireUntilSpent();
     ASSERT_TRUE(NetworkView::Find<Item>(gun)->destroyed);
 
@@ -1500,9 +1498,7 @@ TEST_F(ItemTest, ASpentItemThatAJoinerTookBeforeHearingOfItStaysSpent) {
 TEST_F(ItemTest, ASpentItemThatAJoinerTookAsTheMasterCrashedStaysSpent) {
     furnishArena = [](Scene& scene) { PlaceItem(scene, items::shotgun, ahead); };
     StartOnline({.seats = {{0}, {1}, {0}}});
-    Stand(Me(), {});
-    Take();
-    const int gun = Me().heldItem->ViewId();
+    const int gun = StandAndTake();
     FireUntilSpent();
     const int late = JoinLate();
     SetWeather(0.15, 0);
