@@ -128,7 +128,7 @@ void CrowdHud() {
     menu.ActivateItemUI(Picture::Icon("hud/ammo"));
     game.InGameDebug("You have crumbled Bot 3", true);
     game.InGameSmallDebug("Bot 1 has crunched Bot 2", false);
-    game.SpawnNotification(Picture::Icon("menu/star"), {}, Color::yellow, "The red team has taken the flag!");
+    game.SpawnNotification(Picture::Icon("menu/star"), {}, Color::yellow, "Enemy team got an egg :(");
     const SceneObject& eye = Camera::Showing()->object;
     FloatingText::Show({.text = "12", .position = eye.Position() + eye.Forward() * 30});
 }

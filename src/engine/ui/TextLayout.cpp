@@ -14,6 +14,18 @@ constexpr float shrinkStep = 0.92f;
 constexpr float smallestShare = 0.2f;                      // of the font size
 constexpr float widestOutline = GlyphAtlas::reach * 0.85f; // ems; the rest of the field smooths the edge
 
+bool IsLetterOrDigit(char32_t character) {
+    return character > 0x7f || (character >= '0' && character <= '9') ||
+           ((character | 0x20) >= 'a' && (character | 0x20) <= 'z');
+}
+
+/// Whether the word after the space at `space` is only marks, such as ":(" or "!", which belong with the word before.
+bool StartsAMarkWord(const std::u32string& characters, std::size_t space) {
+    std::size_t end = space + 1;
+    while (end < characters.size() && characters[end] != ' ' && characters[end] != '\n') ++end;
+    return end > space + 1 && std::none_of(characters.begin() + space + 1, characters.begin() + end, IsLetterOrDigit);
+}
+
 } // namespace
 
 /// Leaves each letter's pen as its x in ems and the number of its line.
@@ -32,8 +44,10 @@ void TextLayout::Break(const std::u32string& characters) {
         if (character < ' ') continue;
         const float advance = GlyphAtlas::Get().Advance(setIn.font, character, characters[i + 1]);
         if (character == ' ') {
-            beforeWord = x;
-            wordStart = letters.size();
+            if (!StartsAMarkWord(characters, i)) {
+                beforeWord = x;
+                wordStart = letters.size();
+            }
         } else {
             if (x + advance > limit && x > 0) {
                 if (beforeWord == 0)

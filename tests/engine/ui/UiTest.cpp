@@ -242,6 +242,23 @@ TEST(TextLayoutTest, WrapsAndShrinksIntoItsRoom) {
     }
 }
 
+TEST(TextLayoutTest, AWordOfMarksAloneStaysWithTheWordBeforeIt) {
+    const std::string first = "Enemy team got an egg";
+    TextLayout measured;
+    measured.Set(first, {}, {1e4f, 200});
+    const Vec2 room{measured.extent.x + 4, 200};
+    // Whether the last letter of "egg" shares a line with the first letter, and with the last.
+    const auto egg = static_cast<std::size_t>(std::ranges::count_if(first, [](char c) { return c != ' '; })) - 1;
+    const auto lines = [room, egg](const std::string& text) {
+        TextLayout layout;
+        layout.Set(text, {.wrap = true, .shrinkToFit = false}, room);
+        const float line = layout.letters[egg].pen.y;
+        return std::pair(line == layout.letters.front().pen.y, line == layout.letters.back().pen.y);
+    };
+    EXPECT_EQ(lines(first + " :("), std::pair(false, true)) << "the egg goes down with its face";
+    EXPECT_EQ(lines(first + " no"), std::pair(true, false));
+}
+
 TEST(GlyphAtlasTest, GlyphsDrawnTogetherAreThoseDrawnOneByOne) {
     // Repeats, a space, a letter that only the fallback font has, and one that no font has.
     const std::u32string text = U"Jumbled quartz vex; Æsir ôgre fjord — 42 ∞ \U0001F9E9 glyphs";
