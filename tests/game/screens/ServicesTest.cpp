@@ -78,13 +78,14 @@ TEST_F(ServicesTest, TheStoredLevelIsShownAsItIsAndGainsLevelUpAsOftenAsTheyReac
     }
 }
 
-TEST_F(ServicesTest, WithoutAProfileNameTheBadgeShowsTheTypedName) {
+TEST_F(ServicesTest, WithoutAProfileNameTheBadgeShowsTheTypedNameWhichIsKeptForTheNextStart) {
     LaunchToTitle();
     Click("Your name");
     Type("Holly");
     for (const char* label : {"Single Player", "Achievements"}) Click(label);
     EXPECT_TRUE(Shows("Holly"));
     EXPECT_FALSE(Shows("Player"));
+    EXPECT_EQ(Preferences::GetString("NickName"), "Holly") << "though nobody went online";
 }
 
 TEST_F(ServicesTest, AReviewIsAskedForOnceAfterTheFirstMatch) {

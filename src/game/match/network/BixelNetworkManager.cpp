@@ -69,13 +69,18 @@ void BixelNetworkManager::Connect(bool promptOnFail) {
     Network::Connect(version);
     Network::SetNickName(TypedNickName());
     ResetScore();
+    KeepTypedNickName();
+    versionText->text = "V" + version;
+}
+
+void BixelNetworkManager::KeepTypedNickName() const {
     Preferences::SetString(nickNameKey, TypedNickName());
     Preferences::Save();
-    versionText->text = "V" + version;
 }
 
 void BixelNetworkManager::StartSinglePlayer() {
     Network::SetNickName(FilterProfanity(TypedNickName()));
+    KeepTypedNickName(); // a name typed for playing alone is there at the next start too
     startSinglePlayer = true;
     if (Network::IsConnected()) return Network::Disconnect();
     connectionStatus = ConnectionStatus::None; // going offline drops an attempt that is under way, unreported

@@ -109,6 +109,7 @@ public:
 
 private:
     std::string TypedNickName() const;
+    void KeepTypedNickName() const;
     void OpenCustomLobby();
     void ReportLostConnection();
 
